@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Math.hpp"
+
+namespace driftshot {
+
+/// One baked picture that holds many sprites: an RGBA PNG whose colours are already multiplied by their alpha.
+struct AtlasPage {
+  std::string atlas;  ///< The atlas that the page belongs to. A large atlas has several.
+  std::string file;
+  glm::ivec2 size{0};
+};
+
+/// The borders of a nine-slice sprite, which keep their size when it is stretched.
+struct SliceBorders {
+  float left = 0.f;
+  float top = 0.f;
+  float right = 0.f;
+  float bottom = 0.f;
+
+  bool Any() const { return left > 0.f || top > 0.f || right > 0.f || bottom > 0.f; }
+};
+
+/// Where a sprite is in its atlas, and how large it is drawn.
+/// Lengths are in drawing units with y up, from the bottom left of the untrimmed picture, unless they say pixels.
+struct SpriteRecord {
+  std::string path;
+  int page = 0;               ///< An index into `Resources::Pages`.
+  glm::ivec2 pixelOrigin{0};  ///< The top left of its pixels, from the top left of the page.
+  glm::ivec2 pixelSize{0};
+  Vec2 size{0.f};  ///< The whole picture, clear margins included.
+  Rect trimmed;    ///< The part of the picture that the pixels cover. All of it, for a sliced or tiled sprite.
+  Vec2 pivot{0.f};
+  SliceBorders borders;
+  float units = 100.f;  ///< Drawing units to a world unit.
+
+  /// The last element of the path.
+  std::string_view Name() const { return std::string_view(path).substr(path.rfind('/') + 1); }
+};
+
+/// A baked Ogg Vorbis file.
+struct SoundRecord {
+  std::string path;
+  std::string file;
+  float seconds = 0.f;
+  bool streamed = false;  ///< Music is decoded as it plays; anything else is decoded whole, once.
+};
+
+/// A text asset or a font.
+struct FileRecord {
+  std::string path;
+  std::string file;
+};
+
+}  // namespace driftshot

@@ -1,0 +1,115 @@
+#include "engine/resources/Resources.hpp"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include <SDL_filesystem.h>
+#include <fmt/core.h>
+
+namespace driftshot {
+namespace {
+
+/// The tab-separated fields of one line of the index, read from left to right. docs/assets.md lists them.
+class Fields {
+ public:
+  explicit Fields(std::string_view line) : m_Rest(line) {}
+
+  std::string Text() { return std::string(Next()); }
+  int Whole() { return Number<int>(); }
+  float Real() { return Number<float>(); }
+  glm::ivec2 Pixels() { return {Whole(), Whole()}; }
+  Vec2 Point() { return {Real(), Real()}; }
+
+ private:
+  std::string_view Next() {
+    if (m_Rest.empty()) throw std::invalid_argument("a field is missing");
+    const std::string_view field = m_Rest.substr(0, m_Rest.find('\t'));
+    m_Rest.remove_prefix(std::min(field.size() + 1, m_Rest.size()));
+    return field;
+  }
+
+  template <class T>
+  T Number() {
+    const std::string_view field = Next();
+    T value{};
+    if (std::from_chars(field.begin(), field.end(), value).ec != std::errc()) {
+      throw std::invalid_argument("a number is unreadable");
+    }
+    return value;
+  }
+
+  std::string_view m_Rest;
+};
+
+SpriteRecord ReadSprite(Fields& fields) {
+  return {.path = fields.Text(),
+          .page = fields.Whole(),
+          .pixelOrigin = fields.Pixels(),
+          .pixelSize = fields.Pixels(),
+          .size = fields.Point(),
+          .trimmed = {fields.Point(), fields.Point()},
+          .pivot = fields.Point(),
+          .borders = {fields.Real(), fields.Real(), fields.Real(), fields.Real()},
+          .units = fields.Real()};
+}
+
+/// The baked folder lies beside the program in a build tree, and under share/ once installed.
+std::string BakedFolder() {
+  const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
+  const std::filesystem::path program = base ? base.get() : ".";
+  const std::filesystem::path installed = (program / "../share/driftshot").lexically_normal();
+  const std::filesystem::path built = program / "assets";
+  std::error_code ignored;
+  return !exists(built, ignored) && exists(installed, ignored) ? installed : built;
+}
+
+}  // namespace
+
+Resources::Resources() : Resources(BakedFolder()) {}
+
+Resources::Resources(const std::string& folder) {
+  std::ifstream index(folder + "/index.tsv");
+  if (!index) throw std::runtime_error(fmt::format("The game's pictures and sounds are missing from {}.", folder));
+  try {
+    for (std::string line; std::getline(index, line);) AddRecord(line, folder);
+  } catch (const std::invalid_argument& fault) {
+    throw std::runtime_error(fmt::format("The list of the game's assets in {} is damaged: {}.", folder, fault.what()));
+  }
+}
+
+void Resources::AddRecord(std::string_view line, const std::string& folder) {
+  Fields fields(line);
+  const auto file = [&] { return folder + '/' + fields.Text(); };
+  const std::string kind = fields.Text();
+  if (kind == "sprite") {
+    SpriteRecord sprite = ReadSprite(fields);
+    if (static_cast<size_t>(sprite.page) >= m_Pages.size()) throw std::invalid_argument("a sprite has no page");
+    m_Sprites.Add(std::move(sprite));
+  } else if (kind == "page") {
+    m_Pages.push_back({fields.Text(), file(), fields.Pixels()});
+  } else if (kind == "sound" || kind == "music") {
+    m_Sounds.Add({fields.Text(), file(), fields.Real(), kind == "music"});
+  } else if (kind == "font") {
+    m_Fonts.Add({fields.Text(), file()});
+  } else if (kind == "text") {
+    m_Texts.Add({fields.Text(), file()});
+  } else {
+    throw std::invalid_argument("a line is of no known kind");
+  }
+}
+
+std::optional<std::string> Resources::ReadText(std::string_view path) const {
+  const FileRecord* record = m_Texts.Find(path);
+  if (!record) return std::nullopt;
+  std::ifstream file(record->file, std::ios::binary);
+  if (!file) throw std::runtime_error(fmt::format("The game's file {} is missing.", record->file));
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return std::move(contents).str();
+}
+
+}  // namespace driftshot
