@@ -1,0 +1,107 @@
+#include "engine/storage/KeyValueStore.hpp"
+
+#include <utility>
+
+#include "engine/base/Log.hpp"
+#include "engine/storage/SaveFile.hpp"
+
+namespace driftshot {
+namespace {
+
+constexpr std::string_view kFileName = "save.sqlite";
+
+/// Moves an unreadable file, with its journal, to a name that is still free.
+void SetAside(const std::filesystem::path& file) {
+  std::string aside;
+  for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+    aside = fmt::format("{}.unreadable-{}", file.string(), number);
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    if (std::filesystem::exists(file.string() + suffix))
+      std::filesystem::rename(file.string() + suffix, aside + suffix);
+  }
+  Log::Warning("The save file could not be read; it is kept as {} and a new one is begun", aside);
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore() = default;
+
+KeyValueStore::~KeyValueStore() { Commit(); }
+
+void KeyValueStore::Open(const std::filesystem::path& folder) {
+  Commit();
+  m_File.reset();
+  m_ChangedKeys.clear();
+  const std::filesystem::path path = folder / kFileName;
+  const auto load = [&] {
+    auto file = std::make_unique<SaveFile>(path);
+    m_Values = file->ReadAll();
+    m_File = std::move(file);
+  };
+  try {
+    std::filesystem::create_directories(folder);
+    try {
+      load();
+    } catch (const SaveFile::Unreadable&) {
+      SetAside(path);
+      load();
+    }
+  } catch (const std::runtime_error&) {
+    throw std::runtime_error(
+        fmt::format("Progress cannot be saved, because the folder {} cannot be written to.", folder.string()));
+  }
+  m_Folder = folder;
+}
+
+const StoredValue* KeyValueStore::Find(std::string_view key) const {
+  const auto found = m_Values.find(key);
+  return found == m_Values.end() ? nullptr : &found->second;
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) const {
+  const int* value = std::get_if<int>(Find(key));
+  return value ? *value : fallback;
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
+  const float* value = std::get_if<float>(Find(key));
+  return value ? *value : fallback;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
+  const std::string* value = std::get_if<std::string>(Find(key));
+  return value ? *value : std::string(fallback);
+}
+
+void KeyValueStore::Set(std::string_view key, StoredValue value) {
+  if (const StoredValue* old = Find(key); old && *old == value) return;
+  m_Values.insert_or_assign(std::string(key), std::move(value));
+  m_ChangedKeys.emplace(key);
+}
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+  if (m_Values.erase(std::string(key)) > 0) m_ChangedKeys.emplace(key);
+}
+
+void KeyValueStore::DeleteAll() {
+  for (const auto& [key, value] : m_Values) m_ChangedKeys.insert(key);
+  m_Values.clear();
+}
+
+bool KeyValueStore::Commit() {
+  if (m_ChangedKeys.empty()) return true;
+  try {
+    if (m_File) m_File->Write(m_ChangedKeys, m_Values);
+  } catch (const std::runtime_error& error) {
+    if (!std::exchange(m_IsFailing, true)) Log::Warning("Progress could not be saved ({}); trying again", error.what());
+    return false;
+  }
+  if (std::exchange(m_IsFailing, false)) Log::Info("Progress is being saved again");
+  m_ChangedKeys.clear();
+  return true;
+}
+
+}  // namespace driftshot

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace driftshot {
+
+class SaveFile;
+
+using StoredValue = std::variant<int, float, std::string>;
+using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+
+/// The player's settings and progress, reached as `Service<KeyValueStore>()`. Reads and writes go to memory; the frame
+/// loop then commits the whole frame's writes as one transaction, so nothing is ever half saved.
+class KeyValueStore {
+ public:
+  KeyValueStore();
+  ~KeyValueStore();
+
+  /// Replaces the contents with those of the save file in `folder`, making both if need be. Until then the store is in
+  /// memory only. An unreadable file is set aside; an unwritable folder throws, with one sentence for the player.
+  void Open(const std::filesystem::path& folder);
+
+  /// The folder given to `Open`; empty while the store is in memory only.
+  const std::filesystem::path& Folder() const { return m_Folder; }
+
+  bool HasKey(std::string_view key) const;
+
+  /// These answer `fallback` when the key is missing or holds another kind of value.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0.f) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  /// Whatever is under `key`, or null.
+  const StoredValue* Find(std::string_view key) const;
+
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+  void Set(std::string_view key, StoredValue value);
+
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  /// Writes every change since the last successful commit. After a failure, which is logged once, the changes are kept
+  /// for the next call. Costs nothing when nothing has changed.
+  bool Commit();
+
+ private:
+  StoredValues m_Values;
+  std::set<std::string> m_ChangedKeys;
+  std::filesystem::path m_Folder;
+  std::unique_ptr<SaveFile> m_File;
+  bool m_IsFailing = false;
+};
+
+}  // namespace driftshot
