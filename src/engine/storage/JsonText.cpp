@@ -22,9 +22,10 @@ Library ToLibrary(const Json& json) {
     return items;
   }
   if (json.IsObject()) {
-    Library members = Library::object();
-    members.get_ref<Library::object_t&>().reserve(json.Members().size());
-    for (const auto& [key, value] : json.Members()) members[key] = ToLibrary(value);
+    // Appended directly: the library's own insertion would search for every key first.
+    Library::object_t members;
+    members.reserve(json.Members().size());
+    for (const auto& [key, value] : json.Members()) members.emplace_back(key, ToLibrary(value));
     return members;
   }
   return nullptr;

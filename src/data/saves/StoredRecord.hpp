@@ -1,0 +1,76 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/JsonRecord.hpp"
+
+// The player's progress is a handful of JSON records in the key-value store. Damage to one must never stop the game or
+// touch another: the record is mended or dropped, one warning names its key, and its text is kept under a side key.
+namespace driftshot {
+
+/// The side key under which the last damaged value of `key` is kept.
+std::string DamagedKey(std::string_view key);
+
+/// Warns of the damage, and moves the value of `key` to its side key.
+void SetAsideRecord(std::string_view key, std::string_view reason);
+
+/// The object stored under `key`, or none if the key is missing. Anything else there throws `JsonError`.
+std::optional<Json> ReadStoredObject(std::string_view key);
+
+void StoreJson(std::string_view key, const Json& json);
+
+/// The list of what had to be put right in a record that could be read.
+class Repairs {
+ public:
+  /// No count in an honest save comes near this, and sums of such counts cannot overflow.
+  static constexpr int kLargestCount = 1'000'000'000;
+
+  void Note(std::string_view what) { m_Summary += (m_Summary.empty() ? "bad " : ", bad ") + std::string(what); }
+
+  template <class T>
+  void Clamp(std::string_view what, T& value, T lowest, T highest) {
+    if (value < lowest || value > highest) Note(what);
+    value = std::clamp(value, lowest, highest);
+  }
+  void ClampCount(std::string_view what, int& count) { Clamp(what, count, 0, kLargestCount); }
+
+  /// Empty if the record was sound.
+  const std::string& Summary() const { return m_Summary; }
+
+ private:
+  std::string m_Summary;
+};
+
+void SaveRecord(std::string_view key, const auto& record) { StoreJson(key, ToJson(record)); }
+
+/// The record under `key`; none if it is missing or beyond repair. `mend(record, repairs)` puts right what is out of
+/// range, or throws `JsonError` to give the record up.
+template <class Record>
+std::optional<Record> LoadRecord(std::string_view key, const auto& mend) {
+  try {
+    const std::optional<Json> stored = ReadStoredObject(key);
+    if (!stored) return std::nullopt;
+    auto record = FromJson<Record>(*stored);
+    Repairs repairs;
+    mend(record, repairs);
+    if (!repairs.Summary().empty()) {
+      SetAsideRecord(key, repairs.Summary());
+      SaveRecord(key, record);
+    }
+    return record;
+  } catch (const JsonError& error) {
+    SetAsideRecord(key, error.what());
+    return std::nullopt;
+  }
+}
+
+template <class Record>
+std::optional<Record> LoadRecord(std::string_view key) {
+  return LoadRecord<Record>(key, [](Record&, Repairs&) {});
+}
+
+}  // namespace driftshot
