@@ -1,0 +1,55 @@
+#include "bake/art/ArtBake.hpp"
+
+#include <algorithm>
+
+#include "bake/art/Flags.hpp"
+
+namespace driftshot::bake {
+namespace {
+
+/// Lists a sprite as the game measures it: in drawing units, up and right from its bottom left corner.
+void AddSprite(const SpriteSource& sprite, const SpritePlace& place, BakedFolder& baked) {
+  const glm::vec2 pixels = sprite.PixelSize();
+  const auto cornerAt = [&](int x, int y) { return glm::vec2(x, pixels.y - y) / pixels * sprite.size; };
+  const auto [origin, size] = place.kept;
+  const glm::vec2 min = cornerAt(origin.x, origin.y + size.y);
+  const glm::vec2 max = cornerAt(origin.x + size.x, origin.y);
+  const glm::vec2 pivot = sprite.pivot - sprite.origin;
+  const auto [left, top, right, bottom] = sprite.slice;
+  baked.AddResource(sprite.file, "sprite", sprite.path, place.page, place.origin.x, place.origin.y, size.x, size.y,
+                    sprite.size.x, sprite.size.y, min.x, min.y, max.x, max.y, pivot.x, sprite.size.y - pivot.y,
+                    left, top, right, bottom, sprite.units);
+}
+
+}  // namespace
+
+ArtBake::ArtBake(const Path& assets) : m_Sprites(ReadSprites(assets / "art", assets / "art")) {
+  std::ranges::move(ReadFlags(assets / "flags.txt"), std::back_inserter(m_Sprites));
+  for (const SpriteSource& sprite : m_Sprites) m_Groups[sprite.atlas].sprites.push_back(&sprite);
+}
+
+void ArtBake::AddJobs(const Cache& cache, std::vector<Job>& jobs) {
+  for (auto& [name, group] : m_Groups) {
+    jobs.push_back([&cache, &group = group] { group.atlas = BakeAtlas(group.sprites, cache); });
+  }
+}
+
+void ArtBake::Publish(BakedFolder& baked) const {
+  std::map<const SpriteSource*, SpritePlace> places;
+  int pageCount = 0;
+  for (const auto& [name, group] : m_Groups) {
+    for (size_t index = 0; index < group.sprites.size(); ++index) {
+      SpritePlace& place = places[group.sprites[index]] = group.atlas.places[index];
+      place.page += pageCount;
+    }
+    for (const Atlas::Page& page : group.atlas.pages) {
+      const std::string file = fmt::format("atlases/{}-{}-{}", name, group.atlas.digest, page.file.filename().string());
+      baked.Adopt(file, page.file);
+      baked.AddLine("page", name, file, page.size.x, page.size.y);
+      ++pageCount;
+    }
+  }
+  for (const SpriteSource& sprite : m_Sprites) AddSprite(sprite, places.at(&sprite), baked);
+}
+
+}  // namespace driftshot::bake

@@ -1,0 +1,96 @@
+#include "bake/art/Atlas.hpp"
+
+#include <algorithm>
+#include <sstream>
+
+#include <fmt/core.h>
+
+#include "bake/art/Packing.hpp"
+
+namespace driftshot::bake {
+namespace {
+
+/// Raise this when the same sources would give other pages, so that cached ones are not used.
+constexpr int kAtlasVersion = 1;
+
+/// Pixels round each sprite, enough to keep its neighbours out of two smaller mipmap levels.
+constexpr int kPadding = 4;
+
+constexpr std::string_view kLayoutFile = "layout";
+
+Path PageFile(const Path& folder, size_t page) { return folder / fmt::format("{}.png", page); }
+
+/// The pixel that filtering should find at a place beyond the edge: the far side of a tile, or else the edge again.
+int Continued(int place, int length, bool tiled) {
+  return tiled ? (place % length + length) % length : std::clamp(place, 0, length - 1);
+}
+
+void Paste(const Picture& picture, glm::bvec2 tiled, glm::ivec2 origin, Picture& page) {
+  for (int y = -kPadding; y < picture.size.y + kPadding; ++y) {
+    for (int x = -kPadding; x < picture.size.x + kPadding; ++x) {
+      page.At(origin.x + x, origin.y + y) =
+          picture.At(Continued(x, picture.size.x, tiled.x), Continued(y, picture.size.y, tiled.y));
+    }
+  }
+}
+
+Picture DrawWhole(const SpriteSource& sprite) {
+  const glm::ivec2 size = sprite.PixelSize();
+  if (std::max(size.x, size.y) + 2 * kPadding > kLargestSide) {
+    throw SourceError(sprite.file, fmt::format("\"{}\" is {} by {} pixels, too large for a page: lower its density",
+                                               sprite.path, size.x, size.y));
+  }
+  return Rasterise(sprite, size);
+}
+
+void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder) {
+  std::vector<Picture> pictures;
+  std::vector<PixelRect> kept;
+  std::vector<glm::ivec2> paddedSizes;
+  for (const SpriteSource* sprite : sprites) {
+    const Picture whole = DrawWhole(*sprite);
+    kept.push_back(sprite->IsTrimmed() ? VisiblePart(whole) : PixelRect{.size = whole.size});
+    pictures.push_back(Cropped(whole, kept.back()));
+    paddedSizes.push_back(kept.back().size + 2 * kPadding);
+  }
+
+  const Packing packing = Pack(paddedSizes, kLargestSide);
+  std::vector<Picture> pages(packing.pageSizes.begin(), packing.pageSizes.end());
+  std::string layout = fmt::format("{}\n", pages.size());
+  for (const Picture& page : pages) layout += fmt::format("{} {}\n", page.size.x, page.size.y);
+  for (size_t index = 0; index < sprites.size(); ++index) {
+    const int page = packing.boxes[index].page;
+    const glm::ivec2 origin = packing.boxes[index].origin + kPadding;
+    const PixelRect& part = kept[index];
+    Paste(pictures[index], sprites[index]->tiled, origin, pages[page]);
+    layout += fmt::format("{} {} {} {} {} {} {}\n", page, origin.x, origin.y, part.origin.x, part.origin.y, part.size.x,
+                          part.size.y);
+  }
+
+  for (size_t page = 0; page < pages.size(); ++page) WritePng(pages[page], PageFile(folder, page));
+  WriteFile(folder / kLayoutFile, layout);
+}
+
+std::istream& operator>>(std::istream& stream, glm::ivec2& pair) { return stream >> pair.x >> pair.y; }
+
+Atlas ReadAtlas(const Path& folder, size_t spriteCount) {
+  std::istringstream layout(ReadFile(folder / kLayoutFile));
+  size_t pageCount = 0;
+  layout >> pageCount;
+  Atlas atlas{.digest = folder.filename(), .places = std::vector<SpritePlace>(spriteCount)};
+  for (size_t page = 0; page < pageCount; ++page) layout >> atlas.pages.emplace_back(PageFile(folder, page)).size;
+  for (SpritePlace& place : atlas.places) layout >> place.page >> place.origin >> place.kept.origin >> place.kept.size;
+  if (!layout) throw SourceError(folder, "is damaged: delete it");
+  return atlas;
+}
+
+}  // namespace
+
+Atlas BakeAtlas(std::span<const SpriteSource* const> sprites, const Cache& cache) {
+  std::string inputs = fmt::format("atlas {}\n", kAtlasVersion);
+  for (const SpriteSource* sprite : sprites) inputs += sprite->Fingerprint();
+  const Path entry = cache.Entry(Digest(inputs), [&](const Path& folder) { WriteAtlas(sprites, folder); });
+  return ReadAtlas(entry, sprites.size());
+}
+
+}  // namespace driftshot::bake

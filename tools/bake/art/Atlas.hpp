@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "bake/Cache.hpp"
+#include "bake/art/Picture.hpp"
+
+namespace driftshot::bake {
+
+/// Where one sprite's pixels went.
+struct SpritePlace {
+  int page = 0;
+  glm::ivec2 origin{0};  ///< On the page.
+  PixelRect kept;        ///< Of the untrimmed picture.
+};
+
+struct Atlas {
+  struct Page {
+    Path file;  ///< In the cache.
+    glm::ivec2 size{0};
+  };
+
+  std::string digest;
+  std::vector<Page> pages;
+  std::vector<SpritePlace> places;  ///< In the order of the sprites given.
+};
+
+/// Draws, trims, pads and packs the sprites, unless the cache has the result already.
+Atlas BakeAtlas(std::span<const SpriteSource* const> sprites, const Cache& cache);
+
+}  // namespace driftshot::bake

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "bake/art/SpriteSource.hpp"
+
+namespace driftshot::bake {
+
+/// The longest side of any picture. Every graphics chip that the game runs on takes textures this large.
+inline constexpr int kLargestSide = 4096;
+
+/// A rectangle of pixels, from the top left.
+struct PixelRect {
+  glm::ivec2 origin{0};
+  glm::ivec2 size{0};
+};
+
+/// Premultiplied pixels in Cairo's layout: one 0xAARRGGBB word each, the top row first.
+struct Picture {
+  explicit Picture(glm::ivec2 pixelSize) : size(pixelSize), pixels(static_cast<size_t>(size.x) * size.y) {}
+
+  uint32_t& At(int x, int y) { return pixels[y * size.x + x]; }
+  uint32_t At(int x, int y) const { return pixels[y * size.x + x]; }
+
+  glm::ivec2 size;
+  std::vector<uint32_t> pixels;
+};
+
+/// Draws a sprite over the whole of a picture of this size.
+Picture Rasterise(const SpriteSource& sprite, glm::ivec2 size);
+
+/// The part that has anything in it, with one clear pixel round it to keep a turned sprite's edge smooth.
+PixelRect VisiblePart(const Picture& picture);
+
+Picture Cropped(const Picture& picture, const PixelRect& part);
+
+/// Writes the pixels as they are, still premultiplied.
+void WritePng(const Picture& picture, const Path& file);
+
+}  // namespace driftshot::bake

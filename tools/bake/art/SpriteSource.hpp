@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "bake/Files.hpp"
+
+namespace driftshot::bake {
+
+/// The markup that all the sprites of one file have in common.
+struct SharedMarkup {
+  SharedMarkup(std::string attributes, std::string contents);
+
+  std::string rootAttributes;
+  std::string definitions;
+  std::string digest;
+};
+
+/// One sprite as its artist described it. Lengths are in drawing units, with y down as in SVG.
+struct SpriteSource {
+  Path file;
+  std::string path;
+  std::string atlas;
+  glm::vec2 origin{0.f};
+  glm::vec2 size{0.f};
+  glm::vec2 pivot{0.f};
+  std::array<float, 4> slice{};  ///< Left, top, right and bottom.
+  glm::bvec2 tiled{false};
+  float units = 100.f;
+  float density = 2.f;
+  std::shared_ptr<const SharedMarkup> shared;
+  std::string body;
+
+  glm::ivec2 PixelSize() const;
+  bool IsTrimmed() const { return !tiled.x && !tiled.y && slice == std::array<float, 4>{}; }
+
+  /// A whole SVG document that draws this sprite alone.
+  std::string Document() const;
+
+  /// Changes whenever the sprite's pixels would.
+  std::string Fingerprint() const;
+};
+
+/// The sprites of a file or folder that lies in the art folder, by file name and then in document order.
+std::vector<SpriteSource> ReadSprites(const Path& artFolder, const Path& fileOrFolder);
+
+}  // namespace driftshot::bake
