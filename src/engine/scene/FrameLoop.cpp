@@ -32,6 +32,7 @@ void FrameLoop::RunFrame(float elapsed) {
   Run(Phase::Tweens);
   Run(Phase::Animation);
   world.RunLateUpdates();
+  Run(Phase::LateTweens);
   routines.ResumeDue(ResumePoint::LastPhase);
   world.RunStarts();
   world.DestroyDoomed();

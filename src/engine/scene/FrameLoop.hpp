@@ -16,6 +16,8 @@ enum class Phase {
   Tweens,
   /// Before the late update.
   Animation,
+  /// After the late update.
+  LateTweens,
   /// After destruction: the last changes to what will be drawn.
   Layout,
   Draw,
