@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,11 +8,15 @@
 #include <vector>
 
 #include "data/backend/IGameServiceApi.hpp"
+#include "data/facade/ServiceRecords.hpp"
 
 namespace driftshot {
 
-struct Mission;
-struct UserDataRecord;
+/// Orders balls as the arsenal shows them. Any other id comes first.
+struct WeaponSkinComparer {
+  /// The place of `first` less that of `second`.
+  static int Compare(std::string_view first, std::string_view second);
+};
 
 /// The game services, answered from memory. Every callback runs before its operation returns, and may call back in.
 /// A fault throws; only the two requests to the game server ever use their error callback.
@@ -161,6 +166,42 @@ class GameServiceApiImpl final : public IGameServiceApi {
   void GetIPLocation(ResultCallback<IPLocationResult> resultCallback, ErrorCallback errorCallback);
 
  private:
+  /// These throw until the data start-up has filled what they give.
+  const CatalogItems& Catalog() const;
+  PlayStatistics& Statistics() const;
+  MissionsResult& Missions() const;
+
+  std::shared_ptr<CatalogItemWrapper> Linked(std::shared_ptr<CatalogItemWrapper> item) const;
+  bool IsHullGranted(std::string_view grantId) const;
+  std::vector<StoreItem> OnOffer(std::vector<StoreItem> offers) const;
+
+  void SetLootBoxGranted(TimeScope scope, bool isGranted);
+
+  /// `scope` names the missions that earned the box, if any did.
+  void GrantLootBox(std::optional<TimeScope> scope, LootBoxCallback resultCallback);
+
+  std::optional<CatalogItems> catalogItems;
+  ItemInstances inventory;
+  CurrencyAmounts virtualCurrency;
+  std::vector<StoreItem> RMStoreItems;
+  std::vector<StoreItem> HCStoreItems;
+
+  std::shared_ptr<PlayStatistics> statistics;
+  std::shared_ptr<PlayerProfileModel> playerProfile;
+  std::shared_ptr<UserAccountInfo> accountInfo;
+  OrderedMap<std::string, UserDataRecord> userData;
+  OrderedMap<std::string, UserDataRecord> userReadOnlyData;
+
+  std::optional<std::vector<PlayerLevel>> allPlayerLevels;
+  std::optional<std::vector<GeneralItemDetails>> dropTableDetails;
+  std::optional<std::vector<GeneralItemDetails>> currencyDetails;
+  std::vector<SpecialGift> allSpecialGifts;
+
+  /// The active missions, with the pool that they are drawn from.
+  std::shared_ptr<MissionsResult> missionsTrimmed;
+
+  std::optional<Reward> giftDeliveryReward;
+  std::optional<Reward> mysteryBoxReward;
 };
 
 }  // namespace driftshot

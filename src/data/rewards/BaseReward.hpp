@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/base/EnumNames.hpp"
-#include "engine/resources/ResourceRecords.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/storage/JsonFields.hpp"
 
 namespace driftshot {
@@ -30,7 +30,7 @@ ItemRewardType CurrencyRewardType(std::string_view currencyName);
 struct ItemDataPack {
   std::string ID;
   std::string DisplayName;
-  const SpriteRecord* Icon = nullptr;
+  Sprite Icon;
   int Amount = 0;
   std::shared_ptr<BaseReward> reward;
 };

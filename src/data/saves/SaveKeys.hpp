@@ -11,6 +11,7 @@ inline constexpr std::string_view kSummary = "BasicUserInfoData";
 inline constexpr std::string_view kCurrencies = "CurrencySaveData";
 inline constexpr std::string_view kInventory = "LocalInventory";
 inline constexpr std::string_view kMissions = "Missions";
+inline constexpr std::string_view kDailyRewards = "DailyRewardData";
 inline constexpr std::string_view kLeague = "LeaderboardData";
 inline constexpr std::string_view kBadges = "HiglightData";
 inline constexpr std::string_view kGuidedSteps = "TutorialStageVars";

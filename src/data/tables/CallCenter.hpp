@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "data/player/PlayerDataSO.hpp"
+#include "data/player/HighlightData.hpp"
+#include "data/player/TutorialStageData.hpp"
 #include "data/rewards/RewardRecords.hpp"
 #include "data/tables/WorldMapInfo.hpp"
 
@@ -10,18 +11,19 @@ namespace driftshot {
 
 struct MissionData;
 struct MissionsResult;
+struct UserData;
 
 /// Reads the design tables. It keeps nothing: every call parses its table anew, and throws if that is missing.
 class CallCenter {
  public:
   /// The stored badges; the table's, if none are stored or they cannot be read.
-  PlayerDataSO::HighlightData HighlightData() const;
-  PlayerDataSO::TutorialStageData TutorialStageData() const;
+  driftshot::HighlightData HighlightData() const;
+  driftshot::TutorialStageData TutorialStageData() const;
   driftshot::WorldMapInfo WorldMapInfo() const;
   MissionsResult Missions() const;
 
   /// The user data of the opponent list's record of the player, or null.
-  const PlayerDataSO::UserData* PlayerUseData() const;
+  const UserData* PlayerUseData() const;
 
   std::vector<MissionData> GetMissionsData() const;
   std::vector<PlayerLevel> GetPlayerLevelData() const;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/player/PlayerDataSO.hpp"
+#include "data/player/UserData.hpp"
 #include "engine/storage/JsonFields.hpp"
 
 namespace driftshot {
@@ -17,7 +17,7 @@ struct UserDataWrapped {
   int Level = 0;
   int RaftPower = 0;
   /// The crew and the raft. Every opponent of the shipped table has one.
-  std::shared_ptr<PlayerDataSO::UserData> UserData;
+  std::shared_ptr<driftshot::UserData> UserData;
   JSON_FIELDS(DisplayName, Id, Level, RaftPower, UserData)
 };
 
@@ -31,7 +31,7 @@ class LocalUsers {
   std::shared_ptr<UserDataWrapped> Data_Enemy() const;
 
   /// The player has no record here.
-  std::shared_ptr<UserDataWrapped> Data_Player() const { return nullptr; }
+  static std::shared_ptr<UserDataWrapped> Data_Player() { return nullptr; }
 
   const std::vector<std::shared_ptr<UserDataWrapped>>& Enemies() const { return m_Enemies; }
 

@@ -9,7 +9,9 @@
 
 namespace driftshot {
 
-/// One world of the map.
+namespace Models {
+
+/// One world of the map, as opposed to the engine's world of objects.
 struct World {
   /// Its place in the ring of worlds, from 1.
   int Stage = 0;
@@ -23,11 +25,13 @@ struct World {
   JSON_FIELDS(Stage, Name, RequiredWin, AcquiredWin, RewardItem)
 };
 
+}  // namespace Models
+
 /// The worlds, and how far the player has come in them.
 struct WorldMapInfo {
   /// The first world whose stage is the current one, or null.
-  World* CurrentWorld() {
-    for (World& world : Worlds) {
+  Models::World* CurrentWorld() {
+    for (Models::World& world : Worlds) {
       if (world.Stage == CurrentStage) return &world;
     }
     return nullptr;
@@ -37,7 +41,7 @@ struct WorldMapInfo {
   int ModuledWins = 0;
   bool NewStage = false;
   int CurrentStage = 0;
-  std::vector<World> Worlds;
+  std::vector<Models::World> Worlds;
   JSON_FIELDS(TotalWins, ModuledWins, NewStage, CurrentStage, Worlds)
 };
 

@@ -43,6 +43,9 @@ class Device {
   /// The program's version, such as "1.0.0".
   static std::string_view Version();
 
+  /// The name of the system that the program runs on.
+  static std::string_view Platform() { return "Linux"; }
+
   /// Where the operating system wants `program` to keep this user's files. Game code asks the key-value store for its
   /// `Folder()` instead, which tests and playtests point elsewhere.
   static std::filesystem::path UserDataFolder(std::string_view program);

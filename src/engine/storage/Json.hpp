@@ -46,6 +46,9 @@ class Json {
   /// Compact text, with nulls written out and numbers in their shortest form.
   std::string Dump() const;
 
+  /// The same, laid out for people to read.
+  std::string DumpIndented() const;
+
   bool IsNull() const;
   bool IsBool() const;
   bool IsInteger() const;

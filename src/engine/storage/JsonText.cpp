@@ -95,4 +95,8 @@ Json Json::Parse(std::string_view text) {
 
 std::string Json::Dump() const { return ToLibrary(*this).dump(-1, ' ', false, Library::error_handler_t::replace); }
 
+std::string Json::DumpIndented() const {
+  return ToLibrary(*this).dump(2, ' ', false, Library::error_handler_t::replace);
+}
+
 }  // namespace driftshot

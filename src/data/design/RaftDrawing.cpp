@@ -1,7 +1,8 @@
-#include "data/design/RaftSketch.hpp"
+#include "data/design/RaftDrawing.hpp"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -9,16 +10,6 @@
 
 namespace driftshot {
 namespace {
-
-constexpr int kCrewSize = 3;
-
-struct Hull {
-  RaftSize size;
-  int columns;
-  int rows;
-};
-
-constexpr std::array kHulls{Hull{RaftSize::S, 4, 3}, Hull{RaftSize::M, 5, 3}, Hull{RaftSize::L, 6, 4}};
 
 /// How a shape is drawn: in its base cell, in the cell above, and to the right of that. 0 where it takes no cell.
 struct Marks {
@@ -42,13 +33,13 @@ class Marked {
     m_Open = m_Rows;
   }
 
-  const Hull* FindHull() const {
-    const auto fits = [this](const Hull& hull) {
-      return std::ssize(m_Rows) == hull.rows &&
-             std::ranges::all_of(m_Rows, [&](const std::string& row) { return std::ssize(row) == hull.columns; });
-    };
-    const auto found = std::ranges::find_if(kHulls, fits);
-    return found == kHulls.end() ? nullptr : &*found;
+  /// The size of the hull that has the drawing's grid.
+  std::optional<int> FindSize() const {
+    for (int size = 0; size < std::ssize(kHullGrids); ++size) {
+      const auto isFull = [&](const std::string& row) { return std::ssize(row) == kHullGrids[size].columns; };
+      if (std::ssize(m_Rows) == kHullGrids[size].rows && std::ranges::all_of(m_Rows, isFull)) return size;
+    }
+    return std::nullopt;
   }
 
   /// The mark in a cell, unless it belongs to a piece that was already read or lies beyond the hull.
@@ -61,7 +52,7 @@ class Marked {
   }
 
   /// Reads the piece that has its base in a cell, and gives its shape.
-  int TakePiece(int column, int row) {
+  std::optional<int> TakePiece(int column, int row) {
     for (int shape = 0; shape < std::ssize(kShapes); ++shape) {
       const auto [base, above, overhang] = kShapes[shape];
       if (Open(column, row) != base) continue;
@@ -71,7 +62,7 @@ class Marked {
       if (overhang) m_Open[row + 1][column + 1] = '.';
       return shape;
     }
-    return RaftSketch::kEmpty;
+    return std::nullopt;
   }
 
  private:
@@ -85,31 +76,30 @@ class Marked {
 
 }  // namespace
 
-RaftSketch RaftSketch::Read(const std::vector<std::string>& drawing) {
+RaftBuild ReadRaftDrawing(const std::vector<std::string>& drawing, int material) {
   Marked marks(drawing);
-  const Hull* hull = marks.FindHull();
-  if (!hull) Refuse(drawing, "has the size of no hull");
+  const std::optional<int> size = marks.FindSize();
+  if (!size) Refuse(drawing, "has the size of no hull");
 
-  const int cells = hull->columns * hull->rows;
-  RaftSketch raft{hull->size, std::vector(cells, kEmpty), std::vector(cells, kEmpty)};
-  for (int cell = 0; cell < cells; ++cell) {
-    const int column = cell / hull->rows;
-    const int row = cell % hull->rows;
+  RaftBuild raft = RaftBuild::Bare(material, *size);
+  for (int cell = 0; cell < std::ssize(raft.cells); ++cell) {
+    const int column = cell / raft.Grid().rows;
+    const int row = cell % raft.Grid().rows;
     const char mark = marks.Open(column, row);
     if (mark == '.') continue;
     if (!marks.IsSupported(column, row)) Refuse(drawing, fmt::format("has nothing flat under a '{}'", mark));
 
-    if (mark >= '0' && mark < '0' + kCrewSize) {
-      raft.crew[cell] = mark - '0';
+    if (mark >= '0' && mark < '0' + kRaftCrewSize) {
+      raft.cells[cell] = {RaftBuild::Occupant::Crew, mark - '0'};
+    } else if (const std::optional<int> shape = marks.TakePiece(column, row)) {
+      raft.cells[cell] = {RaftBuild::Occupant::Piece, *shape};
     } else {
-      raft.shapes[cell] = marks.TakePiece(column, row);
-      if (raft.shapes[cell] == kEmpty) Refuse(drawing, fmt::format("has a '{}' that is part of no piece", mark));
+      Refuse(drawing, fmt::format("has a '{}' that is part of no piece", mark));
     }
   }
 
-  for (int member = 0; member < kCrewSize; ++member) {
-    if (std::ranges::count(raft.crew, member) != 1) Refuse(drawing, fmt::format("needs exactly one '{}'", member));
-  }
+  const std::vector<int> crew = raft.CrewOrder();
+  if (!std::ranges::is_permutation(crew, std::array{0, 1, 2})) Refuse(drawing, "needs each of 0, 1 and 2 once");
   return raft;
 }
 
