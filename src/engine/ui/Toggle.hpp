@@ -1,0 +1,85 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Control.hpp"
+
+namespace driftshot {
+
+class ToggleGroup;
+
+/// A switch that a tap flips.
+class Toggle : public Control {
+ public:
+  struct Settings {
+    bool isOn = false;
+    /// Objects that are active only in that state.
+    Ref<SceneObject> whenOn;
+    Ref<SceneObject> whenOff;
+    /// Joins the nearest `ToggleGroup` above it, unless it has been given a group by then.
+    bool grouped = false;
+    bool interactable = true;
+  };
+
+  Toggle() : Toggle(Settings{}) {}
+  explicit Toggle(const Settings& settings);
+
+  bool IsOn() const { return m_IsOn; }
+  /// Notifies at once, and only of a change. In a group, the old toggle's "off" comes before this one's "on".
+  void SetOn(bool on) { Switch(on, true); }
+  void SetOnWithoutNotify(bool on) { Switch(on, false); }
+
+  Ref<ToggleGroup> Group() const { return m_Group; }
+  void SetGroup(Ref<ToggleGroup> group);
+
+  void OnPointerClick(const PointerEvent& event) override;
+
+  Event<bool> onValueChanged;
+
+ protected:
+  void OnAttached() override;
+  void OnCreate() override { JoinGroupAbove(); }
+
+ private:
+  friend class ToggleGroup;
+
+  void Switch(bool on, bool notify);
+  void JoinGroupAbove();
+  void ShowValue() const;
+
+  bool m_IsOn;
+  bool m_SeeksGroup;
+  Ref<SceneObject> m_WhenOn;
+  Ref<SceneObject> m_WhenOff;
+  Ref<ToggleGroup> m_Group;
+};
+
+/// Keeps at most one of its toggles on.
+class ToggleGroup final : public Component {
+ public:
+  struct Settings {
+    /// Whether a tap may switch off the toggle that is on. Code always may.
+    bool allowSwitchOff = false;
+  };
+
+  ToggleGroup() = default;
+  explicit ToggleGroup(const Settings& settings) : m_Settings(settings) {}
+
+  /// The toggle that is on, if any.
+  Ref<Toggle> ActiveToggle() const;
+  void SetAllTogglesOff() { SwitchOffAllBut(nullptr, true); }
+  bool AllowsSwitchOff() const { return m_Settings.allowSwitchOff; }
+  void SetAllowSwitchOff(bool allow) { m_Settings.allowSwitchOff = allow; }
+
+ private:
+  friend class Toggle;
+
+  void OnCreate() override { GatherToggles(); }
+  void GatherToggles();
+  void SwitchOffAllBut(const Toggle* kept, bool notify);
+
+  Settings m_Settings;
+  std::vector<Ref<Toggle>> m_Toggles;
+};
+
+}  // namespace driftshot
