@@ -15,6 +15,9 @@ using RaftDataMap = std::map<std::string, float, std::less<>>;
 
 /// A captain's equipment, rafts and settings: the player's, or an opponent's. An empty id is an empty slot.
 struct UserData {
+  /// A new player's crew and settings, without any raft.
+  static UserData Starter();
+
   std::array<std::string, 3> EquipedBoosters;
   std::array<std::string, 3> EquipedWeapons;
   std::array<std::string, 3> EquipedCharSkins;

@@ -5,8 +5,13 @@
 #include <stdexcept>
 
 #include "engine/base/Log.hpp"
+#include "engine/base/Services.hpp"
+#include "engine/scene/FrameLoop.hpp"
+#include "engine/timing/Time.hpp"
 
 namespace driftshot {
+
+Device::Device() { Service<FrameLoop>().On(Phase::Completions).Add(this, [this] { Update(Time::UnscaledDelta()); }); }
 
 void Device::Update(float elapsedSeconds) {
   m_PulseSecondsLeft -= elapsedSeconds;

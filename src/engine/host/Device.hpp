@@ -4,13 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Ref.hpp"
 #include "engine/host/DeviceDriver.hpp"
 
 namespace driftshot {
 
 /// The phone's own services, reached as `Service<Device>()`.
-class Device {
+class Device : public Tracked {
  public:
+  Device();
+
   /// Until this is called, the device is the quiet one that `DeviceDriver` describes.
   void SetDriver(std::unique_ptr<DeviceDriver> driver) { m_Driver = std::move(driver); }
 

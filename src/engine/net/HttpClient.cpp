@@ -4,8 +4,9 @@
 #include <atomic>
 #include <thread>
 
-#include "engine/base/Log.hpp"
+#include "engine/base/Services.hpp"
 #include "engine/net/Curl.hpp"
+#include "engine/scene/FrameLoop.hpp"
 
 namespace driftshot {
 
@@ -31,7 +32,7 @@ void HttpTransfer::Cancel() {
   }
 }
 
-HttpClient::HttpClient() = default;
+HttpClient::HttpClient() { Service<FrameLoop>().On(Phase::Completions).Add(this, &HttpClient::DeliverCompletions); }
 
 HttpClient::~HttpClient() {
   for (const auto& job : m_Jobs) job->worker.request_stop();
@@ -56,11 +57,7 @@ void HttpClient::DeliverCompletions() {
     }
     const std::shared_ptr<HttpJob> job = m_Jobs[i];
     m_Jobs.erase(m_Jobs.begin() + i);
-    try {
-      if (const Callback onDone = std::move(job->onDone)) onDone(job->response);
-    } catch (const std::exception& error) {
-      Log::Error("A web request's callback failed: {}", error.what());
-    }
+    if (const Callback onDone = std::move(job->onDone)) Contain(this, [&] { onDone(job->response); });
   }
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Ref.hpp"
+
 namespace driftshot {
 
 struct HttpRequest {
@@ -53,12 +55,12 @@ class [[nodiscard]] HttpTransfer {
 };
 
 /// Web requests, reached as `Service<HttpClient>()`. They run on worker threads and never hold up a frame.
-class HttpClient {
+class HttpClient : public Tracked {
  public:
   using Callback = std::function<void(const HttpResponse&)>;
 
   HttpClient();
-  ~HttpClient();
+  ~HttpClient() override;
 
   /// Starts a request. `onDone`, which may be empty, hears of success or failure from a later `DeliverCompletions`.
   HttpTransfer Send(HttpRequest request, Callback onDone);

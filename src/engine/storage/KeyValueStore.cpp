@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/base/Log.hpp"
+#include "engine/base/Services.hpp"
+#include "engine/scene/FrameLoop.hpp"
 #include "engine/storage/SaveFile.hpp"
 
 namespace driftshot {
@@ -25,7 +27,7 @@ void SetAside(const std::filesystem::path& file) {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore() = default;
+KeyValueStore::KeyValueStore() { Service<FrameLoop>().On(Phase::Finish).Add(this, &KeyValueStore::Commit); }
 
 KeyValueStore::~KeyValueStore() { Commit(); }
 

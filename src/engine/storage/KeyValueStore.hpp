@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/base/Ref.hpp"
+
 namespace driftshot {
 
 class SaveFile;
@@ -17,10 +19,10 @@ using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 
 /// The player's settings and progress, reached as `Service<KeyValueStore>()`. Reads and writes go to memory; the frame
 /// loop then commits the whole frame's writes as one transaction, so nothing is ever half saved.
-class KeyValueStore {
+class KeyValueStore : public Tracked {
  public:
   KeyValueStore();
-  ~KeyValueStore();
+  ~KeyValueStore() override;
 
   /// Replaces the contents with those of the save file in `folder`, making both if need be. Until then the store is in
   /// memory only. An unreadable file is set aside; an unwritable folder throws, with one sentence for the player.

@@ -4,7 +4,7 @@ namespace driftshot {
 namespace {
 
 /// The deck cell of each member of a new crew, by material.
-constexpr int kStarterCells[kRaftMaterialCount][kRaftCrewSize] = {{0, 3, 9}, {0, 3, 6}, {0, 3, 6}};
+constexpr std::array kStarterCells{std::array{0, 3, 9}, std::array{0, 3, 6}, std::array{0, 3, 6}};
 
 /// For each cell, the shape of the piece that covers it, or null.
 std::vector<const PieceShape*> ShapesCovering(const RaftBuild& build) {
@@ -24,7 +24,7 @@ RaftBuild RaftBuild::Bare(int material, int size) {
 
 RaftBuild RaftBuild::Starter(int material) {
   RaftBuild build = Bare(material, 0);
-  for (int id = 0; id < kRaftCrewSize; ++id) build.cells[kStarterCells[material][id]] = {Occupant::Crew, id};
+  for (int id = 0; id < kRaftCrewSize; ++id) build.cells[kStarterCells.at(material)[id]] = {Occupant::Crew, id};
   return build;
 }
 

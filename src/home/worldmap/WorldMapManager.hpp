@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/singletons/SingletonObj.hpp"
+#include "data/rewards/BaseReward.hpp"
+#include "data/tables/WorldMapInfo.hpp"
+
+namespace driftshot {
+
+struct WorldMap_SO;
+
+/// The player's way round the ring of worlds, each of which asks for a number of wins. Every change is saved at once.
+/// It lives on the game manager's object.
+class WorldMapManager : public SingletonObj<WorldMapManager> {
+ public:
+  /// Only the current world's wins are stored.
+  struct WorldMapSaveData {
+    int ActiveWorldIndex = 0;
+    int AcquiredWin = 0;
+    JSON_FIELDS(ActiveWorldIndex, AcquiredWin)
+  };
+
+  /// Raised with the current world whenever the stage or the list of worlds is set.
+  static Event<const Models::World&>& OnWorldChange();
+
+  /// Loads the list of worlds, and takes up the stored progress.
+  void InitializeWorldMap();
+  /// The stored progress; the very beginning if there is none, or if it names no world of the list.
+  WorldMapSaveData LoadWorldMapInfoData() const;
+  void SaveWorldMapInfoData();
+
+  /// Null, like the current world, until a list is loaded.
+  const WorldMapInfo* WorldMapsInfo() const { return m_WorldInfo.get(); }
+  void SetWorldMapsInfo(WorldMapInfo info);
+
+  const Models::World* CurrentWorld() const { return m_WorldInfo ? m_WorldInfo->CurrentWorld() : nullptr; }
+  int CurrentWorldIndex() const { return CurrentStage() - 1; }
+
+  /// Stages count from 1, and the one after the last is the first again.
+  int CurrentStage() const { return m_WorldInfo ? m_WorldInfo->CurrentStage : 1; }
+  void SetCurrentStage(int stage);
+
+  /// The wins in the current world.
+  int AcquiredWin() const { return CurrentWorld() ? CurrentWorld()->AcquiredWin : 0; }
+  void SetAcquiredWin(int wins);
+
+  /// A player who goes straight from match to match can pass the number that is asked for.
+  bool IsWorldFinished() const { return CurrentWorld() && AcquiredWin() >= CurrentWorld()->RequiredWin; }
+
+  /// Grants the current world's reward and moves on to the next world, with no wins in it. Both are saved together.
+  /// Answers the rewards, to be shown.
+  RewardList CollectRewardAndAdvance();
+
+  /// How the worlds look.
+  std::shared_ptr<WorldMap_SO> WorldMapSO;
+
+ private:
+  void SaveAndAnnounce();
+
+  std::unique_ptr<WorldMapInfo> m_WorldInfo;
+};
+
+}  // namespace driftshot
