@@ -10,6 +10,7 @@
 
 namespace driftshot {
 
+class Drawable;
 class SceneObject;
 
 /// One part of a scene object: a picture, a collider, a behaviour. Include Behaviour.hpp to write one.
@@ -41,6 +42,9 @@ class Component : public Tracked {
   RoutineHandle After(float seconds, Action action, std::string_view name = {});
 
   std::string Describe() const override;
+
+  /// Spares drawing a `dynamic_cast` of every component in every frame.
+  virtual Drawable* AsDrawable() { return nullptr; }
 
  protected:
   virtual void OnCreate() {}

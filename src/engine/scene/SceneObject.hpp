@@ -185,6 +185,7 @@ class SceneObject final : public Tracked {
  private:
   friend class Builder;
   friend class Component;
+  friend class Drawable;
   friend class Template;
   friend class World;
 

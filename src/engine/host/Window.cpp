@@ -1,0 +1,119 @@
+#include "engine/host/Window.hpp"
+
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/host/Screen.hpp"
+
+namespace driftshot {
+namespace {
+
+constexpr Vec2 kPreferredSize{1600.f, 900.f};
+constexpr glm::ivec2 kSmallestSize{640, 360};
+constexpr float kLargestShareOfDesktop = 0.9f;
+constexpr const char* kOffscreenDriver = "offscreen";
+
+glm::ivec2 StartingSize() {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kPreferredSize;
+  const Vec2 room = Vec2(desktop.w, desktop.h) * kLargestShareOfDesktop / kPreferredSize;
+  return kPreferredSize * std::min({1.f, room.x, room.y});
+}
+
+/// With no display, SDL falls back on drivers that show nothing. That is only right when it was asked for.
+bool FellBackOnNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == kOffscreenDriver || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+void Window::Open(const std::string& title) {
+  StartVideo(nullptr);
+  if (!m_VideoStarted || FellBackOnNoDisplay()) {
+    Close();
+    throw std::runtime_error(fmt::format("{} needs a display to open its window on, and none was found.", title));
+  }
+  Create(title, StartingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_SetWindowMinimumSize(m_Window, kSmallestSize.x, kSmallestSize.y);
+  m_Synchronised = SDL_GL_SetSwapInterval(1) == 0;
+  m_Mode = Mode::OnDisplay;
+  Measure();
+}
+
+void Window::OpenOffscreen(glm::ivec2 size) {
+  m_Mode = Mode::Offscreen;
+  Screen::SetSize(size);
+}
+
+void Window::RequireContext() {
+  if (m_Context) return;
+  StartVideo(kOffscreenDriver);
+  // Pictures are drawn to textures of their own size, so this window only has to carry the context.
+  Create("", {1, 1}, SDL_WINDOW_HIDDEN);
+  m_Mode = Mode::Offscreen;
+}
+
+void Window::StartVideo(const char* driver) {
+  if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+  // Offscreen there is no event loop to turn Ctrl+C into a request to quit.
+  if (driver) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  m_VideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+void Window::Create(const std::string& title, glm::ivec2 size, unsigned flags) {
+  if (m_VideoStarted) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+      SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                flags | SDL_WINDOW_OPENGL);
+  }
+  if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
+  if (m_Context) return;
+  const std::string reason = SDL_GetError();
+  Close();
+  throw std::runtime_error(
+      fmt::format("The game needs OpenGL ES 3 graphics, which could not be started ({}).", reason));
+}
+
+void Window::Close() {
+  if (m_Context) SDL_GL_DeleteContext(std::exchange(m_Context, nullptr));
+  if (m_Window) SDL_DestroyWindow(std::exchange(m_Window, nullptr));
+  if (std::exchange(m_VideoStarted, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  m_Mode = Mode::Closed;
+}
+
+void Window::Measure() {
+  if (!IsOnDisplay()) return;
+  glm::ivec2 pixels;
+  SDL_GL_GetDrawableSize(m_Window, &pixels.x, &pixels.y);
+  Screen::SetSize(pixels);
+}
+
+Vec2 Window::ToScreen(Vec2 windowPoint) const {
+  glm::ivec2 size = Screen::Size();
+  if (IsOnDisplay()) SDL_GetWindowSize(m_Window, &size.x, &size.y);
+  return Vec2(windowPoint.x, size.y - windowPoint.y) * Vec2(Screen::Size()) / Vec2(glm::max(size, 1));
+}
+
+void Window::ToggleFullScreen() {
+  if (!IsOnDisplay()) return;
+  const bool full = SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(m_Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::Present() {
+  if (IsOnDisplay()) SDL_GL_SwapWindow(m_Window);
+}
+
+}  // namespace driftshot

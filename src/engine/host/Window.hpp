@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Math.hpp"
+
+struct SDL_Window;
+
+namespace driftshot {
+
+/// The game's window and its OpenGL ES context, reached as `Service<Window>()`. Until it is opened there are no
+/// graphics, and everything but drawing works as usual.
+class Window {
+ public:
+  Window() = default;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window() { Close(); }
+
+  /// Shows a resizable window. Throws `std::runtime_error`, with a sentence for the player, if that cannot be done.
+  void Open(const std::string& title);
+
+  /// Stands in for a window of this size without needing a display. Graphics start when a picture is first wanted.
+  void OpenOffscreen(glm::ivec2 size);
+
+  /// Whether it has been opened in either way.
+  bool IsOpen() const { return m_Mode != Mode::Closed; }
+  bool IsOnDisplay() const { return m_Mode == Mode::OnDisplay; }
+
+  /// Makes sure that there is a context to draw with, offscreen if need be. Throws as `Open` does.
+  void RequireContext();
+
+  /// Tells `Screen` the window's present size. Call it once a frame, after the events.
+  void Measure();
+
+  /// Where a point of a mouse event is on the `Screen`.
+  Vec2 ToScreen(Vec2 windowPoint) const;
+
+  void ToggleFullScreen();
+
+  /// Shows what has been drawn, and waits for the display's next refresh if `IsSynchronised`.
+  void Present();
+  bool IsSynchronised() const { return m_Synchronised; }
+
+ private:
+  enum class Mode { Closed, Offscreen, OnDisplay };
+
+  void StartVideo(const char* driver);
+  void Create(const std::string& title, glm::ivec2 size, unsigned flags);
+  void Close();
+
+  Mode m_Mode = Mode::Closed;
+  bool m_VideoStarted = false;
+  bool m_Synchronised = false;
+  SDL_Window* m_Window = nullptr;
+  void* m_Context = nullptr;
+};
+
+}  // namespace driftshot

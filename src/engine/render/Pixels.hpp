@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Color.hpp"
+#include "engine/base/Math.hpp"
+
+namespace driftshot {
+
+/// A colour as it is stored and blended: a byte to a channel, already multiplied by its alpha.
+struct Pixel {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
+
+  static Pixel From(const Color& color) {
+    const float alpha = Clamp01(color.a) * 255.f;
+    const auto channel = [alpha](float value) { return static_cast<std::uint8_t>(Clamp01(value) * alpha + 0.5f); };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(1.f)};
+  }
+
+  Color ToColor() const;
+  bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory, top row first.
+struct Pixels {
+  glm::ivec2 size{0};
+  std::vector<Pixel> data;
+
+  static Pixels Filled(glm::ivec2 size, const Color& color);
+
+  Pixel& At(int x, int y) { return data[static_cast<size_t>(y) * size.x + x]; }
+  const Pixel& At(int x, int y) const { return data[static_cast<size_t>(y) * size.x + x]; }
+};
+
+/// Reads the bytes of a PNG or JPEG file. Gives nothing if they are not a picture.
+std::optional<Pixels> DecodeImage(std::string_view bytes);
+
+/// Reads a baked atlas page, whose colours need no multiplying.
+std::optional<Pixels> LoadAtlasPage(const std::string& file);
+
+/// The bytes of a PNG file.
+std::string EncodePng(const Pixels& pixels);
+
+/// Writes a PNG file, and says whether that worked.
+[[nodiscard]] bool SavePng(const Pixels& pixels, const std::string& file);
+
+}  // namespace driftshot

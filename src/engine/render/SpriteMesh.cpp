@@ -1,0 +1,169 @@
+#include "engine/render/SpriteMesh.hpp"
+
+#include "engine/render/DrawList.hpp"
+#include "engine/render/Sprite.hpp"
+
+namespace driftshot {
+namespace {
+
+/// A tile smaller than this share of its area is a mistake, and would flood the list.
+constexpr float kSmallestTile = 1.f / 2048.f;
+
+struct Interval {
+  float from;
+  float to;
+
+  float Length() const { return to - from; }
+  float At(float share) const { return from + Length() * share; }
+  float ShareOf(float value) const { return (value - from) / Length(); }
+};
+
+Interval Along(const Rect& rect, int axis) { return {rect.min[axis], rect.max[axis]}; }
+
+/// A stretch of the area along one axis, and the stretch of the texture that it shows.
+struct Band {
+  Interval place;
+  Interval uv;
+};
+
+/// Cuts an area into bands along one axis. The quads of a sprite are where the bands of the two axes cross.
+class BandCutter {
+ public:
+  BandCutter(const Sprite::Data& sprite, const SpriteLayout& layout, int axis)
+      : m_Sprite(sprite), m_Layout(layout), m_Axis(axis) {}
+
+  template <class Visit>
+  void ForEach(const Visit& visit) const {
+    const Interval area = Along(m_Layout.area, m_Axis);
+    const float size = m_Sprite.record.size[m_Axis];
+    if (m_Layout.mode == DrawMode::Simple) return Show(area, {0.f, size}, visit);
+
+    const SliceBorders& borders = m_Sprite.record.borders;
+    const float near = m_Axis == 0 ? borders.left : borders.bottom;
+    const float far = m_Axis == 0 ? borders.right : borders.top;
+    // Borders that would overlap shrink until they meet.
+    const float unit = m_Layout.unitSize[m_Axis];
+    const float borderUnit = near + far > 0.f ? std::min(unit, area.Length() / (near + far)) : unit;
+    const Interval middle{area.from + near * borderUnit, area.to - far * borderUnit};
+
+    Show({area.from, middle.from}, {0.f, near}, visit);
+    if (m_Layout.mode == DrawMode::Tiled) {
+      Tile(middle, {near, size - far}, visit);
+    } else {
+      Show(middle, {near, size - far}, visit);
+    }
+    Show({middle.to, area.to}, {size - far, size}, visit);
+  }
+
+ private:
+  template <class Visit>
+  void Tile(Interval place, Interval picture, const Visit& visit) const {
+    const float tile = picture.Length() * m_Layout.unitSize[m_Axis];
+    if (tile <= place.Length() * kSmallestTile || place.Length() <= 0.f) return Show(place, picture, visit);
+    const float start = place.from - Repeat(m_Layout.scroll[m_Axis], 1.f) * tile;
+    for (int i = 0; start + i * tile < place.to; ++i) {
+      const Interval whole{start + i * tile, start + (i + 1) * tile};
+      const Interval part{std::max(whole.from, place.from), std::min(whole.to, place.to)};
+      Show(part, {picture.At(whole.ShareOf(part.from)), picture.At(whole.ShareOf(part.to))}, visit);
+    }
+  }
+
+  /// Shows a stretch of the picture, in drawing units, without what was trimmed from it or is cropped.
+  template <class Visit>
+  void Show(Interval place, Interval picture, const Visit& visit) const {
+    if (place.Length() <= 0.f) return;
+    const Interval trimmed = Along(m_Sprite.record.trimmed, m_Axis);
+    Interval shown = place;
+    if (picture.Length() > 0.f) {
+      if (trimmed.from > picture.from) shown.from = place.At(picture.ShareOf(trimmed.from));
+      if (trimmed.to < picture.to) shown.to = place.At(picture.ShareOf(trimmed.to));
+    }
+    if (const auto& crop = m_Layout.crop) {
+      shown = {std::max(shown.from, crop->min[m_Axis]), std::min(shown.to, crop->max[m_Axis])};
+    }
+    if (shown.Length() <= 0.f) return;
+    const auto uvAt = [&](float at) {
+      return Along(m_Sprite.uv, m_Axis).At(trimmed.ShareOf(picture.At(place.ShareOf(at))));
+    };
+    visit(Band{shown, {uvAt(shown.from), uvAt(shown.to)}});
+  }
+
+  const Sprite::Data& m_Sprite;
+  const SpriteLayout& m_Layout;
+  int m_Axis;
+};
+
+Vertex Placed(Vertex vertex, Vec2 position, Vec2 uv) {
+  vertex.position = position;
+  vertex.uv = uv;
+  return vertex;
+}
+
+bool CanBeSeen(const DrawList& list, const Sprite& sprite, const Affine& matrix, const Rect& area, const Paint& paint) {
+  return sprite && paint.color.a > 0.f && !list.Hidden() && BoundsOf(matrix, area).Overlaps(list.VisibleArea());
+}
+
+}  // namespace
+
+Vertex Paint::VertexAt(float height) const {
+  Vertex vertex{.color = Pixel::From(gradient ? color * Lerp(gradient->bottom, gradient->top, height) : color),
+                .flash = flash.a > 0.f ? Pixel::From(flash) : Pixel{},
+                .shading = {greyscale, 0.f}};
+  if (additive) vertex.color.a = 0;
+  return vertex;
+}
+
+void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& matrix, const SpriteLayout& layout,
+                const Paint& paint) {
+  if (!CanBeSeen(list, sprite, matrix, layout.area, paint)) return;
+  const Sprite::Data& data = sprite.GetData();
+  const Interval height = Along(layout.area, 1);
+  BandCutter(data, layout, 1).ForEach([&](const Band& row) {
+    const Vertex low = paint.VertexAt(height.ShareOf(row.place.from));
+    const Vertex high = paint.gradient ? paint.VertexAt(height.ShareOf(row.place.to)) : low;
+    BandCutter(data, layout, 0).ForEach([&](const Band& column) {
+      list.Add(*data.texture,
+               {Placed(low, matrix.Point({column.place.from, row.place.from}), {column.uv.from, row.uv.from}),
+                Placed(low, matrix.Point({column.place.to, row.place.from}), {column.uv.to, row.uv.from}),
+                Placed(high, matrix.Point({column.place.to, row.place.to}), {column.uv.to, row.uv.to}),
+                Placed(high, matrix.Point({column.place.from, row.place.to}), {column.uv.from, row.uv.to})});
+    });
+  });
+}
+
+void DrawSpriteSector(DrawList& list, const Sprite& sprite, const Affine& matrix, const Rect& area, float fromDegrees,
+                      float sweepDegrees, const Paint& paint) {
+  if (!CanBeSeen(list, sprite, matrix, area, paint)) return;
+  const Sprite::Data& data = sprite.GetData();
+  const Rect& trimmed = data.record.trimmed;
+  const Vec2 hub = glm::clamp(data.record.size * 0.5f, trimmed.min, trimmed.max);
+
+  const auto vertexAt = [&](Vec2 point) {
+    const Vec2 share = point / data.record.size;
+    return Placed(paint.VertexAt(share.y), matrix.Point(area.min + share * area.Size()),
+                  data.uv.min + (point - trimmed.min) / trimmed.Size() * data.uv.Size());
+  };
+  const auto rimAt = [&](float degrees) {
+    const Vec2 direction = DirectionAt(degrees);
+    const Vec2 room(direction.x > 0.f ? trimmed.max.x - hub.x : hub.x - trimmed.min.x,
+                    direction.y > 0.f ? trimmed.max.y - hub.y : hub.y - trimmed.min.y);
+    const Vec2 reach = room / glm::max(glm::abs(direction), 1e-6f);
+    return vertexAt(hub + direction * std::min(reach.x, reach.y));
+  };
+
+  // A fan of triangles around the hub, with a spoke to each corner that the sweep passes.
+  const float start = std::min(fromDegrees, fromDegrees + sweepDegrees);
+  const float sweep = std::min(std::abs(sweepDegrees), 360.f);
+  const auto turnTo = [&](Vec2 corner) { return std::min(Repeat(AngleOf(corner - hub) - start, 360.f), sweep); };
+  std::array spokes{turnTo(trimmed.min), turnTo({trimmed.max.x, trimmed.min.y}), turnTo(trimmed.max),
+                    turnTo({trimmed.min.x, trimmed.max.y}), sweep};
+  std::ranges::sort(spokes);
+  float previous = 0.f;
+  for (const float spoke : spokes) {
+    const Vertex rim = rimAt(start + spoke);
+    if (spoke > previous) list.Add(*data.texture, {vertexAt(hub), rimAt(start + previous), rim, rim});
+    previous = spoke;
+  }
+}
+
+}  // namespace driftshot

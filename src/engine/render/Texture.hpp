@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Pixels.hpp"
+
+namespace driftshot {
+
+/// Says what a picture on the graphics card should hold. The card's own copy is made when it is first drawn and goes
+/// when this does, so textures can be made and passed about without any graphics. Always in a `shared_ptr`.
+struct Texture : std::enable_shared_from_this<Texture> {
+  enum class Kind {
+    AtlasPage,      ///< Read from `file`.
+    Picture,        ///< Copied from `pixels`.
+    RenderTarget,   ///< Drawn by a camera.
+    DistanceField,  ///< Copied from `distances`, a byte to a texel, and drawn as lettering.
+  };
+
+  Texture(Kind kind, glm::ivec2 size) : kind(kind), size(size) {}
+
+  static std::shared_ptr<Texture> FromPixels(Pixels pixels) {
+    auto texture = std::make_shared<Texture>(Kind::Picture, pixels.size);
+    texture->pixels = std::move(pixels);
+    return texture;
+  }
+
+  /// A transparent texture for a camera to draw to.
+  static std::shared_ptr<Texture> RenderTarget(glm::ivec2 size) {
+    return std::make_shared<Texture>(Kind::RenderTarget, size);
+  }
+
+  const Kind kind;
+  const glm::ivec2 size;
+  std::string file;
+  Pixels pixels;
+  std::vector<std::uint8_t> distances;
+  int revision = 0;  ///< Raise this after changing the contents.
+};
+
+}  // namespace driftshot

@@ -1,0 +1,150 @@
+#include "engine/render/gpu/Gpu.hpp"
+
+#include <GLES3/gl3.h>
+
+#include "engine/base/Services.hpp"
+#include "engine/host/Screen.hpp"
+#include "engine/host/Window.hpp"
+#include "engine/scene/SceneLoader.hpp"
+
+namespace driftshot {
+namespace {
+
+constexpr std::uint32_t kTrianglesOfQuad[] = {0, 1, 2, 0, 2, 3};
+
+/// Textures are drawn to upside down, which leaves their top row first like that of any other picture.
+Affine ProjectionOf(const Rect& view, bool toTexture) {
+  const Vec2 scale = Vec2(2.f, toTexture ? -2.f : 2.f) / view.Size();
+  return {{scale.x, 0.f}, {0.f, scale.y}, -view.Centre() * scale};
+}
+
+void CutTo(const Rect& area, const Affine& projection, glm::ivec2 targetSize) {
+  const Rect projected = BoundsOf(projection, area);
+  const auto toPixels = [&](Vec2 point) { return glm::ivec2(glm::round((point + 1.f) * 0.5f * Vec2(targetSize))); };
+  const glm::ivec2 corner = toPixels(projected.min);
+  const glm::ivec2 size = glm::max(toPixels(projected.max) - corner, 0);
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void Clear(const Color& color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Gpu::Gpu() {
+  Service<Window>().RequireContext();
+  Service<SceneLoader>().onUnloaded.Add(this, [this](int) { m_Textures.ReleaseAtlases(); });
+
+  glGenBuffers(1, &m_VertexBuffer);
+  glGenBuffers(1, &m_IndexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
+  Shader::DescribeVertices();
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+Gpu::~Gpu() {
+  glDeleteBuffers(1, &m_VertexBuffer);
+  glDeleteBuffers(1, &m_IndexBuffer);
+}
+
+int Gpu::Draw(const DrawList& list, const Color& background, const Texture* target) {
+  Pass pass{list, target, target ? target->size : Screen::Size(), ProjectionOf(list.View(), target != nullptr)};
+  Upload(list);
+  BindTarget(pass);
+  glViewport(0, 0, pass.size.x, pass.size.y);
+  glDisable(GL_SCISSOR_TEST);
+  Clear(background);
+  glEnable(GL_SCISSOR_TEST);
+
+  for (const Batch& batch : m_Batches) {
+    // A camera cannot see its own picture.
+    if (batch.texture == target) continue;
+    const DrawList::Clip& clip = list.ClipAt(batch.clip);
+    if (clip.shape != 0 && clip.shape != pass.drawnMask) DrawMask(pass, list.ClipAt(clip.shape));
+    CutTo(clip.area, pass.projection, pass.size);
+    using enum Shader::Masking;
+    DrawBatch(pass, batch, clip.shape == 0 ? None : clip.inverse ? Outside : Inside);
+  }
+  return pass.calls;
+}
+
+Pixels Gpu::Read(const Texture& target) {
+  Pixels pixels = Pixels::Filled(target.size, kClear);
+  m_Textures.BindTarget(target);
+  glReadPixels(0, 0, target.size.x, target.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+  return pixels;
+}
+
+Gpu::Batch Gpu::BatchOf(const DrawList& list, const DrawList::Run& run) {
+  Batch batch{run.texture, run.clip, static_cast<int>(m_Indices.size())};
+  for (int index = run.firstQuad; index < run.firstQuad + run.quadCount; ++index) {
+    const Quad& quad = list.Quads()[index];
+    batch.recoloured |= quad.front().flash.a > 0 || quad.front().shading.x > 0.f;
+    for (const std::uint32_t corner : kTrianglesOfQuad) m_Indices.push_back(index * quad.size() + corner);
+  }
+  batch.indexCount = static_cast<int>(m_Indices.size()) - batch.firstIndex;
+  return batch;
+}
+
+void Gpu::Upload(const DrawList& list) {
+  m_Indices.clear();
+  m_Batches.clear();
+  m_MaskBatches.clear();
+  for (const DrawList::Run& run : list.Runs()) {
+    const Batch batch = BatchOf(list, run);
+    if (m_Batches.empty() || m_Batches.back().texture != batch.texture || m_Batches.back().clip != batch.clip) {
+      m_Batches.push_back(batch);
+    } else {
+      m_Batches.back().indexCount += batch.indexCount;
+      m_Batches.back().recoloured |= batch.recoloured;
+    }
+  }
+  for (const DrawList::Run& run : list.MaskRuns()) m_MaskBatches.push_back(BatchOf(list, run));
+
+  glBufferData(GL_ARRAY_BUFFER, list.Quads().size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(m_Indices).size_bytes(), m_Indices.data(), GL_STREAM_DRAW);
+}
+
+void Gpu::BindTarget(const Pass& pass) {
+  if (pass.target) {
+    m_Textures.BindTarget(*pass.target);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+}
+
+void Gpu::DrawMask(Pass& pass, const DrawList::Clip& clip) {
+  const glm::ivec2 size = m_Mask ? glm::max(m_Mask->size, pass.size) : pass.size;
+  if (!m_Mask || m_Mask->size != size) m_Mask = Texture::RenderTarget(size);
+
+  m_Textures.BindTarget(*m_Mask);
+  CutTo(clip.area, pass.projection, pass.size);
+  Clear(kClear);
+  for (const Batch& batch : std::span(m_MaskBatches).subspan(clip.firstMaskRun, clip.maskRunCount)) {
+    DrawBatch(pass, batch, Shader::Masking::None);
+  }
+  pass.drawnMask = clip.shape;
+
+  BindTarget(pass);
+  glActiveTexture(GL_TEXTURE0 + Shader::kMaskUnit);
+  m_Textures.Bind(*m_Mask);
+  glActiveTexture(GL_TEXTURE0 + Shader::kPictureUnit);
+}
+
+void Gpu::DrawBatch(Pass& pass, const Batch& batch, Shader::Masking masking) {
+  using enum Shader::Surface;
+  const bool lettering = batch.texture->kind == Texture::Kind::DistanceField;
+  const Shader::Surface surface = lettering ? Lettering : batch.recoloured ? RecolouredPicture : Picture;
+  m_Shaders.try_emplace({surface, masking}, surface, masking).first->second.Use(pass.projection);
+  m_Textures.Bind(*batch.texture);
+  glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+  ++pass.calls;
+}
+
+}  // namespace driftshot

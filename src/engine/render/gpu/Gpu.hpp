@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "engine/base/Ref.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/gpu/Shader.hpp"
+#include "engine/render/gpu/TextureCache.hpp"
+
+namespace driftshot {
+
+/// Paints draw lists with OpenGL ES 3. Asking for `Service<Gpu>()` is what starts the graphics.
+class Gpu : public Tracked {
+ public:
+  Gpu();
+  Gpu(const Gpu&) = delete;
+  ~Gpu() override;
+
+  /// Paints a finished list over a background, to a render target or else to the window. Returns the number of calls.
+  int Draw(const DrawList& list, const Color& background, const Texture* target);
+
+  /// What has been drawn to a render target.
+  Pixels Read(const Texture& target);
+
+  TextureCache& Textures() { return m_Textures; }
+
+ private:
+  /// What one draw call paints.
+  struct Batch {
+    const Texture* texture;
+    int clip;
+    int firstIndex;
+    int indexCount = 0;
+    bool recoloured = false;
+  };
+
+  /// The list that is being painted, and where to.
+  struct Pass {
+    const DrawList& list;
+    const Texture* target;
+    glm::ivec2 size;
+    Affine projection;
+    int drawnMask = 0;  ///< The clip whose shape the mask texture holds.
+    int calls = 0;
+  };
+
+  Batch BatchOf(const DrawList& list, const DrawList::Run& run);
+  void Upload(const DrawList& list);
+  void BindTarget(const Pass& pass);
+  void DrawMask(Pass& pass, const DrawList::Clip& clip);
+  void DrawBatch(Pass& pass, const Batch& batch, Shader::Masking masking);
+
+  TextureCache m_Textures;
+  std::map<std::pair<Shader::Surface, Shader::Masking>, Shader> m_Shaders;
+  std::shared_ptr<Texture> m_Mask;
+  unsigned m_VertexBuffer = 0;
+  unsigned m_IndexBuffer = 0;
+
+  std::vector<std::uint32_t> m_Indices;
+  std::vector<Batch> m_Batches;
+  std::vector<Batch> m_MaskBatches;  ///< One for each of the list's mask runs.
+};
+
+}  // namespace driftshot

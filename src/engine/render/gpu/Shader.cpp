@@ -1,0 +1,126 @@
+#include "engine/render/gpu/Shader.hpp"
+
+#include <cstddef>
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include "engine/render/DrawList.hpp"
+
+namespace driftshot {
+namespace {
+
+constexpr const char* kVertexSource = R"(
+uniform vec4 projection;
+layout(location = 0) in vec2 inPosition;
+layout(location = 1) in vec2 inUv;
+layout(location = 2) in vec4 inColor;
+layout(location = 3) in vec4 inFlash;
+layout(location = 4) in vec2 inShading;
+out vec2 uv;
+out vec4 color;
+flat out vec4 flash;
+flat out vec2 shading;
+
+void main() {
+  gl_Position = vec4(inPosition * projection.xy + projection.zw, 0.0, 1.0);
+  uv = inUv;
+  color = inColor;
+  flash = inFlash;
+  shading = inShading;
+})";
+
+constexpr const char* kFragmentSource = R"(
+precision highp float;
+uniform sampler2D picture;
+uniform sampler2D mask;
+in vec2 uv;
+in vec4 color;
+flat in vec4 flash;
+flat in vec2 shading;
+out vec4 result;
+
+// Leaning towards the larger version of a shrunken picture keeps its outlines sharp.
+const float kSharpening = -0.5;
+const vec3 kBrightness = vec3(0.299, 0.587, 0.114);
+
+void main() {
+#if LETTERING
+  float level = texture(picture, uv).r;
+  float perPixel = max(length(vec2(dFdx(level), dFdy(level))), 0.002);
+  vec2 within = clamp((level - shading) / perPixel + 0.5, 0.0, 1.0);
+  result = color * (within.x - within.y);
+#else
+  vec4 texel = texture(picture, uv, kSharpening);
+#if RECOLOURED
+  texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, kBrightness)), shading.x);
+  texel.rgb = texel.rgb * (1.0 - flash.a) + flash.rgb * texel.a;
+#endif
+  result = texel * color;
+#endif
+
+#if MASKED
+  float cover = texelFetch(mask, ivec2(gl_FragCoord.xy), 0).a;
+  result *= INVERSE ? 1.0 - cover : cover;
+#endif
+})";
+
+void Attach(GLuint program, GLenum stage, const std::string& preamble, const char* source) {
+  const GLuint shader = glCreateShader(stage);
+  const char* parts[] = {preamble.c_str(), source};
+  glShaderSource(shader, std::size(parts), parts, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+void RequireLinked(GLuint program) {
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked) return;
+  char reason[512] = {};
+  glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
+  glDeleteProgram(program);
+  throw std::runtime_error(fmt::format("The graphics driver turned down the game's shader ({}).", reason));
+}
+
+}  // namespace
+
+void Shader::DescribeVertices() {
+  GLuint location = 0;
+  const auto describe = [&](int count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  };
+  describe(2, GL_FLOAT, offsetof(Vertex, position));
+  describe(2, GL_FLOAT, offsetof(Vertex, uv));
+  describe(4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  describe(4, GL_UNSIGNED_BYTE, offsetof(Vertex, flash));
+  describe(2, GL_FLOAT, offsetof(Vertex, shading));
+}
+
+Shader::Shader(Surface surface, Masking masking) : m_Program(glCreateProgram()) {
+  const std::string preamble = fmt::format(
+      "#version 300 es\n#define LETTERING {:d}\n#define RECOLOURED {:d}\n#define MASKED {:d}\n#define INVERSE {}\n",
+      surface == Surface::Lettering, surface == Surface::RecolouredPicture, masking != Masking::None,
+      masking == Masking::Outside);
+  Attach(m_Program, GL_VERTEX_SHADER, preamble, kVertexSource);
+  Attach(m_Program, GL_FRAGMENT_SHADER, preamble, kFragmentSource);
+  glLinkProgram(m_Program);
+  RequireLinked(m_Program);
+
+  glUseProgram(m_Program);
+  glUniform1i(glGetUniformLocation(m_Program, "picture"), kPictureUnit);
+  glUniform1i(glGetUniformLocation(m_Program, "mask"), kMaskUnit);
+  m_Projection = glGetUniformLocation(m_Program, "projection");
+}
+
+Shader::~Shader() { glDeleteProgram(m_Program); }
+
+void Shader::Use(const Affine& projection) const {
+  glUseProgram(m_Program);
+  glUniform4f(m_Projection, projection.x.x, projection.y.y, projection.origin.x, projection.origin.y);
+}
+
+}  // namespace driftshot

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/base/Math.hpp"
+
+namespace driftshot {
+
+/// One variant of the program that paints quads. Each does no more than it must, since with no graphics card the
+/// processor pays for every instruction at every pixel.
+class Shader {
+ public:
+  enum class Surface { Picture, RecolouredPicture, Lettering };
+  enum class Masking { None, Inside, Outside };
+
+  static constexpr int kPictureUnit = 0;
+  static constexpr int kMaskUnit = 1;
+
+  /// Tells the bound vertex array how a `Vertex` is laid out.
+  static void DescribeVertices();
+
+  /// Throws `std::runtime_error` if the driver will not compile it.
+  Shader(Surface surface, Masking masking);
+  Shader(const Shader&) = delete;
+  ~Shader();
+
+  /// Paints with this from now on. `projection` scales and moves the world so that the view runs from -1 to 1.
+  void Use(const Affine& projection) const;
+
+ private:
+  unsigned m_Program;
+  int m_Projection;
+};
+
+}  // namespace driftshot
