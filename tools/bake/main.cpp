@@ -6,6 +6,7 @@
 #include "bake/Documents.hpp"
 #include "bake/art/ArtBake.hpp"
 #include "bake/art/ContactSheet.hpp"
+#include "bake/sound/SoundBake.hpp"
 
 namespace driftshot::bake {
 namespace {
@@ -20,13 +21,16 @@ constexpr std::string_view kUsage = R"(Turns the sources under assets/ into what
 void BakeAll(const Path& assets, const Path& output, const Cache& cache) {
   if (!is_directory(assets)) throw SourceError(assets, "is not a folder");
   ArtBake art(assets);
+  SoundBake sounds(assets);
 
   std::vector<Job> jobs;
   art.AddJobs(cache, jobs);
+  sounds.AddJobs(cache, jobs);
   RunAll(jobs);
 
   BakedFolder baked(output);
   art.Publish(baked);
+  sounds.Publish(baked);
   BakeTexts(assets, baked);
   BakeFonts(baked);
   BakeCredits(assets, baked);
