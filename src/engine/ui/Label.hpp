@@ -43,7 +43,6 @@ class Label final : public Graphic, public Measurable {
   void OnCloned(const Component& original) override;
 
   std::string m_Text;
-  /// In white, so that a change of colour costs nothing.
   TextStyle m_Style;
   int m_VisibleCharacters = kAllCharacters;
   mutable TextLayout m_Layout;

@@ -82,6 +82,8 @@ class RecycledList final : public ScrollView {
   /// Empty while that row is out of view.
   Ref<ListCell> CellAt(int index) const;
 
+  void OnBeginDrag(const PointerEvent& event) override;
+
  private:
   /// Distances from the content's start.
   struct Row {
@@ -91,9 +93,9 @@ class RecycledList final : public ScrollView {
 
   void OnAttached() override;
   void OnViewChanged() override;
-  void MeasureRows();
-  void RecycleOutside(int first, int end);
-  Ref<ListCell> ShowRow(int index);
+  std::vector<Row> MeasureRows();
+  void RecycleOutside(int first, int end, bool keepHeld);
+  void ShowRow(int index);
 
   float m_Spacing;
   float m_Padding;
@@ -104,6 +106,8 @@ class RecycledList final : public ScrollView {
   std::vector<Ref<ListCell>> m_Spare;
   /// Holds the spare rows, so that the content's children are exactly the visible ones.
   Ref<SceneObject> m_Shelf;
+  /// What the pointer went down on when the latest drag began.
+  Ref<SceneObject> m_Held;
 };
 
 }  // namespace driftshot

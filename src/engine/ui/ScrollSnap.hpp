@@ -31,7 +31,9 @@ class ScrollSnap final : public ScrollView {
   Event<int> onPageChanged;
 
  private:
+  void OnStart() override;
   Range Limits() const override;
+  bool IsPage(const SceneObject& child) const;
   void TurnTo(int page, float seconds);
   float OffsetOfPage(int page) const;
 

@@ -62,6 +62,7 @@ class ScrollView : public UiComponent, public PointerTarget, public DragHandler,
   /// The content has moved, or the viewport's length has changed.
   virtual void OnViewChanged() {}
 
+  void SetContent(Ref<RectTransform> content) { m_Settings.content = content; }
   float ViewLength() const { return Viewport().Size()[ScrollAxis()]; }
   void OnDisable() override;
 
@@ -76,6 +77,7 @@ class ScrollView : public UiComponent, public PointerTarget, public DragHandler,
   };
 
   void LateUpdate() override;
+  void MeasureSpeed(float seconds);
   void Coast(float seconds);
   void MoveTo(float offset);
   void ReportChanges();

@@ -37,19 +37,21 @@ class TextField : public Control {
   Event<const std::string&> onEndEdit;
 
  protected:
-  void OnCreate() override;
+  void OnAttached() override;
   void OnDisable() override;
 
  private:
   void Update() override;
   void TakeKeys();
+  void Insert(std::string typed);
+  void MoveCaret(int character);
   void ShowText() const;
   void ShowCaret() const;
 
   Settings m_Settings;
   std::string m_Text;
-  /// In bytes, always between two characters.
-  std::size_t m_CaretIndex = 0;
+  /// How many characters stand before the caret.
+  int m_CaretIndex = 0;
   Ref<RectTransform> m_Caret;
   float m_BlinkStart = 0.f;
   bool m_Editing = false;

@@ -66,7 +66,7 @@ class ToggleGroup final : public Component {
   explicit ToggleGroup(const Settings& settings) : m_Settings(settings) {}
 
   /// The toggle that is on, if any.
-  Ref<Toggle> ActiveToggle() const;
+  Ref<Toggle> ActiveToggle();
   void SetAllTogglesOff() { SwitchOffAllBut(nullptr, true); }
   bool AllowsSwitchOff() const { return m_Settings.allowSwitchOff; }
   void SetAllowSwitchOff(bool allow) { m_Settings.allowSwitchOff = allow; }
@@ -80,6 +80,7 @@ class ToggleGroup final : public Component {
 
   Settings m_Settings;
   std::vector<Ref<Toggle>> m_Toggles;
+  bool m_Gathered = false;
 };
 
 }  // namespace driftshot
