@@ -33,18 +33,18 @@ void Canvas::FitToScreen() {
 
   const Affine view = PixelsToWorld();
   const Vec2 parentScale = Object().Parent() ? Object().Parent()->WorldScale() : Vec2(1.f);
-  Object().SetLocalScale(glm::length(view.x) * PixelsPerUnit() / parentScale);
-  Object().SetAngle(AngleOf(view.x));
+  Object().SetLocalScale(view.x.x * PixelsPerUnit() / parentScale);
+  Object().SetAngle(0.f);
   Object().SetPosition(view.Point(screen * 0.5f));
 }
 
-void Canvas::Draw(DrawList& list) {
+void Canvas::Arrange(DrawList& list) {
   list.SortAt(m_Settings.layer, m_Settings.order);
   if (m_Settings.sealed) list.BeginGroup();
 }
 
 void Canvas::OnAttached() {
-  UiComponent::OnAttached();
+  WithRectangle::OnAttached();
   // Sized at once, so that whatever is built under it has its real size from the start.
   if (m_Settings.space == Space::Screen) Rectangle().SetPlace(Centre().Size(CanvasSizeFor(Screen::Size())));
 }

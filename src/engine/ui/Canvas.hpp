@@ -14,7 +14,7 @@ Vec2 CanvasSizeFor(Vec2 screenSize);
 
 /// The root of a piece of interface: it says where in the picture everything below it is painted, and the pointer only
 /// looks under canvases. One canvas inside another lifts its part to another layer or order.
-class Canvas final : public UiComponent, public Drawable {
+class Canvas final : public WithRectangle<Drawable> {
  public:
   enum class Space {
     /// Placed like any other object: in the world, or in the canvas above it.
@@ -45,8 +45,7 @@ class Canvas final : public UiComponent, public Drawable {
   void FitToScreen();
 
  private:
-  Drawable* AsDrawable() override { return this; }
-  void Draw(DrawList& list) override;
+  void Arrange(DrawList& list) override;
   void OnAttached() override;
   void OnEnable() override;
   void OnStart() override { FitToScreen(); }

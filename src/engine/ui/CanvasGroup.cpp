@@ -19,7 +19,7 @@ CanvasGroup::Settings CanvasGroup::EffectOn(const SceneObject& object) {
           above.blocksRaycasts && group->BlocksRaycasts()};
 }
 
-void CanvasGroup::Draw(DrawList& list) { list.Fade(m_Settings.alpha); }
+void CanvasGroup::Arrange(DrawList& list) { list.Fade(m_Settings.alpha); }
 
 void CanvasGroup::OnCloned(const Component& original) {
   m_Settings = static_cast<const CanvasGroup&>(original).m_Settings;

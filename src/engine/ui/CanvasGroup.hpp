@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/render/Drawable.hpp"
-#include "engine/scene/Component.hpp"
 
 namespace driftshot {
 
 /// Fades, locks or lets the pointer through everything on its object and below. The three are inherited separately:
 /// a group at alpha 0 still takes taps.
-class CanvasGroup final : public Component, public Drawable {
+class CanvasGroup final : public Drawable {
  public:
   struct Settings {
     float alpha = 1.f;
@@ -32,8 +31,7 @@ class CanvasGroup final : public Component, public Drawable {
   static Settings EffectOn(const SceneObject& object);
 
  private:
-  Drawable* AsDrawable() override { return this; }
-  void Draw(DrawList& list) override;
+  void Arrange(DrawList& list) override;
   void OnCloned(const Component& original) override;
 
   Settings m_Settings;

@@ -7,7 +7,7 @@
 namespace driftshot {
 
 /// What images and labels share: a colour, and whether the pointer stops at their rectangle.
-class Graphic : public UiComponent, public Drawable, public PointerTarget {
+class Graphic : public WithRectangle<Drawable>, public PointerTarget {
  public:
   Color GetColor() const { return m_Color; }
   void SetColor(const Color& color) { m_Color = color; }
@@ -21,8 +21,6 @@ class Graphic : public UiComponent, public Drawable, public PointerTarget {
   Graphic(const Color& color, bool stopsPointer) : m_Color(color), m_StopsPointer(stopsPointer) {}
 
  private:
-  Drawable* AsDrawable() override { return this; }
-
   Color m_Color;
   bool m_StopsPointer;
 };

@@ -105,4 +105,9 @@ Vec2 PixelOf(const SceneObject& object) {
   return PixelsToWorld().Inverse().Point(object.ToWorld(rectangle ? rectangle->LocalRect().Centre() : Vec2(0.f)));
 }
 
+void MoveToPixel(SceneObject& object, Vec2 pixel) {
+  Service<UiSystem>().Settle();
+  object.SetPosition(PixelsToWorld().Point(pixel));
+}
+
 }  // namespace driftshot

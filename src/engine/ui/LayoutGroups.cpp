@@ -14,6 +14,13 @@ bool SizesItself(const RectTransform& child, Axis axis) {
   return element && (axis == kHorizontal ? element->Values().preferredWidth : element->Values().preferredHeight);
 }
 
+/// Only what has content can make do with less room: a label wraps, a picture would be squashed.
+bool HasContent(const RectTransform& child) {
+  bool found = false;
+  child.Object().ForEach<Measurable>([&](const Measurable&) { found = true; });
+  return found;
+}
+
 float MinLength(const RectTransform& child, Axis axis) {
   const auto element = child.Object().Get<LayoutElement>();
   return element ? element->Values().minSize[axis] : 0.f;
@@ -87,7 +94,7 @@ float LinearLayout::BaseLengthOf(const RectTransform& child) const {
 }
 
 float LinearLayout::ShrinkageOf(const RectTransform& child) const {
-  const bool shrinks = m_Sizing[m_Direction] == Sizing::Preferred && child.Object().Get<Measurable>();
+  const bool shrinks = m_Sizing[m_Direction] == Sizing::Preferred && HasContent(child);
   return shrinks ? BaseLengthOf(child) - MinLength(child, m_Direction) : 0.f;
 }
 
@@ -136,7 +143,7 @@ void LinearLayout::ArrangeAcross(Axis axis) {
     RectTransform* child = Member(i);
     if (!child) continue;
     float length = m_Sizing[axis] == Sizing::Fill ? Room(axis) : LengthOf(*child, axis);
-    if (m_Sizing[axis] == Sizing::Preferred && child->Object().Get<Measurable>()) length = std::min(length, Room(axis));
+    if (m_Sizing[axis] == Sizing::Preferred && HasContent(*child)) length = std::min(length, Room(axis));
     Put(*child, axis, AlignedStart(axis, length), length);
   }
 }

@@ -10,7 +10,7 @@ bool Mask::LetsPointerThrough(Vec2 worldPoint) const {
   return !m_Settings.cutsPointer || Area().ContainsWorldPoint(worldPoint) != m_Settings.inverse;
 }
 
-void Mask::Draw(DrawList& list) {
+void Mask::ArrangeChildren(DrawList& list) {
   const Affine matrix = Area().Object().DrawMatrix();
   if (!m_Settings.shape && !m_Settings.inverse) return list.ClipTo(BoundsOf(matrix, Area().LocalRect()));
 

@@ -7,7 +7,7 @@
 namespace driftshot {
 
 /// Cuts everything below its object, sprites and particles included, to a rectangle. The pointer is cut off with it.
-class Mask final : public UiComponent, public Drawable {
+class Mask final : public WithRectangle<Drawable> {
  public:
   struct Settings {
     /// Cuts to this picture's outline, sliced if it has borders. Without one the cut is upright, and cheaper.
@@ -33,8 +33,7 @@ class Mask final : public UiComponent, public Drawable {
   bool LetsPointerThrough(Vec2 worldPoint) const;
 
  private:
-  Drawable* AsDrawable() override { return this; }
-  void Draw(DrawList& list) override;
+  void ArrangeChildren(DrawList& list) override;
 
   const RectTransform& Area() const { return m_Settings.area ? *m_Settings.area : Rectangle(); }
 

@@ -92,4 +92,7 @@ bool IsPointerOverInterface();
 /// The pixel at the middle of an object's rectangle, or at its origin if it has none.
 Vec2 PixelOf(const SceneObject& object);
 
+/// Puts an object of a screen canvas at a pixel, where it stays however the camera moves in this frame.
+void MoveToPixel(SceneObject& object, Vec2 pixel);
+
 }  // namespace driftshot

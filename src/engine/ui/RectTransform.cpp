@@ -118,9 +118,9 @@ void RectTransform::RefitChildren() const {
   }
 }
 
-void UiComponent::OnAttached() {
-  m_Rectangle = Object().Get<RectTransform>();
-  if (!m_Rectangle) m_Rectangle = Object().Add<RectTransform>();
+Ref<RectTransform> RequireRectangle(SceneObject& object) {
+  const Ref<RectTransform> existing = object.Get<RectTransform>();
+  return existing ? existing : object.Add<RectTransform>();
 }
 
 }  // namespace driftshot

@@ -77,16 +77,22 @@ class RectTransform final : public Component {
   Ref<RectTransform> m_Parent;
 };
 
-/// A component that works on its object's rectangle. It gives the object one if there is none.
-class UiComponent : public Component {
+/// An object's rectangle, which it is given if it has none.
+Ref<RectTransform> RequireRectangle(SceneObject& object);
+
+/// A kind of component that works on its object's rectangle.
+template <class Base>
+class WithRectangle : public Base {
  public:
   RectTransform& Rectangle() const { return *m_Rectangle; }
 
  protected:
-  void OnAttached() override;
+  void OnAttached() override { m_Rectangle = RequireRectangle(this->Object()); }
 
  private:
   Ref<RectTransform> m_Rectangle;
 };
+
+using UiComponent = WithRectangle<Component>;
 
 }  // namespace driftshot
