@@ -1,0 +1,254 @@
+#include "engine/render/Drawing.hpp"
+
+#include "engine/host/Screen.hpp"
+#include "engine/host/Window.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/LineRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/gpu/Gpu.hpp"
+#include "engine/scene/SceneLoader.hpp"
+#include "engine/text/WorldText.hpp"
+#include "support/EngineTest.hpp"
+
+namespace driftshot {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xff0000);
+constexpr Color kGreen = Color::Hex(0x00ff00);
+constexpr Color kBlue = Color::Hex(0x0000ff);
+
+MATCHER_P(LooksLike, color, "") {
+  const Pixel wanted = Pixel::From(color);
+  const glm::ivec4 gap =
+      glm::abs(glm::ivec4(arg.r, arg.g, arg.b, arg.a) - glm::ivec4(wanted.r, wanted.g, wanted.b, wanted.a));
+  return glm::all(glm::lessThanEqual(gap, glm::ivec4(4)));
+}
+
+/// Stands in for the interface: sorts, fades and clips what is below it in any way that a test asks for.
+class Panel : public Drawable {
+ public:
+  std::function<void(DrawList&)> arrange;
+
+ private:
+  void ArrangeChildren(DrawList& list) override { arrange(list); }
+};
+
+Builder PanelThat(std::function<void(DrawList&)> arrange) {
+  return Build("Panel").With<Panel>([&](Panel& panel) { panel.arrange = arrange; });
+}
+
+Builder Block(Color color, SortingLayer layer = {}, int order = 0) {
+  return Build("Block").With<SpriteRenderer>(
+      {.sprite = Sprite::Square(), .color = color, .sortingLayer = layer, .order = order});
+}
+
+/// A 10 by 10 world around the origin, at 10 pixels to a unit, on black.
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() {
+    Service<Window>().OpenOffscreen({100, 100});
+    SortingLayer::Define({"Back", "Default", "Ui"});
+    Build("Camera").With<Camera>().Spawn()->MakePersistent();
+  }
+
+  Pixel At(float x, float y) const {
+    const Vec2 point = Camera::Main()->WorldToScreen({x, y});
+    return m_Picture.At(FloorToInt(point.x), Screen::Height() - 1 - FloorToInt(point.y));
+  }
+
+  void Capture() { m_Picture = CaptureScreen(); }
+
+  /// The red channel of each quad, in the order of painting.
+  static std::vector<int> PaintedReds() {
+    DrawList list;
+    Camera::Main()->Gather(list);
+    std::vector<int> reds;
+    for (const DrawList::Run& run : list.Runs()) {
+      for (const Quad& quad : list.Quads().subspan(run.firstQuad, run.quadCount)) reds.push_back(quad[0].color.r);
+    }
+    return reds;
+  }
+
+  Pixels m_Picture;
+};
+
+TEST_F(DrawingTest, PaintsByLayerThenOrderThenHierarchyWithGroupsAsOne) {
+  const auto numbered = [](int turn, SortingLayer layer = {}, int order = 0) {
+    return Block(Color::Hex(turn << 16), layer, order);
+  };
+  numbered(10, "Ui", 6).Spawn();
+  PanelThat([](DrawList& list) { list.SortAt("Ui", 5); })
+      .Children(
+          {numbered(5), numbered(4, "Ui", 4),
+           Build("Group").With<SortingGroup>().Children({numbered(8, "Ui", 900), numbered(7), numbered(6, "Back")}),
+           numbered(9)})
+      .Spawn();
+  numbered(3).Spawn();
+  numbered(2, {}, -1000).Spawn();
+  numbered(1, "Back", 1000).Spawn();
+
+  EXPECT_THAT(PaintedReds(), testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+}
+
+TEST_F(DrawingTest, LeavesOutWhatCannotBeSeenAndReportsUnknownNames) {
+  Block(kRed).At(5.6f, 0.f).Spawn();
+  Block(kRed).Hidden().Spawn();
+  Block(kRed).Disabled().Spawn();
+  Block(kRed.WithAlpha(0.f)).Spawn();
+  Block(kBlue).At(5.4f, 0.f).Spawn();
+  EXPECT_THAT(PaintedReds(), testing::ElementsAre(0));
+
+  EXPECT_FALSE(Sprite::Find("No/Such Picture"));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  EXPECT_FALSE(Sprite("No/Such Picture"));
+  SortingLayer("Typo");
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(2));
+}
+
+TEST_F(DrawingTest, ColoursSpritesInEveryWayInOneCall) {
+  const Sprite red = Sprite::FromPixels(Pixels::Filled({100, 100}, kRed));
+  const auto place = [&](float x, SpriteRenderer::Settings settings) {
+    settings.sprite = red;
+    return Build("Sprite").At(x, 0.f).With<SpriteRenderer>(settings).Spawn()->Get<SpriteRenderer>();
+  };
+  Camera::Main()->SetBackground(kBlue);
+  place(-4.f, {.color = kWhite.WithAlpha(0.5f)});
+  place(-2.f, {.greyscale = true});
+  place(0.f, {.additive = true});
+  place(2.f, {})->SetFlash(kGreen);
+  place(4.f, {.size = {1.f, 10.f}, .gradient = VerticalGradient{.top = kWhite, .bottom = kBlack}});
+  Capture();
+
+  EXPECT_THAT(At(-4.f, 0.f), LooksLike(Color{0.5f, 0.f, 0.5f}));
+  EXPECT_THAT(At(-2.f, 0.f), LooksLike(Color{0.3f, 0.3f, 0.3f}));
+  EXPECT_THAT(At(0.f, 0.f), LooksLike(Color{1.f, 0.f, 1.f}));
+  EXPECT_THAT(At(2.f, 0.f), LooksLike(kGreen));
+  EXPECT_THAT(At(4.f, 4.95f), LooksLike(kRed));
+  EXPECT_THAT(At(4.f, -4.95f), LooksLike(kBlack));
+  EXPECT_EQ(LastDrawStatistics().drawCalls, 1);
+  EXPECT_NEAR(LastDrawStatistics().overdraw, 0.14f, 0.001f);
+}
+
+TEST_F(DrawingTest, KeepsPicturesUprightThroughMirrorsTilesAndRenderTextures) {
+  Pixels corner = Pixels::Filled({200, 200}, kBlue);
+  for (int i = 0; i < 100 * 100; ++i) corner.At(i % 100, i / 100) = Pixel::From(kRed);
+  const Sprite redTopLeft = Sprite::FromPixels(corner);
+  Build("Mirrored").At(-3.f, 3.f).Scale(-1.f, 1.f).With<SpriteRenderer>({.sprite = redTopLeft}).Spawn();
+  Build("Tiled")
+      .At(0.f, -3.f)
+      .With<SpriteRenderer>({.sprite = redTopLeft, .size = {10.f, 0.f}, .mode = DrawMode::Tiled})
+      .Edit<SpriteRenderer>([](SpriteRenderer& tiled) {
+        tiled.SetScroll({0.5f, 0.f});
+      })
+      .Spawn();
+  const Builder studio = Build("Studio").At(100.f, 0.f).With<SpriteRenderer>({.sprite = redTopLeft});
+  studio.With<Camera>({.size = 2.f, .textureSize = {400, 400}}).Spawn();
+  Build("Preview").At(3.f, 3.f).With<SpriteRenderer>({.sprite = studio.Get<Camera>()->Picture()}).Spawn();
+  Camera::Main()->SetBackground(kGreen);
+  Capture();
+
+  EXPECT_THAT(At(-2.5f, 3.5f), LooksLike(kRed));
+  EXPECT_THAT(At(-3.5f, 3.5f), LooksLike(kBlue));
+  for (int tile = 0; tile < 5; ++tile) {
+    EXPECT_THAT(At(-4.5f + 2.f * tile, -2.5f), LooksLike(kBlue));
+    EXPECT_THAT(At(-3.5f + 2.f * tile, -2.5f), LooksLike(kRed));
+  }
+  EXPECT_THAT(At(2.5f, 3.5f), LooksLike(kRed));
+  EXPECT_THAT(At(2.5f, 2.5f), LooksLike(kBlue));
+  EXPECT_THAT(At(1.5f, 3.f), LooksLike(kGreen)) << "A camera's texture is transparent where it saw nothing.";
+}
+
+TEST_F(DrawingTest, ClipsFadesAndMasksOnlyWhatBelongsToAPanel) {
+  const auto discMask = [](Vec2 centre, bool inverse) {
+    return [=](DrawList& list) {
+      list.ClipTo(Rect::Around(centre, Vec2(4.f)));
+      list.BeginMask();
+      DrawSprite(list, Sprite::Disc(), {}, {.area = Rect::Around(centre, Vec2(4.f))}, {});
+      list.EndMask(inverse);
+    };
+  };
+  PanelThat(discMask({-3.f, 3.f}, false)).Child(Block(kRed).Scale(10.f)).Spawn();
+  PanelThat(discMask({3.f, 3.f}, true)).Child(Block(kGreen).Scale(10.f)).Spawn();
+  PanelThat([](DrawList& list) {
+    list.ClipTo({{-5.f, -5.f}, {0.f, 0.f}});
+    list.Fade(0.5f);
+  })
+      .Children({Block(kBlue).Scale(10.f), Block(kWhite, "Ui").At(3.f, -3.f)})
+      .Spawn();
+  Capture();
+
+  EXPECT_THAT(At(-3.f, 3.f), LooksLike(kRed));
+  EXPECT_THAT(At(-4.8f, 4.8f), LooksLike(kBlack));
+  EXPECT_THAT(At(3.f, 3.f), LooksLike(kBlack));
+  EXPECT_THAT(At(4.8f, 4.8f), LooksLike(kGreen));
+  EXPECT_THAT(At(-0.05f, -0.05f), LooksLike(Color{0.f, 0.f, 0.5f}));
+  EXPECT_THAT(At(0.05f, -0.05f), LooksLike(kBlack));
+  EXPECT_THAT(At(3.f, -3.f), LooksLike(kWhite));
+}
+
+TEST_F(DrawingTest, DrawsSectorsLinesAndOutlinedLetters) {
+  PanelThat([](DrawList& list) {
+    DrawSpriteSector(list, Sprite::Square(), {}, Rect::Around({-3.f, 3.f}, Vec2(4.f)), 90.f, -270.f, {.color = kRed});
+  })
+      .Child(Build("Nothing"))
+      .Spawn();
+  Build("Line")
+      .With<LineRenderer>({.points = {{-4.f, -1.f}, {-4.f, -4.f}, {-4.f, -4.f}, {-1.f, -4.f}},
+                           .style = {.width = 1.f, .color = kGreen}})
+      .Spawn();
+  Build("Text")
+      .At(3.f, 0.f)
+      .With<WorldText>({.text = "I", .style = {.size = 6.f, .outline = 0.15f, .outlineColor = kBlue}})
+      .Spawn();
+  Capture();
+
+  for (const Vec2 swept : {Vec2(-1.2f, 4.8f), Vec2(-1.2f, 1.2f), Vec2(-4.8f, 1.2f)})
+    EXPECT_THAT(At(swept.x, swept.y), LooksLike(kRed));
+  EXPECT_THAT(At(-3.2f, 3.2f), LooksLike(kBlack));
+  EXPECT_THAT(At(-4.f, -2.f), LooksLike(kGreen));
+  EXPECT_THAT(At(-0.8f, -4.f), LooksLike(kGreen));
+  EXPECT_THAT(At(-2.f, -3.f), LooksLike(kBlack));
+  EXPECT_THAT(At(3.f, 0.f), LooksLike(kWhite));
+  EXPECT_THAT(At(3.f, 2.6f), LooksLike(kBlue));
+  EXPECT_THAT(At(3.f, -2.6f), LooksLike(kBlue));
+  EXPECT_THAT(At(3.f, 3.4f), LooksLike(kBlack));
+}
+
+TEST_F(DrawingTest, LoadsAnAtlasWhenItIsDrawnAndDropsItWithTheScene) {
+  SceneLoader& scenes = Service<SceneLoader>();
+  const Sprite baked = Sprite::AllIn("").at(0);
+  const int withSprite = scenes.Register(
+      {"Full", [&](Scene& scene) { scene.Add(Build("Sprite").With<SpriteRenderer>({.sprite = baked})); }});
+  const int empty = scenes.Register({"Empty", [](Scene&) {}});
+  scenes.Load(withSprite);
+  RunFrames();
+  EXPECT_EQ(FindService<Gpu>(), nullptr);
+
+  Capture();
+  EXPECT_GT(LastDrawStatistics().textureBytes, 0u);
+  scenes.Load(empty);
+  RunFrames();
+  EXPECT_EQ(LastDrawStatistics().textureBytes, 0u);
+}
+
+TEST_F(DrawingTest, ACameraDrivenInFixedStepsIsDrawnMovingEvenly) {
+  class Dolly : public Component {
+    void FixedUpdate() override {
+      Object().Translate({Time::Delta(), 0.f});
+      Camera::Main()->SetOrthographicSize(Camera::Main()->OrthographicSize() + Time::Delta());
+    }
+  };
+  Camera::Main()->Object().Add<Dolly>();
+  RunFrames(3);
+  for (int frame = 0; frame < 12; ++frame) {
+    const Rect before = Camera::Main()->DrawnView();
+    RunFrames();
+    const Rect after = Camera::Main()->DrawnView();
+    EXPECT_NEAR(after.Centre().x - before.Centre().x, kFrame, 1e-4f);
+    EXPECT_NEAR(after.Height() - before.Height(), 2.f * kFrame, 1e-4f);
+  }
+}
+
+}  // namespace
+}  // namespace driftshot
