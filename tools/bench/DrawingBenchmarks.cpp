@@ -2,6 +2,7 @@
 #include "engine/host/Screen.hpp"
 #include "engine/render/Blur.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Drawing.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/gpu/Gpu.hpp"
@@ -61,6 +62,17 @@ const Benchmark kParticles("particles", [] {
           {.rate = kSpriteCount, .loop = true, .speed = {1.f, 4.f}, .prewarm = true, .maxParticles = kSpriteCount})
       .Spawn();
   MeasureFrames();
+});
+
+/// What matters most where there is no graphics card: the screen painted three times over, and read back.
+const Benchmark kFill("fill", [] {
+  Screen::SetSize({1600, 900});
+  Build("Camera").With<Camera>().Spawn();
+  for (const int pixelsAcross : {1, 512, 2048}) {
+    const Sprite backdrop = Sprite::FromPixels(Pixels::Filled(glm::ivec2(pixelsAcross), kWhite.WithAlpha(0.9f)));
+    Build("Backdrop").With<SpriteRenderer>({.sprite = backdrop, .size = Vec2(18.f)}).Spawn();
+  }
+  Report("capture", Measure(30, CaptureScreen));
 });
 
 const Benchmark kText("text", [] {

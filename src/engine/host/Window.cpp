@@ -1,7 +1,6 @@
 #include "engine/host/Window.hpp"
 
 #include <stdexcept>
-#include <string_view>
 #include <utility>
 
 #include <SDL.h>
@@ -15,7 +14,6 @@ namespace {
 constexpr Vec2 kPreferredSize{1600.f, 900.f};
 constexpr glm::ivec2 kSmallestSize{640, 360};
 constexpr float kLargestShareOfDesktop = 0.9f;
-constexpr const char* kOffscreenDriver = "offscreen";
 
 glm::ivec2 StartingSize() {
   SDL_Rect desktop;
@@ -24,18 +22,15 @@ glm::ivec2 StartingSize() {
   return kPreferredSize * std::min({1.f, room.x, room.y});
 }
 
-/// With no display, SDL falls back on drivers that show nothing. That is only right when it was asked for.
-bool FellBackOnNoDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == kOffscreenDriver || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
-}
+/// Left to itself, SDL falls back on drivers that show nothing, and Wayland complains where it has no session.
+const char* DisplayDrivers() { return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM"; }
 
 }  // namespace
 
 void Window::Open(const std::string& title) {
-  StartVideo(nullptr);
-  if (!m_VideoStarted || FellBackOnNoDisplay()) {
-    Close();
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DisplayDrivers(), SDL_HINT_DEFAULT);
+  StartVideo();
+  if (!m_VideoStarted) {
     throw std::runtime_error(fmt::format("{} needs a display to open its window on, and none was found.", title));
   }
   Create(title, StartingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -52,19 +47,19 @@ void Window::OpenOffscreen(glm::ivec2 size) {
 
 void Window::RequireContext() {
   if (m_Context) return;
-  StartVideo(kOffscreenDriver);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // Offscreen there is no event loop to turn Ctrl+C into a request to quit.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  StartVideo();
   // Pictures are drawn to textures of their own size, so this window only has to carry the context.
   Create("", {1, 1}, SDL_WINDOW_HIDDEN);
   m_Mode = Mode::Offscreen;
 }
 
-void Window::StartVideo(const char* driver) {
-  if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
-  // Offscreen there is no event loop to turn Ctrl+C into a request to quit.
-  if (driver) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+void Window::StartVideo() {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   m_VideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 void Window::Create(const std::string& title, glm::ivec2 size, unsigned flags) {

@@ -45,7 +45,7 @@ class Window {
  private:
   enum class Mode { Closed, Offscreen, OnDisplay };
 
-  void StartVideo(const char* driver);
+  void StartVideo();
   void Create(const std::string& title, glm::ivec2 size, unsigned flags);
   void Close();
 

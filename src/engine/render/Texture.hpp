@@ -16,7 +16,7 @@ struct Texture : std::enable_shared_from_this<Texture> {
     AtlasPage,      ///< Read from `file`.
     Picture,        ///< Copied from `pixels`.
     RenderTarget,   ///< Drawn by a camera.
-    DistanceField,  ///< Copied from `distances`, a byte to a texel, and drawn as lettering.
+    DistanceField,  ///< Copied from `distances`, a half float to a texel, and drawn as lettering.
   };
 
   Texture(Kind kind, glm::ivec2 size) : kind(kind), size(size) {}
@@ -36,8 +36,8 @@ struct Texture : std::enable_shared_from_this<Texture> {
   const glm::ivec2 size;
   std::string file;
   Pixels pixels;
-  std::vector<std::uint8_t> distances;
-  int revision = 0;  ///< Raise this after changing the contents.
+  std::vector<std::uint16_t> distances;  ///< In texels, and above 0 inside a shape.
+  int revision = 0;                      ///< Raise this after changing the contents.
 };
 
 }  // namespace driftshot

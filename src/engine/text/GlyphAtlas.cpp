@@ -3,6 +3,8 @@
 #include <span>
 #include <utility>
 
+#include <glm/gtc/packing.hpp>
+
 #include "engine/render/Texture.hpp"
 #include "engine/text/Font.hpp"
 
@@ -52,9 +54,9 @@ void WriteField(const Glyph& glyph, glm::ivec2 size, Texture& page, glm::ivec2 c
     for (int x = 0; x < size.x; ++x) {
       const Sample& sample = samples[y * size.x + x];
       winding += sample.windingStep;
-      const float distance = std::sqrt(sample.squaredDistance) / GlyphAtlas::kTexelsPerEm;
-      const float level = GlyphAtlas::LevelAt(winding == 0 ? distance : -distance);
-      page.distances[(corner.y + y) * page.size.x + corner.x + x] = RoundToInt(Clamp01(level) * 255.f);
+      const float distance = std::sqrt(sample.squaredDistance);
+      page.distances[(corner.y + y) * page.size.x + corner.x + x] =
+          glm::packHalf1x16(winding == 0 ? -distance : distance);
     }
   }
   ++page.revision;
@@ -80,7 +82,7 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
   if (m_Cursor.x + size.x > kPageSize.x) m_Cursor = {0, m_Cursor.y + std::exchange(m_ShelfHeight, 0)};
   if (m_Pages.empty() || m_Cursor.y + size.y > kPageSize.y) {
     m_Pages.push_back(std::make_shared<Texture>(Texture::Kind::DistanceField, kPageSize));
-    m_Pages.back()->distances.resize(kPageSize.x * kPageSize.y);
+    m_Pages.back()->distances.resize(kPageSize.x * kPageSize.y, glm::packHalf1x16(-kReachInTexels));
     m_Cursor = {0, 0};
     m_ShelfHeight = 0;
   }

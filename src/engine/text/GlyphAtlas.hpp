@@ -19,9 +19,6 @@ class GlyphAtlas {
   /// How far from the contour distances are kept, in ems.
   static constexpr float kReach = 0.25f;
 
-  /// The field's value, from 0 to 1, at a distance in ems outside the contour.
-  static constexpr float LevelAt(float distance) { return 0.5f - distance / (2.f * kReach); }
-
   /// The whole texels that the field of a glyph with this ink covers, in ems.
   static Rect FieldBounds(const Rect& ink);
 

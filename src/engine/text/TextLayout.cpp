@@ -11,11 +11,8 @@ namespace {
 constexpr int kFittingSteps = 7;
 constexpr float kFitTolerance = 1.001f;
 
-/// A level that the distance field never reaches, for ink with no hollow.
-constexpr float kSolid = 4.f;
-
-/// An outline is hollow, so that it does not show through a fading letter. It reaches this many ems under the letter.
-constexpr float kOutlineUnderlap = 0.04f;
+/// A depth that no distance field reaches, for ink with no hollow.
+constexpr float kSolid = 1000.f;
 
 float ShareOf(TextAlign align) { return static_cast<int>(align) * 0.5f; }
 float ShareOf(VerticalAlign align) { return static_cast<int>(align) * 0.5f; }
@@ -34,7 +31,7 @@ std::array<Vec2, 4> CornersOf(const Rect& rect) {
 struct Coat {
   Color color;
   bool takesGlyphColor = false;  ///< Otherwise it takes only the glyph's alpha.
-  Vec2 levels;
+  Vec2 depths;                   ///< The ink lies between these, in texels inside the contour.
   Vec2 shift{0.f};
 };
 
@@ -50,7 +47,7 @@ void DrawCoat(DrawList& list, const Affine& matrix, std::span<const GlyphQuad> g
       quad[i] = {.position = matrix.Point(glyph.corners[i] + coat.shift),
                  .uv = uvs[i],
                  .color = Pixel::From(coat.color * own),
-                 .shading = coat.levels};
+                 .shading = coat.depths};
     }
     list.Add(*glyph.glyph->texture, quad);
   }
@@ -160,17 +157,17 @@ void TextLayout::Draw(DrawList& list, const Affine& matrix, const Color& tint, i
   if (list.Hidden() || m_Style.color.a <= 0.f) return;
   const auto isShown = [&](const GlyphQuad& quad) { return quad.character < visibleCharacters; };
   const std::span<const GlyphQuad> shown(m_Quads.begin(), std::ranges::partition_point(m_Quads, isShown));
-  const float rim = GlyphAtlas::LevelAt(std::clamp(m_Style.outline, 0.f, TextStyle::kWidestOutline));
+  const float rim = -std::clamp(m_Style.outline, 0.f, TextStyle::kWidestOutline) * GlyphAtlas::kTexelsPerEm;
   const Color fade = kWhite.WithAlpha(tint.a);
 
   // Each coat goes over the whole text, or a letter's outline would bite into its neighbour.
   DrawCoat(list, matrix, shown,
-           {.color = m_Style.shadowColor * fade, .levels = {rim, kSolid}, .shift = m_Style.shadow * FittedSize()});
+           {.color = m_Style.shadowColor * fade, .depths = {rim, kSolid}, .shift = m_Style.shadow * FittedSize()});
   if (m_Style.outline > 0.f) {
-    DrawCoat(list, matrix, shown,
-             {.color = m_Style.outlineColor * fade, .levels = {rim, GlyphAtlas::LevelAt(-kOutlineUnderlap)}});
+    // Hollow, so that it does not show through a fading letter.
+    DrawCoat(list, matrix, shown, {.color = m_Style.outlineColor * fade, .depths = {rim, 0.f}});
   }
-  DrawCoat(list, matrix, shown, {.color = tint, .takesGlyphColor = true, .levels = {GlyphAtlas::LevelAt(0.f), kSolid}});
+  DrawCoat(list, matrix, shown, {.color = tint, .takesGlyphColor = true, .depths = {0.f, kSolid}});
 }
 
 }  // namespace driftshot

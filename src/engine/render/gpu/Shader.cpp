@@ -33,7 +33,7 @@ void main() {
 
 constexpr const char* kFragmentSource = R"(
 precision highp float;
-uniform sampler2D picture;
+uniform mediump sampler2D picture;
 uniform sampler2D mask;
 in vec2 uv;
 in vec4 color;
@@ -43,13 +43,17 @@ out vec4 result;
 
 // Leaning towards the larger version of a shrunken picture keeps its outlines sharp.
 const float kSharpening = -0.5;
+// In texels. Tiny lettering would otherwise blur out to the edges of its quads.
+const float kSoftestEdge = 6.0;
 const vec3 kBrightness = vec3(0.299, 0.587, 0.114);
 
 void main() {
 #if LETTERING
-  float level = texture(picture, uv).r;
-  float perPixel = max(length(vec2(dFdx(level), dFdy(level))), 0.002);
-  vec2 within = clamp((level - shading) / perPixel + 0.5, 0.0, 1.0);
+  float depth = texture(picture, uv).r;
+  vec2 texel = uv * vec2(textureSize(picture, 0));
+  float softness = min(length(vec4(dFdx(texel), dFdy(texel))) * sqrt(0.5), kSoftestEdge);
+  // A hollow starts a pixel late, so that no seam shows where the next coat fills it.
+  vec2 within = clamp((depth - shading) / softness + vec2(0.5, -0.5), 0.0, 1.0);
   result = color * (within.x - within.y);
 #else
   vec4 texel = texture(picture, uv, kSharpening);

@@ -35,7 +35,7 @@ void Upload(const Texture& texture) {
     case Texture::Kind::RenderTarget:
       return UploadColors(texture.size, Pixels::Filled(texture.size, kClear).data.data());
     case Texture::Kind::DistanceField:
-      return glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.size.x, texture.size.y, 0, GL_RED, GL_UNSIGNED_BYTE,
+      return glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, texture.size.x, texture.size.y, 0, GL_RED, GL_HALF_FLOAT,
                           texture.distances.data());
   }
 }
@@ -89,7 +89,8 @@ std::size_t TextureCache::Bytes() const {
   std::size_t bytes = 0;
   for (const auto& [address, copy] : m_Copies) {
     if (const auto texture = copy.original.lock()) {
-      const std::size_t texelBytes = texture->kind == Texture::Kind::DistanceField ? 1 : sizeof(Pixel);
+      const std::size_t texelBytes =
+          texture->kind == Texture::Kind::DistanceField ? sizeof(std::uint16_t) : sizeof(Pixel);
       bytes += texelBytes * texture->size.x * texture->size.y;
     }
   }
