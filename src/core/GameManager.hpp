@@ -123,6 +123,7 @@ class GameManager : public Component {
   // Set while the game runs
 
   Ref<GameServiceController> GameServiceClr;
+  std::shared_ptr<Raft_Save_Load> m_RaftSaveLoad;
   /// The crew id at each place in a team's crew list.
   std::array<int, 3> CrewIdOrder{0, 1, 2};
   /// The stored opponent that the lobby chose for the next match.
@@ -154,7 +155,6 @@ class GameManager : public Component {
   void FinishBattleSetUp();
 
   GameState m_CurrentGameState = GameState::HomeScreen;
-  std::shared_ptr<Raft_Save_Load> m_RaftSaveLoad;
   Ref<TeamBuild> m_TeamBuild;
 
   bool m_StartRewardedAdCounter = false;

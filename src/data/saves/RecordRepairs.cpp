@@ -12,8 +12,11 @@
 namespace driftshot {
 namespace {
 
-void ClampScore(int& score, Repairs& repairs) {
-  repairs.Clamp("Score", score, -Repairs::kLargestCount, Repairs::kLargestCount);
+/// Unlike a count, a score can be negative.
+void MendScore(int& score, int fallback, Repairs& repairs) {
+  if (score >= -Repairs::kLargestCount && score <= Repairs::kLargestCount) return;
+  repairs.Note("Score");
+  score = fallback;
 }
 
 bool IsPlayable(const std::shared_ptr<Mission>& mission) {
@@ -64,8 +67,8 @@ void MendUserData(UserData& data, const CatalogItems& catalog, Repairs& repairs)
 }
 
 void MendSummary(BasicUserInfoData& summary, std::span<const PlayerLevel> levels, Repairs& repairs) {
-  ClampScore(summary.Score, repairs);
   repairs.Clamp("Level", summary.Level, levels.front().Level, levels.back().Level);
+  MendScore(summary.Score, levels[summary.Level - levels.front().Level].Required, repairs);
   repairs.ClampCount("TotalWins", summary.TotalWins);
   repairs.ClampCount("TotalMatch", summary.TotalMatch);
   repairs.ClampCount("WinStrikes", summary.WinStrikes);
@@ -92,7 +95,7 @@ void MendLeague(LeaderboardFullData& league, std::string_view playerId, Repairs&
   auto& rows = league.UserDataList;
   if (std::ranges::count(rows, playerId, &LeaderboardUserData::PlayerID) != 1) throw JsonError("bad UserDataList");
   for (LeaderboardUserData& row : rows) {
-    ClampScore(row.Score, repairs);
+    MendScore(row.Score, 0, repairs);
     repairs.Clamp("Position", row.Position, 1, static_cast<int>(rows.size()));
   }
   repairs.Clamp("CurrentRank", league.CurrentRank, LeaderboardRank::Gold, LeaderboardRank::Bronze);

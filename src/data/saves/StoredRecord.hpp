@@ -36,7 +36,13 @@ class Repairs {
     if (value < lowest || value > highest) Note(what);
     value = std::clamp(value, lowest, highest);
   }
-  void ClampCount(std::string_view what, int& count) { Clamp(what, count, 0, kLargestCount); }
+
+  /// A count that is negative or absurd says nothing of what it was, and becomes 0.
+  void MendCount(std::string_view what, int& count) {
+    if (count >= 0 && count <= kLargestCount) return;
+    Note(what);
+    count = 0;
+  }
 
   /// Empty if the record was sound.
   const std::string& Summary() const { return m_Summary; }

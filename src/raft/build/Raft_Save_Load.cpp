@@ -6,6 +6,7 @@
 #include "data/Locate.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/saves/DataController.hpp"
 
 namespace driftshot {
 
@@ -31,7 +32,7 @@ RaftBuild Raft_Save_Load::SelectedBuildWithCrew() {
     build.RedeployCrew();
     if (isFullyCrewed()) {
       SaveRaftBuild(build);
-      game.SaveRaftUserData();
+      Locate::Data().SaveUserData();
     }
   }
   game.CrewIdOrder = {};

@@ -1,0 +1,34 @@
+#include "support/GameDataTest.hpp"
+
+#include "bench/DataLayer.hpp"
+
+namespace driftshot {
+
+GameDataTest::GameDataTest() { StartDataLayer(m_SaveFolder.Path()); }
+
+void GameDataTest::Restart(TimeSpan later) {
+  const DateTime then = WallClock::Now() + later;
+  const int nextSeed = Random::Range(0, 1'000'000);
+  ShutDownEngine();
+  Random::Seed(nextSeed);
+  WallClock::Set(then);
+  StartDataLayer(m_SaveFolder.Path());
+}
+
+int GameDataTest::Owned(std::string_view itemId) {
+  const auto item = Data().GetInventoryItemById(itemId);
+  return item ? item->RemainingUses.value_or(0) : 0;
+}
+
+MatchFinishResult GameDataTest::FinishMatch(const MatchFinishRequest& match) {
+  MatchFinishResult outcome;
+  Services().MatchFinished(match, [&](const MatchFinishResult& result) { outcome = result; });
+  LeaderboardManager::OnScoreAdded().Invoke(outcome.Statistics->StaticScoreGain + outcome.Statistics->SpecialShotsScoreGain);
+  return outcome;
+}
+
+void GameDataTest::WinMatches(int count) {
+  for (int match = 0; match < count; ++match) FinishMatch({.Won = true});
+}
+
+}  // namespace driftshot
