@@ -21,7 +21,7 @@ constexpr int kLoopDays = GameServiceApiImpl::VISIBLE_ITEMS_COUNT;
 struct Calendar {
   static Calendar Load() {
     const auto mend = [](Calendar& calendar, Repairs& repairs) {
-      repairs.ClampCount("DaysClaimed", calendar.DaysClaimed);
+      repairs.MendCount("DaysClaimed", calendar.DaysClaimed);
       if (ParseDateTime(calendar.LastClaim)) return;
       repairs.Note("LastClaim");
       calendar.LastClaim = FormatDateTime(WallClock::Now());

@@ -28,8 +28,8 @@ bool IsPlayable(const std::shared_ptr<Mission>& mission) {
 
 bool HasEveryScope(const MissionList& missions, int leastOfEach) {
   return std::ranges::all_of(missions, IsPlayable) && std::ranges::all_of(kMissionScopes, [&](TimeScope scope) {
-    return std::ssize(MissionsOfScope(missions, scope)) >= leastOfEach;
-  });
+           return std::ssize(MissionsOfScope(missions, scope)) >= leastOfEach;
+         });
 }
 
 }  // namespace
@@ -69,15 +69,15 @@ void MendUserData(UserData& data, const CatalogItems& catalog, Repairs& repairs)
 void MendSummary(BasicUserInfoData& summary, std::span<const PlayerLevel> levels, Repairs& repairs) {
   repairs.Clamp("Level", summary.Level, levels.front().Level, levels.back().Level);
   MendScore(summary.Score, levels[summary.Level - levels.front().Level].Required, repairs);
-  repairs.ClampCount("TotalWins", summary.TotalWins);
-  repairs.ClampCount("TotalMatch", summary.TotalMatch);
-  repairs.ClampCount("WinStrikes", summary.WinStrikes);
-  repairs.ClampCount("DailyGrantedLootBoxes", summary.DailyGrantedLootBoxes);
+  repairs.MendCount("TotalWins", summary.TotalWins);
+  repairs.MendCount("TotalMatch", summary.TotalMatch);
+  repairs.MendCount("WinStrikes", summary.WinStrikes);
+  repairs.MendCount("DailyGrantedLootBoxes", summary.DailyGrantedLootBoxes);
 }
 
 void MendCurrencies(CurrencySaveData& currencies, Repairs& repairs) {
-  repairs.ClampCount("HC", currencies.HC);
-  repairs.ClampCount("SC", currencies.SC);
+  repairs.MendCount("HC", currencies.HC);
+  repairs.MendCount("SC", currencies.SC);
 }
 
 void MendMissions(MissionsResult& missions, std::span<const MissionData> definitions, Repairs& repairs) {

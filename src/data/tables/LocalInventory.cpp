@@ -34,7 +34,7 @@ bool LocalInventory::LoadInventory() {
 
   Repairs repairs;
   for (auto& [id, uses] : entries) {
-    if (uses) repairs.ClampCount(id, *uses);
+    if (uses) repairs.MendCount(id, *uses);
     if (const LocalCatalogItem* item = FindItem(id)) {
       Inventory().push_back(std::make_shared<ItemInstance>(*item, uses));
     } else {

@@ -32,7 +32,7 @@ WorldMapManager::WorldMapSaveData WorldMapManager::LoadWorldMapInfoData() const 
   const auto mend = [this](WorldMapSaveData& progress, Repairs& repairs) {
     const int index = progress.ActiveWorldIndex;
     if (index < 0 || (m_WorldInfo && index >= std::ssize(m_WorldInfo->Worlds))) throw JsonError("bad ActiveWorldIndex");
-    repairs.ClampCount("AcquiredWin", progress.AcquiredWin);
+    repairs.MendCount("AcquiredWin", progress.AcquiredWin);
   };
   return LoadRecord<WorldMapSaveData>(SaveKeys::kWorldMap, mend).value_or(WorldMapSaveData{});
 }
