@@ -1,0 +1,160 @@
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/resources/Resources.hpp"
+#include "support/TemporaryFolder.hpp"
+
+namespace driftshot {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Rgba = std::array<int, 4>;
+
+std::string Svg(std::string_view attributes, std::string_view contents) {
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, contents);
+}
+
+/// Runs the real bake on sources of its own, and reads the result as the game does.
+class BakeTest : public testing::Test {
+ protected:
+  std::filesystem::path At(std::string_view name) const { return m_Folder.Path() / name; }
+
+  void Write(const std::string& source, std::string_view contents) const {
+    create_directories(At("assets/" + source).parent_path());
+    std::ofstream(At("assets/" + source)) << contents;
+  }
+
+  /// What the bake complained of, if it failed.
+  std::string Bake() const {
+    const auto program = std::filesystem::canonical("/proc/self/exe").replace_filename("bake");
+    const std::string command =
+        fmt::format("cd '{}' && '{}' all assets baked cache 2> log", m_Folder.Path().string(), program.string());
+    if (std::system(command.c_str()) == 0) return "";
+    return (std::ostringstream() << "failed: " << std::ifstream(At("log")).rdbuf()).str();
+  }
+
+  /// A pixel of the sprite's page, counted from the top left of the sprite's own.
+  static Rgba PixelOf(const Resources& resources, const SpriteRecord& sprite, glm::ivec2 offset) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> page(
+        IMG_Load(resources.Pages()[sprite.page].file.c_str()), SDL_FreeSurface);
+    const glm::ivec2 at = sprite.pixelOrigin + offset;
+    const auto* pixel = static_cast<const std::uint8_t*>(page->pixels) + at.y * page->pitch + at.x * 4;
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+  }
+
+ private:
+  TemporaryFolder m_Folder;
+};
+
+TEST_F(BakeTest, TrimsASpriteAndMeasuresItFromTheBottomLeftInDrawingUnits) {
+  Write("art/Props/Crate.svg", Svg(R"(viewBox="-10 -20 40 60" data-pivot="0 30" data-units="50")",
+                                   R"(<rect x="0" y="-10" width="10" height="20" fill="#f00" opacity=".4"/>)"));
+  ASSERT_EQ(Bake(), "");
+
+  const Resources resources(At("baked"));
+  const SpriteRecord* crate = resources.FindSprite("props/CRATE");
+  ASSERT_TRUE(crate);
+  EXPECT_EQ(crate->Name(), "Crate");
+  EXPECT_EQ(crate->size, Vec2(40.f, 60.f));
+  EXPECT_EQ(crate->pivot, Vec2(10.f, 10.f));
+  EXPECT_EQ(crate->units, 50.f);
+  EXPECT_EQ(crate->pixelSize, glm::ivec2(22, 42));
+  EXPECT_EQ(crate->trimmed, (Rect{{9.5f, 29.5f}, {20.5f, 50.5f}}));
+  EXPECT_EQ(PixelOf(resources, *crate, {0, 0}), (Rgba{0, 0, 0, 0}));
+  EXPECT_EQ(PixelOf(resources, *crate, {1, 1}), (Rgba{102, 0, 0, 102}));
+}
+
+TEST_F(BakeTest, PadsATileWithItsFarEdgeAndKeepsASlicedSpriteWhole) {
+  Write("art/Kit.svg", Svg(R"(data-density="1")", R"(
+      <symbol id="Water" viewBox="0 0 8 4" data-tile="x">
+        <rect width="4" height="4" fill="#f00"/><rect x="4" width="4" height="4" fill="#00f"/>
+      </symbol>
+      <symbol id="Panel" viewBox="0 0 20 20" data-slice="1 2 3 4"><circle cx="10" cy="10" r="2"/></symbol>)"));
+  ASSERT_EQ(Bake(), "");
+
+  const Resources resources(At("baked"));
+  EXPECT_EQ(PixelOf(resources, *resources.FindSprite("Kit/Water"), {-1, -1}), (Rgba{0, 0, 255, 255}));
+  const SpriteRecord& panel = *resources.FindSprite("Kit/Panel");
+  const auto [left, top, right, bottom] = panel.borders;
+  EXPECT_EQ(panel.pixelSize, glm::ivec2(20, 20));
+  EXPECT_THAT((std::array{left, top, right, bottom}), ElementsAre(1.f, 2.f, 3.f, 4.f));
+}
+
+TEST_F(BakeTest, ListsFoldersByNameAndSheetsAsDrawnAndNeverLeavesTheIndex) {
+  Write("art/Crew/Hats.svg", Svg(R"(viewBox="0 0 4 4")", R"(<symbol id="Top" data-atlas="other"/>
+                                                            <symbol id="b" data-name="Bowler Hat"/>)"));
+  Write("art/Crew/Axe.svg", Svg(R"(viewBox="0 0 4 4")", ""));
+  Write("art/Crewmate.svg", Svg(R"(viewBox="0 0 4 4")", ""));
+  Write("data/Tables/Levels.json", "[1]");
+  Write("text/English.json", "{}");
+  ASSERT_EQ(Bake(), "");
+
+  const Resources resources(At("baked"));
+  std::vector<std::string> paths;
+  for (const SpriteRecord* sprite : resources.SpritesIn("crew")) paths.push_back(sprite->path);
+  EXPECT_THAT(paths, ElementsAre("Crew/Axe", "Crew/Hats/Top", "Crew/Hats/Bowler Hat"));
+  EXPECT_EQ(resources.Pages()[resources.FindSprite("Crew/Hats/Top")->page].atlas, "other");
+  EXPECT_EQ(resources.ReadText("tables/levels"), "[1]");
+  EXPECT_EQ(resources.ReadText("Text/English"), "{}");
+  EXPECT_EQ(resources.ReadText("Text/../Tables/Levels"), std::nullopt);
+  EXPECT_TRUE(resources.FindFont(kBlackFont) && resources.FindFont(kExtraBoldFont));
+}
+
+TEST_F(BakeTest, RedrawsASpriteWhenTheNearestLibraryChangesAndDropsTheOldPage) {
+  Write("art/_shared.svg", Svg("", R"(<style>.ink{fill:#000}</style><rect id="box" width="4" height="4"/>)"));
+  Write("art/Props/Box.svg", Svg(R"(viewBox="0 0 4 4")", R"(<use href="#box" class="ink"/>)"));
+  ASSERT_EQ(Bake(), "");
+  const std::string oldPage = Resources(At("baked")).Pages().front().file;
+
+  Write("art/Props/_colours.svg", Svg("", "<defs><style>.ink{fill:#0f0}</style></defs>"));
+  ASSERT_EQ(Bake(), "");
+  const Resources resources(At("baked"));
+  EXPECT_EQ(PixelOf(resources, *resources.FindSprite("Props/Box"), {2, 2}), (Rgba{0, 255, 0, 255}));
+  EXPECT_FALSE(std::filesystem::exists(oldPage));
+}
+
+TEST_F(BakeTest, SpillsAFullAtlasOntoASecondPage) {
+  Write("art/Skies.svg", Svg(R"(viewBox="0 0 1050 1050" data-tile="xy")", R"(<symbol id="A"/><symbol id="B"/>)"));
+  ASSERT_EQ(Bake(), "");
+  const Resources resources(At("baked"));
+  EXPECT_NE(resources.FindSprite("Skies/A")->page, resources.FindSprite("Skies/B")->page);
+}
+
+TEST_F(BakeTest, NamesABrokenSourceAndItsFault) {
+  const std::string box = R"(viewBox="0 0 4 4")";
+  const std::string scoreHead = "X:1\nM:4/4\nL:1/4\nQ:1/4=240\n%%loop 64\nK:C\n";
+  const std::array<std::string, 3> kCases[] = {
+      {"art/Open.svg", "<svg>\n<g></svg>", "line 2"},
+      {"art/Boundless.svg", Svg("", ""), "no viewBox"},
+      {"art/Dangling.svg", Svg(box, R"svg(<rect fill="url(#lost)"/>)svg"), "\"lost\""},
+      {"art/Twice.svg", Svg(box, R"(<symbol id="a"/><symbol id="A"/>)"), "twice"},
+      {"art/Huge.svg", Svg(R"(viewBox="0 0 9000 4")", ""), "too large"},
+      {"flags.txt", "QQ", "no flag"},
+      {"data/Comma.json", "[1,]", "parse error"},
+      {"sound/Typo.sfx", "[Pop]\n\nstrike 0 0 0.1 sine 440 then lowpas 300", "line 3"},
+      {"sound/Empty.sfx", "[Pop]", "silent"},
+      {"music/Limping.abc", scoreHead + "CDEF | CDE | CDEF | CDEF |\n", "time units"},
+      {"music/Short.abc", scoreHead + "CDEF | CDEF |\n", "loops after"},
+  };
+  for (const auto& [source, contents, fault] : kCases) {
+    remove_all(At("assets"));
+    Write(source, contents);
+    EXPECT_THAT(Bake(), testing::AllOf(HasSubstr(source), HasSubstr(fault)));
+  }
+}
+
+TEST_F(BakeTest, TheGameExplainsAMissingOrDamagedFolder) {
+  const auto open = [&] { Resources(At("assets").string()); };
+  EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(HasSubstr("are missing")));
+  Write("index.tsv", "sprite\tCut short\t0\n");
+  EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(HasSubstr("is damaged")));
+}
+
+}  // namespace
+}  // namespace driftshot
