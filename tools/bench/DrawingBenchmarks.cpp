@@ -68,8 +68,10 @@ const Benchmark kParticles("particles", [] {
 const Benchmark kFill("fill", [] {
   Screen::SetSize({1600, 900});
   Build("Camera").With<Camera>().Spawn();
-  for (const int pixelsAcross : {1, 512, 2048}) {
-    const Sprite backdrop = Sprite::FromPixels(Pixels::Filled(glm::ivec2(pixelsAcross), kWhite.WithAlpha(0.9f)));
+  const auto picture = [](int pixelsAcross) {
+    return Sprite::FromPixels(Pixels::Filled(glm::ivec2(pixelsAcross), kWhite));
+  };
+  for (const Sprite& backdrop : {Sprite::Square(), picture(512), picture(2048)}) {
     Build("Backdrop").With<SpriteRenderer>({.sprite = backdrop, .size = Vec2(18.f)}).Spawn();
   }
   Report("capture", Measure(30, CaptureScreen));

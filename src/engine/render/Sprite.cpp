@@ -48,6 +48,10 @@ SharedData WholeTexture(std::shared_ptr<Texture> texture, Vec2 size, Vec2 pivot)
   return std::make_shared<Sprite::Data>(Sprite::Data{record, std::move(texture), {{0.f, 1.f}, {1.f, 0.f}}});
 }
 
+SharedData UnitShape(std::shared_ptr<Texture> texture) {
+  return WholeTexture(std::move(texture), Vec2(SpriteRecord().units), Vec2(0.5f));
+}
+
 /// A white shape whose alpha depends on the distance from its centre, which is 1 at the middle of an edge.
 SharedData RoundShape(int pixelsAcross, float (*alphaAt)(float distance)) {
   Pixels pixels = Pixels::Filled(glm::ivec2(pixelsAcross), kClear);
@@ -57,7 +61,7 @@ SharedData RoundShape(int pixelsAcross, float (*alphaAt)(float distance)) {
       pixels.At(x, y) = Pixel::From(kWhite.WithAlpha(alphaAt(glm::length(fromCentre))));
     }
   }
-  return WholeTexture(Texture::FromPixels(std::move(pixels)), Vec2(SpriteRecord().units), Vec2(0.5f));
+  return UnitShape(Texture::FromPixels(std::move(pixels)));
 }
 
 struct PlainShapes {
@@ -65,7 +69,7 @@ struct PlainShapes {
   static constexpr float kDiscRadius = 0.94f;
   static constexpr float kDiscSharpness = 40.f;
 
-  SharedData square = RoundShape(1, [](float) { return 1.f; });
+  SharedData square = UnitShape(std::make_shared<Texture>(Texture::Kind::White, glm::ivec2(1)));
   SharedData disc = RoundShape(96, [](float distance) { return (kDiscRadius - distance) * kDiscSharpness + 0.5f; });
   SharedData glow = RoundShape(64, [](float distance) { return 1.f - glm::smoothstep(0.f, 1.f, distance); });
 };

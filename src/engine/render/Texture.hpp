@@ -13,6 +13,7 @@ namespace driftshot {
 /// when this does, so textures can be made and passed about without any graphics. Always in a `shared_ptr`.
 struct Texture : std::enable_shared_from_this<Texture> {
   enum class Kind {
+    White,          ///< Plain, so that it need not be sampled.
     AtlasPage,      ///< Read from `file`.
     Picture,        ///< Copied from `pixels`.
     RenderTarget,   ///< Drawn by a camera.

@@ -26,6 +26,12 @@ void CutTo(const Rect& area, const Affine& projection, glm::ivec2 targetSize) {
   glScissor(corner.x, corner.y, size.x, size.y);
 }
 
+Shader::Surface SurfaceOf(const Texture& texture, bool recoloured) {
+  if (texture.kind == Texture::Kind::White) return Shader::Surface::Plain;
+  if (texture.kind == Texture::Kind::DistanceField) return Shader::Surface::Lettering;
+  return recoloured ? Shader::Surface::RecolouredPicture : Shader::Surface::Picture;
+}
+
 void Clear(const Color& color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -137,9 +143,7 @@ void Gpu::DrawMask(Pass& pass, const DrawList::Clip& clip) {
 }
 
 void Gpu::DrawBatch(Pass& pass, const Batch& batch, Shader::Masking masking) {
-  using enum Shader::Surface;
-  const bool lettering = batch.texture->kind == Texture::Kind::DistanceField;
-  const Shader::Surface surface = lettering ? Lettering : batch.recoloured ? RecolouredPicture : Picture;
+  const Shader::Surface surface = SurfaceOf(*batch.texture, batch.recoloured);
   m_Shaders.try_emplace({surface, masking}, surface, masking).first->second.Use(pass.projection);
   m_Textures.Bind(*batch.texture);
   glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,

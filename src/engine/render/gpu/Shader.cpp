@@ -55,6 +55,8 @@ void main() {
   // A hollow starts a pixel late, so that no seam shows where the next coat fills it.
   vec2 within = clamp((depth - shading) / softness + vec2(0.5, -0.5), 0.0, 1.0);
   result = color * (within.x - within.y);
+#elif PLAIN
+  result = vec4(1.0 - flash.a + flash.rgb, 1.0) * color;
 #else
   vec4 texel = texture(picture, uv, kSharpening);
 #if RECOLOURED
@@ -66,7 +68,7 @@ void main() {
 
 #if MASKED
   float cover = texelFetch(mask, ivec2(gl_FragCoord.xy), 0).a;
-  result *= INVERSE ? 1.0 - cover : cover;
+  result *= INVERSE == 1 ? 1.0 - cover : cover;
 #endif
 })";
 
@@ -105,10 +107,13 @@ void Shader::DescribeVertices() {
 }
 
 Shader::Shader(Surface surface, Masking masking) : m_Program(glCreateProgram()) {
-  const std::string preamble = fmt::format(
-      "#version 300 es\n#define LETTERING {:d}\n#define RECOLOURED {:d}\n#define MASKED {:d}\n#define INVERSE {}\n",
-      surface == Surface::Lettering, surface == Surface::RecolouredPicture, masking != Masking::None,
-      masking == Masking::Outside);
+  std::string preamble = "#version 300 es\n";
+  const auto define = [&](std::string_view name, bool on) { preamble += fmt::format("#define {} {:d}\n", name, on); };
+  define("PLAIN", surface == Surface::Plain);
+  define("RECOLOURED", surface == Surface::RecolouredPicture);
+  define("LETTERING", surface == Surface::Lettering);
+  define("MASKED", masking != Masking::None);
+  define("INVERSE", masking == Masking::Outside);
   Attach(m_Program, GL_VERTEX_SHADER, preamble, kVertexSource);
   Attach(m_Program, GL_FRAGMENT_SHADER, preamble, kFragmentSource);
   glLinkProgram(m_Program);

@@ -8,7 +8,7 @@ namespace driftshot {
 /// processor pays for every instruction at every pixel.
 class Shader {
  public:
-  enum class Surface { Picture, RecolouredPicture, Lettering };
+  enum class Surface { Plain, Picture, RecolouredPicture, Lettering };
   enum class Masking { None, Inside, Outside };
 
   static constexpr int kPictureUnit = 0;

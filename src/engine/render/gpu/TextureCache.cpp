@@ -30,6 +30,7 @@ void UploadAtlasPage(const std::string& file) {
 
 void Upload(const Texture& texture) {
   switch (texture.kind) {
+    case Texture::Kind::White: return;
     case Texture::Kind::AtlasPage: return UploadAtlasPage(texture.file);
     case Texture::Kind::Picture: return UploadWithSmallerVersions(texture.pixels);
     case Texture::Kind::RenderTarget:

@@ -1,0 +1,64 @@
+#include "engine/render/SpriteMesh.hpp"
+
+#include <fstream>
+
+#include "engine/render/DrawList.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/resources/Resources.hpp"
+#include "support/EngineTest.hpp"
+#include "support/TemporaryFolder.hpp"
+
+namespace driftshot {
+namespace {
+
+/// Two sprites of 40 by 40 drawing units on a page of 100 by 100 pixels: a panel with borders of 10 on the left, 5 on
+/// the right and none above or below, and a dot that was trimmed to its top right quarter.
+constexpr std::string_view kIndex =
+    "page\tatlas\tatlas.png\t100\t100\n"
+    "sprite\tPanel\t0\t0\t0\t40\t40\t40\t40\t0\t0\t40\t40\t20\t20\t10\t0\t5\t0\t100\n"
+    "sprite\tDot\t0\t50\t10\t20\t20\t40\t40\t20\t20\t40\t40\t20\t20\t0\t0\t0\t0\t100\n";
+
+class SpriteMeshTest : public EngineTest {
+ protected:
+  SpriteMeshTest() {
+    std::ofstream(m_Folder.Path() / "index.tsv") << kIndex;
+    ProvideService<Resources>(m_Folder.Path());
+  }
+
+  /// Each quad as "left..right shows pixels left..right", or the same upwards.
+  static std::vector<std::string> Bands(const Sprite& sprite, const SpriteLayout& layout, int axis = 0) {
+    DrawList list;
+    list.Begin(Rect::Around(Vec2(0.f), Vec2(1000.f)));
+    DrawSprite(list, sprite, {}, layout, {});
+    std::vector<std::string> bands;
+    for (const Quad& quad : list.Quads()) {
+      bands.push_back(fmt::format("{:.3g}..{:.3g} shows {:.3g}..{:.3g}", quad[0].position[axis], quad[2].position[axis],
+                                  quad[0].uv[axis] * 100.f, quad[2].uv[axis] * 100.f));
+    }
+    return bands;
+  }
+
+  static Rect Wide(float width) { return {{0.f, 0.f}, {width, 40.f}}; }
+
+  TemporaryFolder m_Folder;
+};
+
+TEST_F(SpriteMeshTest, BordersKeepTheirSizeUntilTheyMeet) {
+  using testing::ElementsAre;
+  EXPECT_THAT(Bands("panel", {.area = Wide(100.f), .mode = DrawMode::Sliced}),
+              ElementsAre("0..10 shows 0..10", "10..95 shows 10..35", "95..100 shows 35..40"));
+  EXPECT_THAT(Bands("Panel", {.area = Wide(7.5f), .mode = DrawMode::Sliced}),
+              ElementsAre("0..5 shows 0..10", "5..7.5 shows 35..40"));
+  EXPECT_THAT(Bands("Panel", {.area = Wide(50.f), .mode = DrawMode::Tiled}),
+              ElementsAre("0..10 shows 0..10", "10..35 shows 10..35", "35..45 shows 10..20", "45..50 shows 35..40"));
+  EXPECT_THAT(Bands("Panel", {.area = Wide(65.f), .mode = DrawMode::Sliced, .crop = Wide(30.f)}),
+              ElementsAre("0..10 shows 0..10", "10..30 shows 10..20"));
+}
+
+TEST_F(SpriteMeshTest, ATrimmedPictureStaysWhereItWasDrawn) {
+  EXPECT_THAT(Bands("Dot", {.area = Wide(80.f)}), testing::ElementsAre("40..80 shows 50..70"));
+  EXPECT_THAT(Bands("Dot", {.area = Wide(80.f)}, 1), testing::ElementsAre("20..40 shows 30..10"));
+}
+
+}  // namespace
+}  // namespace driftshot
