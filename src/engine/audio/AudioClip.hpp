@@ -12,7 +12,7 @@ class AudioClip {
  public:
   AudioClip() = default;
 
-  /// The clip at a resource path, such as "Sound/Impact/Tennis1". An unknown path is an error, and gives none.
+  /// The clip at a resource path, such as "Sound/Impact/Tennis". An unknown path is an error, and gives none.
   AudioClip(std::string_view path);
   AudioClip(const char* path) : AudioClip(std::string_view(path)) {}
 
