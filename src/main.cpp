@@ -1,1 +1,7 @@
-int main() { return 0; }
+#include "engine/host/Application.hpp"
+#include "scenes/Game.hpp"
+
+int main() {
+  return driftshot::Run(
+      {.title = "Driftshot", .programName = "driftshot", .icon = "SpriteBase/AppIcon", .start = driftshot::StartGame});
+}

@@ -6,7 +6,10 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "engine/base/Services.hpp"
 #include "engine/host/Screen.hpp"
+#include "engine/render/Pixels.hpp"
+#include "engine/resources/Resources.hpp"
 
 namespace driftshot {
 namespace {
@@ -99,6 +102,19 @@ Vec2 Window::ToScreen(Vec2 windowPoint) const {
   glm::ivec2 size = Screen::Size();
   if (IsOnDisplay()) SDL_GetWindowSize(m_Window, &size.x, &size.y);
   return Vec2(windowPoint.x, size.y - windowPoint.y) * Vec2(Screen::Size()) / Vec2(glm::max(size, 1));
+}
+
+void Window::SetIcon(std::string_view spritePath) {
+  const Resources& resources = Service<Resources>();
+  const SpriteRecord* sprite = resources.FindSprite(spritePath);
+  auto page = sprite && IsOnDisplay() ? LoadAtlasPage(resources.Pages()[sprite->page].file) : std::nullopt;
+  if (!page) return;
+
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(&page->At(sprite->pixelOrigin.x, sprite->pixelOrigin.y),
+                                                         sprite->pixelSize.x, sprite->pixelSize.y, 8 * sizeof(Pixel),
+                                                         page->size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(m_Window, icon);
+  SDL_FreeSurface(icon);
 }
 
 void Window::ToggleFullScreen() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/Math.hpp"
 
@@ -36,6 +37,8 @@ class Window {
   /// Where a point of a mouse event is on the `Screen`.
   Vec2 ToScreen(Vec2 windowPoint) const;
 
+  /// Takes the icon from a baked sprite.
+  void SetIcon(std::string_view spritePath);
   void ToggleFullScreen();
 
   /// Shows what has been drawn, and waits for the display's next refresh if `IsSynchronised`.

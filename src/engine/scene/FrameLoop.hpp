@@ -37,6 +37,7 @@ class FrameLoop {
   /// These tell the scene's components, but only of a real change.
   void SetFocused(bool focused);
   void SetPaused(bool paused);
+  bool IsPaused() const { return m_Paused; }
 
  private:
   void Run(Phase phase);

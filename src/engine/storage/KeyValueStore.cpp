@@ -31,10 +31,14 @@ KeyValueStore::KeyValueStore() { Service<FrameLoop>().On(Phase::Finish).Add(this
 
 KeyValueStore::~KeyValueStore() { Commit(); }
 
-void KeyValueStore::Open(const std::filesystem::path& folder) {
+void KeyValueStore::Close() {
   Commit();
   m_File.reset();
   m_ChangedKeys.clear();
+}
+
+void KeyValueStore::Open(const std::filesystem::path& folder) {
+  Close();
   const std::filesystem::path path = folder / kFileName;
   const auto load = [&] {
     auto file = std::make_unique<SaveFile>(path);

@@ -27,6 +27,8 @@ class KeyValueStore : public Tracked {
   /// Replaces the contents with those of the save file in `folder`, making both if need be. Until then the store is in
   /// memory only. An unreadable file is set aside; an unwritable folder throws, with one sentence for the player.
   void Open(const std::filesystem::path& folder);
+  /// Commits and lets go of the file. Later writes stay in memory.
+  void Close();
 
   /// The folder given to `Open`; empty while the store is in memory only.
   const std::filesystem::path& Folder() const { return m_Folder; }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace driftshot {
+
+/// Registers the scenes and loads the first.
+void StartGame();
+
+}  // namespace driftshot
