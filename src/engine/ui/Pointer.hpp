@@ -16,10 +16,18 @@ struct PointerEvent {
   Ref<SceneObject> pressed;
 };
 
-// A component hears of the pointer by also deriving from these. An event goes to the object that was hit or, failing
-// that, to its nearest ancestor with a running handler of that kind.
+/// A component hears of the pointer by also deriving from one of the handlers below. An event goes to the object that
+/// was hit or, failing that, to its nearest ancestor with a running handler of that kind.
+class PointerHandler {
+ public:
+  /// While this is false, events pass it by on their way up.
+  virtual bool Listens() const { return true; }
 
-class PressHandler {
+ protected:
+  ~PointerHandler() = default;
+};
+
+class PressHandler : public PointerHandler {
  public:
   virtual void OnPointerDown(const PointerEvent&) {}
   /// The press is over: the pointer came up, wherever it was, or another object began a drag.
@@ -31,8 +39,10 @@ class PressHandler {
   ~PressHandler() = default;
 };
 
-class DragHandler {
+class DragHandler : public PointerHandler {
  public:
+  /// The pointer went down on it, and may or may not go on to drag.
+  virtual void OnGrab(const PointerEvent&) {}
   virtual void OnBeginDrag(const PointerEvent&) {}
   /// In each frame in which the pointer moved, the first included.
   virtual void OnDrag(const PointerEvent&) {}
@@ -42,7 +52,7 @@ class DragHandler {
   ~DragHandler() = default;
 };
 
-class WheelHandler {
+class WheelHandler : public PointerHandler {
  public:
   virtual void OnWheel(float notches) = 0;
 

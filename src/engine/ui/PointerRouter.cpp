@@ -15,7 +15,7 @@ template <class Handler, class Visit>
 void ForEachRunning(const SceneObject& object, Visit visit) {
   object.ForEach<Component>([&](Component& component) {
     auto* handler = dynamic_cast<Handler*>(&component);
-    if (handler && component.IsRunning()) Contain(component, [&] { visit(*handler); });
+    if (handler && component.IsRunning() && handler->Listens()) Contain(component, [&] { visit(*handler); });
   });
 }
 
@@ -64,6 +64,7 @@ void PointerRouter::Press() {
   m_DragReceiver = NearestWith<DragHandler>(m_Event.pressed);
   m_Dragging = false;
   Send(m_PressReceiver, &PressHandler::OnPointerDown, m_Event);
+  Send(m_DragReceiver, &DragHandler::OnGrab, m_Event);
 }
 
 void PointerRouter::Move() {

@@ -41,6 +41,7 @@ class ScrollView : public UiComponent, public PointerTarget, public DragHandler,
   float Velocity() const { return m_Velocity; }
   void StopMovement();
 
+  void OnGrab(const PointerEvent&) override { m_Velocity = 0.f; }
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;

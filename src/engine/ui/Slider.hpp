@@ -4,7 +4,8 @@
 
 namespace driftshot {
 
-/// A value in a range, set by pressing or dragging. When it is not interactable it serves as a progress bar.
+/// A value in a range, set by pressing or dragging. When it is not interactable it serves as a progress bar, and leaves
+/// the pointer to the button or list that it sits in.
 class Slider : public Control, public DragHandler {
  public:
   struct Settings {
@@ -32,6 +33,7 @@ class Slider : public Control, public DragHandler {
   float Max() const { return m_Settings.max; }
   void SetRange(float min, float max);
 
+  bool Listens() const override { return Interactable(); }
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
 

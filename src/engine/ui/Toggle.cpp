@@ -34,6 +34,7 @@ void Toggle::OnAttached() {
 
 void Toggle::Switch(bool on, bool notify) {
   JoinGroupAbove();
+  if (m_Group) m_Group->GatherToggles();
   if (std::exchange(m_IsOn, on) == on) return;
   ShowValue();
   if (on && m_Group) m_Group->SwitchOffAllBut(this, notify);
