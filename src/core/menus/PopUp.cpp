@@ -1,0 +1,28 @@
+#include "core/menus/PopUp.hpp"
+
+#include "core/events/Cues.hpp"
+#include "core/menus/PopUpManager.hpp"
+#include "core/menus/UiManager.hpp"
+#include "engine/ui/Button.hpp"
+#include "home/HomeScreenMenu.hpp"
+
+namespace driftshot {
+
+void PopUp::OnDestroy() {
+  if (const auto manager = PopUpManager::Existing()) manager->RemoveFromPoolSelf(this);
+}
+
+void PopUp::CloseOnBackKey() {
+  const auto home = UiManager::Instance().HomeScreenMenu;
+  if (home) home->SetOnNativeBackButtonAction([] { PopUpManager::Instance().CloseLastPopUp(); });
+}
+
+void PopUp::OnPress(Ref<Button> button, Action action) {
+  if (!button) return;
+  button->onClick.Add(this, [button, action = std::move(action)] {
+    RaiseCue(button, Cues::OnButtonPressed);
+    RunIfSet(action);
+  });
+}
+
+}  // namespace driftshot

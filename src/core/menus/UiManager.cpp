@@ -1,0 +1,54 @@
+#include "core/menus/UiManager.hpp"
+
+#include <stdexcept>
+
+#include "battle/screen/InGameMenu.hpp"
+#include "core/GameManager.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/scene/World.hpp"
+#include "home/HomeScreenMenu.hpp"
+
+namespace driftshot {
+
+void UiManager::SetState(MenuState state) {
+  m_CurrentMenuState = state;
+  Show(EnumName(state));
+}
+
+void UiManager::Show(std::string_view menuKey) {
+  if (const auto found = MenuDictionary.find(menuKey); found != MenuDictionary.end()) {
+    Show(*found->second);
+  } else if (menuKey == EnumName(MenuState::LoadingMenu)) {
+    GameManager::Log(fmt::format("Key: {} doesn't exist... so we ignore it.", menuKey));
+  } else {
+    Log::Error("Key: {} doesn't exist", menuKey);
+  }
+}
+
+void UiManager::Show(Menu& menu) {
+  if (Menu::CurrentMenu()) Menu::CurrentMenu()->Show(false);
+  Menu::CurrentMenu() = menu;
+  menu.Show(true);
+}
+
+void UiManager::PopulateMenuDictionary(bool clear) {
+  if (clear) MenuDictionary.clear();
+  for (const Ref<Menu>& menu : FindComponents<Menu>()) {
+    const std::string& name = menu->Object().Name();
+    if (!MenuDictionary.emplace(name, menu).second) throw std::invalid_argument("Two menus are named " + name);
+    menu->Show(false);
+  }
+}
+
+void UiManager::InitHomeScreenMenu() {
+  HomeScreenMenu = MenuOf(MenuState::HomeScreenMenu).As<driftshot::HomeScreenMenu>();
+  SetState(MenuState::HomeScreenMenu);
+  HomeScreenMenu->IniHomeScreenMenuOnLoadScene();
+}
+
+void UiManager::InitInGameMenu() {
+  InGameMenu = MenuOf(MenuState::InGameMenu).As<driftshot::InGameMenu>();
+  SetState(MenuState::InGameMenu);
+}
+
+}  // namespace driftshot

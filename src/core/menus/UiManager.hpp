@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/singletons/Singleton.hpp"
+#include "engine/base/EnumNames.hpp"
+
+namespace driftshot {
+
+class HomeScreenMenu;
+class InGameMenu;
+class Menu;
+
+/// A state's name is also the name of its menu's object.
+enum class MenuState { HomeScreenMenu, InGameMenu, ResultMenu, LoadingMenu, Count };
+ENUM_NAMES(MenuState, HomeScreenMenu, InGameMenu, ResultMenu, LoadingMenu, Count)
+
+/// The home screen's panels, by their class names.
+enum class SubMenuState {
+  HomeScreenTopBarComponent,
+  HomeScreenMainMenuComponent,
+  HomeScreenRaftBuildComponent,
+  HomeScreenArsenalDressRoomComponent,
+  HomeScreenRankingComponent,
+  HomeScreenSettingsPanelComponent,
+  HomeScreenLevelUpComponent,
+  HomeScreenPlayerProfileComponent,
+  HomeScreenAlliancePanelComponent,
+  HomeScreenMissionsComponent,
+  HomeScreenPremiumShopComponent,
+  HomeScreenWorldMapComponent,
+};
+ENUM_NAMES(SubMenuState, HomeScreenTopBarComponent, HomeScreenMainMenuComponent, HomeScreenRaftBuildComponent,
+           HomeScreenArsenalDressRoomComponent, HomeScreenRankingComponent, HomeScreenSettingsPanelComponent,
+           HomeScreenLevelUpComponent, HomeScreenPlayerProfileComponent, HomeScreenAlliancePanelComponent,
+           HomeScreenMissionsComponent, HomeScreenPremiumShopComponent, HomeScreenWorldMapComponent)
+
+/// Knows the scene's menus, which of them is shown, and which of its panels.
+class UiManager : public Singleton<UiManager> {
+ public:
+  using MenuState = driftshot::MenuState;
+  using SubMenuState = driftshot::SubMenuState;
+
+  /// Stores the state, and shows its menu.
+  void SetState(MenuState state);
+  MenuState ReturnMenuState() const { return m_CurrentMenuState; }
+
+  void Show(std::string_view menuKey);
+  void Show(Menu& menu);
+
+  /// The class name of the panel that was shown last.
+  const std::string& GetSubState() const { return m_currentSubState; }
+  void SetSubState(std::string_view subState) { m_currentSubState = subState; }
+
+  /// Collects and hides the scene's active menus. Throws `std::invalid_argument` if two share a name.
+  void PopulateMenuDictionary(bool clear);
+
+  /// These two throw when the scene has no such menu.
+  void InitHomeScreenMenu();
+  void InitInGameMenu();
+  void InitLoadingMenu() { SetState(MenuState::LoadingMenu); }
+
+  /// Each is empty outside its own scene.
+  Ref<driftshot::HomeScreenMenu> HomeScreenMenu;
+  Ref<driftshot::InGameMenu> InGameMenu;
+
+ private:
+  Ref<Menu> MenuOf(MenuState state) const { return MenuDictionary.at(std::string(EnumName(state))); }
+
+  MenuState m_CurrentMenuState = MenuState::LoadingMenu;
+  std::string m_currentSubState;
+  std::map<std::string, Ref<Menu>, std::less<>> MenuDictionary;
+};
+
+}  // namespace driftshot
