@@ -21,7 +21,8 @@ Widget SliderBar(std::string name, const Place& place, Tone tone = Tone::Green, 
 /// A `TextField`, best 100 high. Parts: "Text", "Placeholder".
 Widget InputField(std::string name, const Place& place, const Caption& placeholder, int characterLimit);
 
-/// A clipped `ScrollView` whose content is a line that grows with its children. Parts: "Viewport", "Content".
+/// A clipped `ScrollView` whose content is a line that grows with its children; a column also makes them as wide as
+/// itself. Parts: "Viewport", "Content".
 Widget ScrollList(std::string name, const Place& place, Axis axis = kVertical, float spacing = 14.f);
 /// The same with a grid that scrolls up and down.
 Widget ScrollGrid(std::string name, const Place& place, Vec2 cellSize, float spacing = 14.f);

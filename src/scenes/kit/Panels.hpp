@@ -23,6 +23,8 @@ enum class Surface {
   Track,
 };
 
+ENUM_NAMES(Surface, Window, Cream, Plum, CreamWell, PlumWell, Card, Track)
+
 /// A background that stops the pointer.
 Widget Panel(std::string name, const Place& place, Surface surface = Surface::Cream, Color tint = kWhite);
 

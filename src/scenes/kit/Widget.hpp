@@ -37,7 +37,8 @@ class Widget : public Builder {
 Widget Box(std::string name, const Place& place = Stretch());
 
 /// An `Image` that lets the pointer through. One with borders is sliced; any other keeps its proportions.
-Widget Picture(std::string name, const Place& place, Sprite sprite, Color tint = kWhite);
+/// Without a sprite it shows nothing until it is given one.
+Widget Picture(std::string name, const Place& place, Sprite sprite = {}, Color tint = kWhite);
 
 /// An `Image` that is stretched over its whole rectangle; without a sprite, a flat colour.
 Widget Wash(std::string name, const Place& place, Color tint, Sprite sprite = {});

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.hpp"
+
+namespace driftshot {
+
+class CanvasGroup;
+
+/// Fades its object's canvas group away as the scene starts.
+class FadeUiManager : public Component {
+ public:
+  float duration = 0.2f;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDisable() override;
+
+  Ref<CanvasGroup> m_Group;
+};
+
+}  // namespace driftshot

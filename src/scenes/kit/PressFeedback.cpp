@@ -1,0 +1,42 @@
+#include "scenes/kit/PressFeedback.hpp"
+
+#include "engine/ui/Image.hpp"
+
+namespace driftshot::Kit {
+namespace {
+
+constexpr Vec3 kSquashed{1.03f, 0.88f, 1.f};
+constexpr float kSinkSeconds = 0.05f;
+constexpr float kSpringSeconds = 0.4f;
+
+}  // namespace
+
+void PressFeedback::ShowState(ControlState state, bool atOnce) {
+  const Ref<SceneObject> face = Object().FindChild("Face");
+  SetGreyed(*face, state == ControlState::Disabled);
+
+  m_Squash.Kill();
+  if (atOnce) return face->SetLocalScale(1.f);
+  m_Squash = state == ControlState::Pressed ? TweenScale(face, kSquashed, kSinkSeconds)
+                                            : TweenScale(face, 1.f, kSpringSeconds).Eased(Ease::OutElastic);
+  m_Squash.Unscaled();
+}
+
+void PressFeedback::SetGreyed(const SceneObject& face, bool greyed) {
+  // Only on a change, so that a picture which its screen has greyed for a reason of its own stays grey.
+  if (std::exchange(m_Greyed, greyed) == greyed) return;
+  face.ForEachInChildren<Image>([greyed](Image& image) { image.SetGreyscale(greyed); }, Inactive::Include);
+}
+
+Widget Pressable(std::string name, const Place& place, Sprite sprite) {
+  const Place onItsFoot = Stretch().Pivot(0.5f, 0.f);
+  return Box(std::move(name), place)
+      .Child(sprite ? Picture("Face", onItsFoot, sprite) : Box("Face", onItsFoot))
+      .With<PressFeedback>();
+}
+
+float HeightOf(const Place& place, float usual) {
+  return place.anchorMin.y == place.anchorMax.y ? place.sizeDelta.y : usual;
+}
+
+}  // namespace driftshot::Kit
