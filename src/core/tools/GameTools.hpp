@@ -77,6 +77,8 @@ std::vector<T> PickRandomElements(std::vector<T> list, int count) {
 std::string GetServerCode(const GameServiceError& error);
 /// The colour of that name or number, or else orange.
 BaseColorType GetBaseColor(std::string_view color);
+/// The folder of the baked tables.
+std::string DataPath();
 /// The text of each non-empty file with that extension (".json") in a folder of the game's data ("/RefactorData").
 std::vector<std::string> ReadAllFilesFromFolder(std::string_view fileFolderPath, std::string_view fileExtension);
 std::optional<std::string> ReadFile(std::string_view path);

@@ -1,0 +1,24 @@
+#include "scenes/Game.hpp"
+
+#include "core/Layers.hpp"
+#include "core/loading/LoadSceneManager.hpp"
+#include "engine/render/SortingLayer.hpp"
+#include "engine/scene/SceneLoader.hpp"
+#include "scenes/battle/BattleScene.hpp"
+#include "scenes/home/HomeScene.hpp"
+#include "scenes/loading/LoadingScene.hpp"
+
+namespace driftshot {
+
+void StartGame() {
+  SortingLayer::Define({SortingLayers::kBackToFront.begin(), SortingLayers::kBackToFront.end()});
+
+  // In the order of `Scenes`.
+  SceneLoader& loader = Service<SceneLoader>();
+  loader.Register({"Loading", BuildLoadingScene});
+  loader.Register({"MainMenu", BuildHomeScene});
+  loader.Register({"PlayerVSAI", BuildBattleScene});
+  loader.Load(static_cast<int>(Scenes::Loading));
+}
+
+}  // namespace driftshot

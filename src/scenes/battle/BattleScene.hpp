@@ -1,0 +1,10 @@
+#pragma once
+
+
+namespace driftshot {
+
+class Scene;
+
+void BuildBattleScene(Scene& scene);
+
+}  // namespace driftshot

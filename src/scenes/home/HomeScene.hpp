@@ -1,0 +1,10 @@
+#pragma once
+
+
+namespace driftshot {
+
+class Scene;
+
+void BuildHomeScene(Scene& scene);
+
+}  // namespace driftshot

@@ -1,0 +1,108 @@
+#include "scenes/loading/LoadingScene.hpp"
+
+#include "core/loading/LoadingScreen.hpp"
+#include "engine/scene/SceneLoader.hpp"
+#include "scenes/common/SceneParts.hpp"
+#include "scenes/kit/IdleMotion.hpp"
+#include "scenes/kit/Kit.hpp"
+#include "scenes/loading/GameRoot.hpp"
+
+namespace driftshot {
+
+namespace {
+
+using Kit::IdleMotion;
+
+constexpr float kCameraSize = 6.f;
+/// Heights above the foot of the screen.
+constexpr float kHorizon = 400.f;
+constexpr float kDeck = 312.f;
+
+/// A picture with its own pivot at an offset from a point of its parent.
+Builder Prop(const Sprite& sprite, Vec2 anchor, Vec2 offset, float scale = 1.f) {
+  return Kit::Picture(std::string(sprite.Name()), {anchor, anchor, sprite.Pivot(), offset, sprite.Size() * scale}, sprite);
+}
+
+Builder Aboard(const Sprite& sprite, float x, float y, float scale = 1.f) { return Prop(sprite, Vec2(0.5f), {x, y}, scale); }
+
+Builder Cloud(Vec2 anchor, float scale, float phase) {
+  return Prop("Loading/Sea/Cloud", anchor, Vec2(0.f), scale)
+      .With<IdleMotion>({.sway = {50.f * scale, 0.f}, .period = 16.f, .phase = phase});
+}
+
+Builder Distance() {
+  return Kit::Box("Distance").Children({
+      Kit::Wash("Sky", Stretch(0, 0, 0, kHorizon), kWhite, "Loading/Sea/Sky"),
+      Prop("Loading/Sea/Sun", {0.86f, 0.84f}, Vec2(0.f)),
+      Cloud({0.11f, 0.85f}, 1.f, 0.f),
+      Cloud({0.94f, 0.76f}, 0.85f, 0.4f),
+      Cloud({0.28f, 0.56f}, 0.45f, 0.7f),
+      Prop("Loading/Sea/Hills", {0.06f, 0.f}, {0, kHorizon + 96}),
+      Prop("Loading/Sea/Hills", {0.95f, 0.f}, {0, kHorizon + 106}, 1.1f).Scale(-1.f, 1.f),
+      Prop("Loading/Sea/Island", {0.5f, 0.f}, {0, kHorizon + 86}, 0.58f),
+      Kit::Wash("FarSea", BottomBand(kHorizon), Color::Hex(0x63d5e8)),
+  });
+}
+
+Builder Wave(const Sprite& sprite, float crest, float tilesPerSecond, float phase) {
+  return Ui(std::string(sprite.Name()), BottomBand(sprite.Size().y).Shifted(0, crest - sprite.Size().y))
+      .With<Image>({.sprite = sprite, .mode = DrawMode::Tiled})
+      .With<IdleMotion>({.sway = {0.f, 6.f}, .phase = phase, .scroll = {tilesPerSecond, 0.f}});
+}
+
+/// A captain behind a row of boxes, facing right.
+Builder Raft(float x, std::string_view material, const Sprite& captain, const Sprite& sticker) {
+  const Sprite box = fmt::format("SpriteBase/RaftPieces/Box_{}_1x1", material);
+  const Sprite tallBox = fmt::format("SpriteBase/RaftPieces/Box_{}_1x2", material);
+  const Sprite slope = fmt::format("SpriteBase/RaftPieces/Triangle_{}_Right", material);
+  const Builder load = Kit::Box("Raft").Children({
+      Kit::Picture("Captain", Bottom(-10, 60).Size(captain.Size() * 0.74f), captain),
+      Aboard(tallBox, -165, 45),
+      Aboard(box, -55, 45),
+      Aboard(box, 55, 45),
+      Aboard(slope, 165, 45),
+      Aboard(sticker, 55, 45),
+      Aboard(fmt::format("SpriteBase/Hulls/{}_S", material), 0, 0),
+  });
+  return Kit::Box("Mooring", Bottom(x, kDeck).Size(0.f))
+      .Scale(x < 0.f ? 1.f : -1.f, 1.f)
+      .Child(load.With<IdleMotion>({.sway = {0.f, 8.f}, .rock = 1.6f, .phase = x < 0.f ? 0.f : 0.4f}));
+}
+
+Builder Sea() {
+  return Kit::Box("Sea").Children({
+      Wave("Loading/Sea/BackWave", 352, -0.05f, 0.5f),
+      Raft(-560, "Wood", "SpriteBase/Guides/Guide1", "SpriteBase/Stickers/LIFEBUOY"),
+      Raft(560, "Metal", "SpriteBase/Guides/Guide2", "SpriteBase/Stickers/SKULL"),
+      Prop("SpriteBase/Shark/Fin", {0.5f, 0.f}, {0, 246}, 1.4f).With<IdleMotion>({.sway = {130.f, 0.f}, .period = 9.f, .phase = 0.78f}),
+      Wave("Loading/Sea/FrontWave", 296, 0.09f, 0.f),
+  });
+}
+
+Builder LoadingCanvas() {
+  Ref<Image> fill;
+  Ref<Label> percent;
+  return Kit::ScreenCanvas("LoadingScreen")
+      .Children({
+          Distance(),
+          Sea(),
+          Prop("SpriteBase/Logo", {0.5f, 0.765f}, Vec2(0.f), 0.92f).With<IdleMotion>({.sway = {0.f, 7.f}, .pulse = 0.008f, .period = 4.f}),
+          Kit::Text("Caption", Bottom(0, 136).Size(900, 56), Loc("LOADING_Caption"), Kit::Display(40)),
+          Kit::Bar("Bar", Bottom(0, 56).Size(980, 70), Tone::Gold).Link("Fill", fill).Link("Text", percent),
+      })
+      .With<LoadingScreen>([&](LoadingScreen& screen) {
+        screen.loadBar = fill;
+        screen.percentText_UI = percent;
+      });
+}
+
+}  // namespace
+
+void BuildLoadingScene(Scene& scene) {
+  scene.Add(MainCamera(kCameraSize));
+  scene.Add(GameRoot());
+  scene.Add(LoadingCanvas());
+  scene.Add(SceneFader());
+}
+
+}  // namespace driftshot

@@ -1,0 +1,7 @@
+#include "scenes/templates/Templates.hpp"
+
+namespace driftshot {
+
+void AddHomeTemplates(TemplateList&) {}
+
+}  // namespace driftshot

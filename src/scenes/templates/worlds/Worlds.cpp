@@ -1,0 +1,7 @@
+#include "scenes/templates/Templates.hpp"
+
+namespace driftshot {
+
+WorldMap_SO AllWorlds() { return {}; }
+
+}  // namespace driftshot
