@@ -71,7 +71,7 @@ std::string BakedFolder() {
 
 Resources::Resources() : Resources(BakedFolder()) {}
 
-Resources::Resources(const std::string& folder) {
+Resources::Resources(const std::string& folder) : m_Folder(folder) {
   std::ifstream index(folder + "/index.tsv");
   if (!index) throw std::runtime_error(fmt::format("The game's pictures and sounds are missing from {}.", folder));
   try {

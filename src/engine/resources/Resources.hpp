@@ -28,6 +28,8 @@ class Resources {
   /// Opens any baked folder. Throws `std::runtime_error`, with a sentence for the player, if it is missing or damaged.
   explicit Resources(const std::string& folder);
 
+  const std::string& Folder() const { return m_Folder; }
+
   const SpriteRecord* FindSprite(std::string_view path) const { return m_Sprites.Find(path); }
   std::vector<const SpriteRecord*> SpritesIn(std::string_view folder) const { return m_Sprites.Within(folder); }
   std::span<const AtlasPage> Pages() const { return m_Pages; }
@@ -45,6 +47,7 @@ class Resources {
   /// Takes in one line of the index. Throws `std::invalid_argument` if it is damaged.
   void AddRecord(std::string_view line, const std::string& folder);
 
+  std::string m_Folder;
   std::vector<AtlasPage> m_Pages;
   ResourceTable<SpriteRecord> m_Sprites;
   ResourceTable<SoundRecord> m_Sounds;
