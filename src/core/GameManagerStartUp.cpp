@@ -8,6 +8,7 @@
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "data/saves/DataController.hpp"
+#include "engine/host/FramePacer.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "engine/timing/Time.hpp"
 #include "home/HomeScreenMainMenuComponent.hpp"
@@ -21,6 +22,7 @@ namespace {
 
 /// Shorter than the loading bar, so that the repeated start-up still finds the loading scene.
 constexpr float kResetDelay = 2.f;
+constexpr int kTargetFrameRate = 60;
 
 }  // namespace
 
@@ -36,6 +38,7 @@ bool GameManager::AwakeInit() {
     return false;
   }
   StoredInstance<GameManager>() = this;
+  Service<FramePacer>().SetTargetFrameRate(kTargetFrameRate);
   m_RaftSaveLoad = std::make_shared<Raft_Save_Load>();
   GameServiceClr = Object().Get<GameServiceController>();
   GameInitiazation();

@@ -67,20 +67,20 @@ std::string LocaleManager::GetCurrentLanguageName() {
 }
 
 void LocaleManager::SetLocaText(Ref<Label> label, std::string_view key, std::string_view defaultText,
-                                Arguments arguments) {
+                                TextArguments arguments) {
   SetLocaText(kUiTextTable, key, defaultText, label, std::move(arguments));
 }
 
-void LocaleManager::SetLocaText(std::string_view key, Ref<Label> label, Arguments arguments) {
+void LocaleManager::SetLocaText(std::string_view key, Ref<Label> label, TextArguments arguments) {
   SetLocaText(kUiTextTable, key, "", label, std::move(arguments));
 }
 
-void LocaleManager::SetLocaText(std::string_view table, std::string_view key, Ref<Label> label, Arguments arguments) {
+void LocaleManager::SetLocaText(std::string_view table, std::string_view key, Ref<Label> label, TextArguments arguments) {
   SetLocaText(table, key, "", label, std::move(arguments));
 }
 
 void LocaleManager::SetLocaText(std::string_view table, std::string_view key, std::string_view defaultText,
-                                Ref<Label> label, Arguments arguments) {
+                                Ref<Label> label, TextArguments arguments) {
   if (!label) return;
   LocalizedLabel::Settings text{std::string(key), std::move(arguments), std::string(defaultText), std::string(table)};
   if (const auto localized = label->Object().Get<LocalizedLabel>()) return localized->Show(std::move(text));
@@ -88,18 +88,18 @@ void LocaleManager::SetLocaText(std::string_view table, std::string_view key, st
 }
 
 std::string LocaleManager::GetLocaString(std::string_view key, std::string_view defaultValue,
-                                         const Arguments& arguments) {
+                                         const TextArguments& arguments) {
   GameManager::Log(fmt::format("LocaManager -> GetLocaString: key: {} , Default: {}", key, defaultValue));
   return Service<Localization>().TranslateOr(kUiTextTable, key, defaultValue, arguments);
 }
 
 void LocaleManager::SetLocaGlobal(Ref<Label> textRef, std::string_view id, std::string_view defaultValue,
-                                  Arguments arguments) {
+                                  TextArguments arguments) {
   if (!textRef) return;
   const Localization::IdTable& ids = Service<Localization>().Ids();
   const auto row = ids.find(id);
   if (row == ids.end()) return textRef->SetText(std::string(defaultValue));
-  SetLocaText(textRef, row->second.key, defaultValue, row->second.takesArguments ? std::move(arguments) : Arguments());
+  SetLocaText(textRef, row->second.key, defaultValue, row->second.takesArguments ? std::move(arguments) : TextArguments());
 }
 
 }  // namespace driftshot

@@ -50,20 +50,20 @@ class LocaleManager : public SingletonObj<LocaleManager> {
 
   /// Shows a key's translation; without one, the default text; without that, the key.
   static void SetLocaText(Ref<Label> label, std::string_view key, std::string_view defaultText,
-                          Arguments arguments = {});
+                          TextArguments arguments = {});
   static void SetLocaText(std::string_view table, std::string_view key, std::string_view defaultText, Ref<Label> label,
-                          Arguments arguments = {});
-  static void SetLocaText(std::string_view key, Ref<Label> label, Arguments arguments = {});
-  static void SetLocaText(std::string_view table, std::string_view key, Ref<Label> label, Arguments arguments = {});
+                          TextArguments arguments = {});
+  static void SetLocaText(std::string_view key, Ref<Label> label, TextArguments arguments = {});
+  static void SetLocaText(std::string_view table, std::string_view key, Ref<Label> label, TextArguments arguments = {});
 
   /// The same choice as a text, in which a written "\n" stays as it is.
   static std::string GetLocaString(std::string_view key, std::string_view defaultValue = {},
-                                   const Arguments& arguments = {});
+                                   const TextArguments& arguments = {});
 
   /// Shows the name of an item, pack, world, currency or kind of mission, or the default text for an id that
   /// assets/data/TextKeys.json does not list. Only missions take the arguments.
   static void SetLocaGlobal(Ref<Label> textRef, std::string_view id, std::string_view defaultValue,
-                            Arguments arguments = {});
+                            TextArguments arguments = {});
 
  private:
   void OnCreate() override { BeginInitialization(); }

@@ -21,13 +21,13 @@ Localization::Localization() {
   }
 }
 
-std::string Localization::Translate(std::string_view table, std::string_view key, const Arguments& arguments) const {
+std::string Localization::Translate(std::string_view table, std::string_view key, const TextArguments& arguments) const {
   const auto text = table == kUiTextTable ? m_UiText.Find(key, m_Language) : std::nullopt;
   return text ? FillPlaceholders(*text, arguments) : NoTranslationFoundFormat + std::string(key);
 }
 
 std::string Localization::TranslateOr(std::string_view table, std::string_view key, std::string_view defaultText,
-                                      const Arguments& arguments) const {
+                                      const TextArguments& arguments) const {
   std::string answer = Translate(table, key, arguments);
   if (answer != NoTranslationFoundFormat + std::string(key)) return answer;
   return std::string(defaultText.empty() ? key : defaultText);

@@ -50,10 +50,10 @@ class Localization {
   void SetCurrentLanguage(int index) { m_Language = index; }
 
   /// A key's text in the current language, or `NoTranslationFoundFormat` and the key.
-  std::string Translate(std::string_view table, std::string_view key, const Arguments& arguments) const;
+  std::string Translate(std::string_view table, std::string_view key, const TextArguments& arguments) const;
   /// What a player should see instead of that: the default text or, if that is empty, the bare key.
   std::string TranslateOr(std::string_view table, std::string_view key, std::string_view defaultText,
-                          const Arguments& arguments) const;
+                          const TextArguments& arguments) const;
 
   const StringTable& UiText() const { return m_UiText; }
   const IdTable& Ids() const { return m_Ids; }

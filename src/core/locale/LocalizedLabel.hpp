@@ -13,7 +13,7 @@ class LocalizedLabel final : public Component {
  public:
   struct Settings {
     std::string key;
-    Arguments arguments;
+    TextArguments arguments;
     /// Shown for a key without a translation.
     std::string defaultText;
     std::string table{kUiTextTable};

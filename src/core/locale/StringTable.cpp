@@ -20,7 +20,7 @@ std::optional<StringTable::Row> ReadRow(const Json& value) {
 
 }  // namespace
 
-std::string FillPlaceholders(std::string_view text, const Arguments& arguments) {
+std::string FillPlaceholders(std::string_view text, const TextArguments& arguments) {
   constexpr std::size_t kPlaceholderLength = 3;
 
   std::string filled;

@@ -25,10 +25,10 @@ struct TextArgument {
   std::string text;
 };
 
-using Arguments = std::vector<TextArgument>;
+using TextArguments = std::vector<TextArgument>;
 
 /// Puts the arguments in place. A placeholder without an argument stays as it is.
-std::string FillPlaceholders(std::string_view text, const Arguments& arguments);
+std::string FillPlaceholders(std::string_view text, const TextArguments& arguments);
 
 /// Texts by key, each in all the game's languages.
 class StringTable {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/facade/ServiceRecords.hpp"
+#include "engine/base/EnumNames.hpp"
 #include "engine/storage/JsonFields.hpp"
 
 namespace driftshot {
@@ -13,6 +14,7 @@ namespace driftshot {
 enum class ServerErrorCode {
   Unknown, TitleIdNotFound, PlayerNotFound, CannotCreateAnotherGroupAlreadyHaveOne, NameRequired, GroupNameExists, BadWordInName, BadWordInDescription, BadWordInMessage, ContentModeratorNotWorks, NotAdminOfGroup, NameExists, NotJoinedToAnyGroup, GroupNotFound, NotHaveAGroup, BadParameterFormatting, GroupAlreadyFilled, ParameterNotFound, MemberNotFound, OnlyXpIsDonatable, GameServiceApiCallFailed, OnlyAdminCanBuyBoosterUsingSilvers, OnlyHcToBuyBoostersByNonAdmin, CatalogItemNotFound, NotEnoughXp, NotEnoughHc, NoMoreBoosterInADay, ItemNotFondInInventory, NotEnoughRemainingUses, OnlyAdminCanUpgradeClanUsingSilvers, OnlyHcToUpgradeClanByNonAdmin, NextLevelNotAvailable, NoInprogressBoss, IPNotFound, IPv6NotSupported, IPLocationNotFound, AlreadyHaveInProgressClanLevelInstance, GiftNotFound,
 };
+ENUM_NAMES(ServerErrorCode, Unknown, TitleIdNotFound, PlayerNotFound, CannotCreateAnotherGroupAlreadyHaveOne, NameRequired, GroupNameExists, BadWordInName, BadWordInDescription, BadWordInMessage, ContentModeratorNotWorks, NotAdminOfGroup, NameExists, NotJoinedToAnyGroup, GroupNotFound, NotHaveAGroup, BadParameterFormatting, GroupAlreadyFilled, ParameterNotFound, MemberNotFound, OnlyXpIsDonatable, GameServiceApiCallFailed, OnlyAdminCanBuyBoosterUsingSilvers, OnlyHcToBuyBoostersByNonAdmin, CatalogItemNotFound, NotEnoughXp, NotEnoughHc, NoMoreBoosterInADay, ItemNotFondInInventory, NotEnoughRemainingUses, OnlyAdminCanUpgradeClanUsingSilvers, OnlyHcToUpgradeClanByNonAdmin, NextLevelNotAvailable, NoInprogressBoss, IPNotFound, IPv6NotSupported, IPLocationNotFound, AlreadyHaveInProgressClanLevelInstance, GiftNotFound)
 
 /// The envelope of every reply of the game server.
 template <class T>

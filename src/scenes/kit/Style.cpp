@@ -2,7 +2,7 @@
 
 namespace driftshot {
 
-Caption Loc(std::string key, Arguments arguments) {
+Caption Loc(std::string key, TextArguments arguments) {
   Caption caption(std::move(key));
   caption.isKey = true;
   caption.arguments = std::move(arguments);

@@ -37,10 +37,10 @@ struct Caption {
 
   std::string text;
   bool isKey = false;
-  Arguments arguments;
+  TextArguments arguments;
 };
 
-Caption Loc(std::string key, Arguments arguments = {});
+Caption Loc(std::string key, TextArguments arguments = {});
 
 namespace Kit {
 
