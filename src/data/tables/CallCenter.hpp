@@ -22,6 +22,11 @@ class CallCenter {
   driftshot::WorldMapInfo WorldMapInfo() const;
   MissionsResult Missions() const;
 
+  /// The tables are read-only, so these ignore what they are given.
+  void TutorialStageData(const driftshot::TutorialStageData&) {}
+  void WorldMapInfo(const driftshot::WorldMapInfo&) {}
+  void Missions(const MissionsResult&) {}
+
   /// The user data of the opponent list's record of the player, or null.
   const UserData* PlayerUseData() const;
 
