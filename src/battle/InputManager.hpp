@@ -4,10 +4,16 @@
 
 namespace driftshot {
 
-/// Lets the player choose a crew member with a tap.
+class SceneObject;
+
+/// Lets the player choose a crew member with a tap. The game manager calls it in each frame of a battle.
 class InputManager : public Singleton<InputManager> {
  public:
-  void Update() {}
+  void Update();
+
+ private:
+  /// The player's own member that the pointer went down on.
+  Ref<SceneObject> m_PlayerHit;
 };
 
 }  // namespace driftshot

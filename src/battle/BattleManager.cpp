@@ -1,0 +1,10 @@
+#include "battle/BattleManager.hpp"
+
+namespace driftshot {
+
+void BattleManager::Initialize() {}
+void BattleManager::OnStart() {}
+void BattleManager::OnDisable() {}
+void BattleManager::Update() {}
+
+}  // namespace driftshot

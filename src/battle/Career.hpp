@@ -1,0 +1,11 @@
+#pragma once
+
+/// How far the player has come, which many rules of the battle go by.
+namespace driftshot::Career {
+
+bool IsTutorialFinished();
+/// The tutorial's match counts as the first.
+int FinishedMatches();
+int Level();
+
+}  // namespace driftshot::Career

@@ -1,0 +1,7 @@
+#include "battle/InputManager.hpp"
+
+namespace driftshot {
+
+void InputManager::Update() {}
+
+}  // namespace driftshot
