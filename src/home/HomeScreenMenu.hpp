@@ -18,6 +18,8 @@ class HomeScreenMenu : public Menu {
   /// Makes the back key ask whether to leave the game.
   void SetOnNativeBackButtonActionForMainMenu();
   void TurnDailyBonusToggleOn() {}
+  /// Fills the top bar from the player's data again.
+  void InitialiseHomeScreenTopBarComponent() {}
 
   std::shared_ptr<HomeScreenMainMenuComponent> m_HomeScreenMainMenuComponent;
 

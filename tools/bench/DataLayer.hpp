@@ -4,6 +4,8 @@
 
 #include "core/GameManager.hpp"
 #include "core/events/EventManager.hpp"
+#include "core/events/EventManagerScriptable.hpp"
+#include "core/sound/SoundManager.hpp"
 #include "data/design/BasicEconomy.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/league/LeaderboardManager.hpp"
@@ -25,6 +27,8 @@ inline void StartDataLayer(const std::filesystem::path& saveFolder) {
   Build("GameManager")
       .With<GameManager>().Disabled().Into(game)
       .With<EventManager>().Into(game->Eventmanager)
+      .With<SoundManager>().Into(game->SoundManager)
+      .With<EventManagerScriptable>().Into(game->EventManagerScriptable)
       .With<DataController>().Into(game->DataController)
       .With<GameServiceController>().Into(game->GameServiceClr)
       .With<LeaderboardManager>()

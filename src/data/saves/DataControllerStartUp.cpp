@@ -1,5 +1,6 @@
 // Loading the design tables and the stored records, and seeding the game services with them.
 #include "core/GameManager.hpp"
+#include "core/sound/SoundManager.hpp"
 #include "data/Locate.hpp"
 #include "data/catalog/LocalCatalog.hpp"
 #include "data/facade/GameServiceController.hpp"
@@ -88,6 +89,8 @@ void DataController::ResumeStoredPlayer() {
   } else {
     RebuildUserData();
   }
+  SoundManager::Instance().SetMusicVolume(m_UserData->MusicVolume);
+  SoundManager::Instance().SetSoundVolume(m_UserData->SoundVolume);
 }
 
 void DataController::RebuildUserData() {

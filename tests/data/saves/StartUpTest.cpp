@@ -1,8 +1,8 @@
 #include "core/GameManager.hpp"
-#include "data/league/LeaderboardManager.hpp"
-#include "data/missions/MissionsManager.hpp"
+#include "core/sound/SoundManager.hpp"
 #include "data/saves/SaveKeys.hpp"
 #include "data/saves/StoredRecord.hpp"
+#include "engine/audio/AudioMixer.hpp"
 #include "home/worldmap/WorldMapManager.hpp"
 #include "raft/build/Raft_Save_Load.hpp"
 #include "support/GameDataTest.hpp"
@@ -111,6 +111,13 @@ TEST_F(StartUpTest, ProgressOfEveryKindIsReadBack) {
   EXPECT_EQ(WorldMapManager::Instance().CurrentStage(), 3);
   Restart();
   EXPECT_EQ(StoredRecords(), records);
+}
+
+TEST_F(StartUpTest, TheStoredVolumesAreApplied) {
+  Player().UserVars.MusicVolume = 0.1f;
+  Data().SaveUserData();
+  Restart();
+  EXPECT_LT(Service<AudioMixer>().Decibels(SoundManager::AudioMusic), Service<AudioMixer>().Decibels(SoundManager::AudioSfx));
 }
 
 TEST_F(StartUpTest, AnUnreadableRecordIsSetAsideAndTouchesNoOther) {
