@@ -1,13 +1,31 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "core/singletons/SingletonObj.hpp"
 
 namespace driftshot {
 
-/// The overlay that asks the player to wait for a game service.
+class EventsByIndex;
+class Label;
+
+/// Is told when a request to the game services begins and ends. They all answer at once, so it shows nothing.
 class WaitTransactionController : public SingletonObj<WaitTransactionController> {
  public:
-  bool IsActive() const { return false; }
+  static constexpr std::string_view kWaitingText = "Waiting for process to complete!";
+  static constexpr std::string_view kWaitingKey = "GENERAL_WAITING_PROCESS_COMPLETE";
+
+  void StartMessage(std::string_view /*message*/ = kWaitingText, std::string_view /*LocaKey*/ = kWaitingKey) {}
+  void StopMessage() {}
+
+  /// Whether the scene shows an overlay. While it does, the back key is ignored.
+  bool IsActive() const;
+
+  Ref<Label> Message;
+  /// On the overlay's object.
+  Ref<EventsByIndex> eventByIndex;
+  std::string defaultText{kWaitingText};
 };
 
 }  // namespace driftshot
