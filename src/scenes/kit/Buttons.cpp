@@ -1,7 +1,7 @@
 #include "scenes/kit/Buttons.hpp"
 
 #include "engine/ui/Ui.hpp"
-#include "scenes/kit/PressFeedback.hpp"
+#include "scenes/kit/WidgetParts.hpp"
 
 namespace driftshot::Kit {
 namespace {
@@ -31,8 +31,8 @@ Widget TextButton(std::string name, const Place& place, Tone tone, const Caption
 Widget IconTextButton(std::string name, const Place& place, Tone tone, Sprite icon, const Caption& caption) {
   const float side = IconSideFor(place);
   return BlankButton(std::move(name), place, tone)
-      .Holding({Picture("Icon", Left(22, kFaceLift).Size(side), icon),
-                Text("Text", OnFace(side + 32, 28), caption, LetteringFor(place))});
+      .Holding({Picture("Icon", Left(32, kFaceLift - 2).Size(side), icon),
+                Text("Text", OnFace(side + 40, 28), caption, LetteringFor(place))});
 }
 
 Widget PriceButton(std::string name, const Place& place, Tone tone, Sprite currency, const Caption& amount) {

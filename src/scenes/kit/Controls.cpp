@@ -1,7 +1,7 @@
 #include "scenes/kit/Controls.hpp"
 
 #include "engine/ui/Ui.hpp"
-#include "scenes/kit/PressFeedback.hpp"
+#include "scenes/kit/WidgetParts.hpp"
 
 namespace driftshot::Kit {
 namespace {
@@ -20,11 +20,11 @@ Widget Scroller(std::string name, const Place& place, Axis axis, const Builder& 
 }  // namespace
 
 Widget Switch(std::string name, const Place& place, bool isOn) {
-  const Builder on = Box("On").Children({Picture("Fill", Groove(48).Size(-20, 48), FillSprite(Tone::Green)),
+  const Builder on = Box("On").Children({Capsule("Fill", Groove(48).Size(-20, 48), FillSprite(Tone::Green), 48),
                                          Picture("Knob", Right(6, -2).Size(kKnobSize), RoundSprite(Tone::Cream))});
   const Builder off = Picture("Off", Left(-6, -2).Size(kKnobSize), RoundSprite(Tone::Grey));
   return Pressable(std::move(name), place, {})
-      .Holding({Picture("Track", Groove(68), "Kit/Panel/Track"), on, off})
+      .Holding({Capsule("Track", Groove(68), "Kit/Panel/Track", 68), on, off})
       .With<Toggle>({.isOn = isOn, .whenOn = on.Object(), .whenOff = off.Object()});
 }
 
@@ -35,8 +35,8 @@ Widget Tab(std::string name, const Place& place, const Caption& caption, Sprite 
   const Widget tab = Pressable(std::move(name), place, ButtonSprite(off)).Holding({lit});
 
   const bool hasText = !caption.text.empty();
-  if (icon) tab.Holding({Picture("Icon", (hasText ? Left(22, 8) : Centre(0, 8)).Size(iconSide), icon)});
-  if (hasText) tab.Holding({Text("Text", Stretch(iconSide + 28, 8, 24, 24), caption, Display(height * 0.36f))});
+  if (icon) tab.Holding({Picture("Icon", (hasText ? Left(32, 7) : Centre(0, 8)).Size(iconSide), icon)});
+  if (hasText) tab.Holding({Text("Text", Stretch((icon ? iconSide + 40 : 24), 8, 24, 24), caption, Display(height * 0.36f))});
   return tab.With<Toggle>({.whenOn = lit.Object(), .grouped = true});
 }
 

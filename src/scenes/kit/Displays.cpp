@@ -2,18 +2,9 @@
 
 #include "engine/ui/Ui.hpp"
 #include "scenes/kit/IdleMotion.hpp"
-#include "scenes/kit/PressFeedback.hpp"
+#include "scenes/kit/WidgetParts.hpp"
 
 namespace driftshot::Kit {
-namespace {
-
-/// A capsule whose ends stay round at any height.
-Builder Capsule(std::string name, const Place& place, const Sprite& sprite, float height, Fill fill = Fill::None) {
-  return Box(std::move(name), place)
-      .With<Image>({.sprite = sprite, .borderScale = height / sprite.Size().y, .fill = fill, .stopsPointer = false});
-}
-
-}  // namespace
 
 Widget Bar(std::string name, const Place& place, Tone tone, float amount) {
   const float height = HeightOf(place, 56.f);

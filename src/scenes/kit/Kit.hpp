@@ -7,3 +7,4 @@
 #include "scenes/kit/Controls.hpp"
 #include "scenes/kit/Displays.hpp"
 #include "scenes/kit/Panels.hpp"
+#include "scenes/kit/WidgetParts.hpp"

@@ -4,7 +4,7 @@
 #include "engine/host/Screen.hpp"
 #include "engine/ui/Ui.hpp"
 #include "scenes/kit/Buttons.hpp"
-#include "scenes/kit/PressFeedback.hpp"
+#include "scenes/kit/WidgetParts.hpp"
 
 namespace driftshot::Kit {
 namespace {

@@ -1,5 +1,6 @@
 #include "scenes/kit/PressFeedback.hpp"
 
+#include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace driftshot::Kit {
@@ -26,17 +27,6 @@ void PressFeedback::SetGreyed(const SceneObject& face, bool greyed) {
   // Only on a change, so that a picture which its screen has greyed for a reason of its own stays grey.
   if (std::exchange(m_Greyed, greyed) == greyed) return;
   face.ForEachInChildren<Image>([greyed](Image& image) { image.SetGreyscale(greyed); }, Inactive::Include);
-}
-
-Widget Pressable(std::string name, const Place& place, Sprite sprite) {
-  const Place onItsFoot = Stretch().Pivot(0.5f, 0.f);
-  return Box(std::move(name), place)
-      .Child(sprite ? Picture("Face", onItsFoot, sprite) : Box("Face", onItsFoot))
-      .With<PressFeedback>();
-}
-
-float HeightOf(const Place& place, float usual) {
-  return place.anchorMin.y == place.anchorMax.y ? place.sizeDelta.y : usual;
 }
 
 }  // namespace driftshot::Kit

@@ -16,14 +16,20 @@ using Kit::IdleMotion;
 constexpr float kCameraSize = 6.f;
 /// Heights above the foot of the screen.
 constexpr float kHorizon = 400.f;
-constexpr float kDeck = 312.f;
+constexpr float kDeck = 308.f;
 
 /// A picture with its own pivot at an offset from a point of its parent.
 Builder Prop(const Sprite& sprite, Vec2 anchor, Vec2 offset, float scale = 1.f) {
   return Kit::Picture(std::string(sprite.Name()), {anchor, anchor, sprite.Pivot(), offset, sprite.Size() * scale}, sprite);
 }
 
-Builder Aboard(const Sprite& sprite, float x, float y, float scale = 1.f) { return Prop(sprite, Vec2(0.5f), {x, y}, scale); }
+/// A piece of a raft, whose position is counted in cells from the middle of the deck.
+Builder Aboard(const Sprite& sprite, float column, float row) {
+  constexpr float kUnitsPerWorldUnit = 110.f;
+  constexpr Vec2 kCell{1.1f, 0.9f};
+  const float scale = kUnitsPerWorldUnit * sprite.WorldSize().x / sprite.Size().x;
+  return Prop(sprite, Vec2(0.5f), Vec2(column, row) * kCell * kUnitsPerWorldUnit, scale);
+}
 
 Builder Cloud(Vec2 anchor, float scale, float phase) {
   return Prop("Loading/Sea/Cloud", anchor, Vec2(0.f), scale)
@@ -36,7 +42,7 @@ Builder Distance() {
       Prop("Loading/Sea/Sun", {0.86f, 0.84f}, Vec2(0.f)),
       Cloud({0.11f, 0.85f}, 1.f, 0.f),
       Cloud({0.94f, 0.76f}, 0.85f, 0.4f),
-      Cloud({0.28f, 0.56f}, 0.45f, 0.7f),
+      Cloud({0.37f, 0.5f}, 0.36f, 0.7f),
       Prop("Loading/Sea/Hills", {0.06f, 0.f}, {0, kHorizon + 96}),
       Prop("Loading/Sea/Hills", {0.95f, 0.f}, {0, kHorizon + 106}, 1.1f).Scale(-1.f, 1.f),
       Prop("Loading/Sea/Island", {0.5f, 0.f}, {0, kHorizon + 86}, 0.58f),
@@ -56,12 +62,12 @@ Builder Raft(float x, std::string_view material, const Sprite& captain, const Sp
   const Sprite tallBox = fmt::format("SpriteBase/RaftPieces/Box_{}_1x2", material);
   const Sprite slope = fmt::format("SpriteBase/RaftPieces/Triangle_{}_Right", material);
   const Builder load = Kit::Box("Raft").Children({
-      Kit::Picture("Captain", Bottom(-10, 60).Size(captain.Size() * 0.74f), captain),
-      Aboard(tallBox, -165, 45),
-      Aboard(box, -55, 45),
-      Aboard(box, 55, 45),
-      Aboard(slope, 165, 45),
-      Aboard(sticker, 55, 45),
+      Kit::Picture("Captain", Bottom(0, 80).Size(captain.Size() * 0.68f), captain),
+      Aboard(tallBox, -1.5f, 0.5f),
+      Aboard(box, -0.5f, 0.5f),
+      Aboard(box, 0.5f, 0.5f),
+      Aboard(slope, 1.5f, 0.5f),
+      Aboard(sticker, 0.5f, 0.5f),
       Aboard(fmt::format("SpriteBase/Hulls/{}_S", material), 0, 0),
   });
   return Kit::Box("Mooring", Bottom(x, kDeck).Size(0.f))
@@ -72,8 +78,8 @@ Builder Raft(float x, std::string_view material, const Sprite& captain, const Sp
 Builder Sea() {
   return Kit::Box("Sea").Children({
       Wave("Loading/Sea/BackWave", 352, -0.05f, 0.5f),
-      Raft(-560, "Wood", "SpriteBase/Guides/Guide1", "SpriteBase/Stickers/LIFEBUOY"),
-      Raft(560, "Metal", "SpriteBase/Guides/Guide2", "SpriteBase/Stickers/SKULL"),
+      Raft(-590, "Wood", "SpriteBase/Guides/Guide1", "SpriteBase/Stickers/LIFEBUOY"),
+      Raft(590, "Metal", "SpriteBase/Guides/Guide2", "SpriteBase/Stickers/SKULL"),
       Prop("SpriteBase/Shark/Fin", {0.5f, 0.f}, {0, 246}, 1.4f).With<IdleMotion>({.sway = {130.f, 0.f}, .period = 9.f, .phase = 0.78f}),
       Wave("Loading/Sea/FrontWave", 296, 0.09f, 0.f),
   });

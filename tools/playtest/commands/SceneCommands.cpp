@@ -1,0 +1,42 @@
+#include "core/GameManager.hpp"
+#include "core/locale/LocaleManager.hpp"
+#include "core/locale/Localization.hpp"
+#include "core/locale/MessageLanguageSelect.hpp"
+#include "core/menus/PopUpManager.hpp"
+#include "data/design/TemplateList.hpp"
+#include "data/player/PlayerDataSO.hpp"
+#include "engine/scene/SceneLoader.hpp"
+#include "playtest/Registry.hpp"
+
+namespace driftshot {
+namespace {
+
+void WaitForStartUp(Playtester& tester) {
+  tester.WaitUntil("the game to start", [] { return static_cast<bool>(GameManager::Existing()); });
+}
+
+const ScriptCommand kSkipTo("skip-to SCENE", "goes straight there, as a player who has finished the tutorial",
+    [](Playtester& tester, const Arguments& arguments) {
+      WaitForStartUp(tester);
+      GameManager::Instance().Player->UserVars.TutorialFinished = true;
+      GameManager::Instance().SaveRaftUserData();
+      const int scene = Service<SceneLoader>().IndexOf(arguments.Text(0));
+      LoadSceneManager::Instance().ChangeScene(static_cast<Scenes>(scene), false, false);
+      tester.Wait(0.5f);
+    });
+
+const ScriptCommand kLanguage("language CODE", "selects en, de, es, pt, tr, fr or it",
+    [](Playtester& tester, const Arguments& arguments) {
+      WaitForStartUp(tester);
+      const auto language = std::ranges::find(kLanguages, arguments.Text(0), &Language::code);
+      if (language == kLanguages.end()) throw PlaytestFailure("There is no such language");
+      LocaleManager::SetLocaleLanguage(static_cast<int>(language - kLanguages.begin()));
+    });
+
+const ScriptCommand kOpenLanguages("open-languages", "opens the language window", [](Playtester&, const Arguments&) {
+  const Template& window = GameManager::Instance().Templates->MessageLanguageSelect;
+  PopUpManager::Instance().Show<MessageLanguageSelect>(window)->SetData({});
+});
+
+}  // namespace
+}  // namespace driftshot

@@ -1,0 +1,51 @@
+#include "core/GameManager.hpp"
+#include "core/menus/PopUpManager.hpp"
+#include "data/design/TemplateList.hpp"
+#include "playtest/Registry.hpp"
+#include "windows/messages/ErrorMessagePopup.hpp"
+#include "windows/messages/MessageNotification.hpp"
+#include "windows/messages/MessageWaitForOpponentResponse.hpp"
+
+namespace driftshot {
+namespace {
+
+template <class Window>
+Ref<Window> OpenAtHome(Playtester& tester, Template TemplateList::*window) {
+  tester.Run("skip-to MainMenu");
+  return PopUpManager::Instance().Show<Window>(*GameManager::Instance().Templates.*window);
+}
+
+const GalleryPicture kLoading("loading", "the loading screen", [](Playtester& tester) { tester.Wait(1.6f); });
+
+const GalleryPicture kQuestion("message-question", "the back key's question, in German", [](Playtester& tester) {
+  tester.Run("skip-to MainMenu\n language de\n back\n wait 1");
+});
+
+const GalleryPicture kLanguages("message-languages", "the language window", [](Playtester& tester) {
+  tester.Run("skip-to MainMenu\n open-languages\n wait 1");
+});
+
+const GalleryPicture kRematch("message-rematch", "waiting for a rematch", [](Playtester& tester) {
+  OpenAtHome<MessageWaitForOpponentResponse>(tester, &TemplateList::MessageWaitForOpponentResponse)->SetData({}, {});
+  tester.Wait(1.f);
+});
+
+const GalleryPicture kRetry("message-retry", "the offer to try the connection again", [](Playtester& tester) {
+  tester.Run("skip-to MainMenu");
+  GameManager::Instance().ShowMessageUIPrefabHandler("No signal", "The harbour cannot hear you from out here.", "", "", {}, {}, "");
+  tester.Wait(1.f);
+});
+
+const GalleryPicture kError("message-error", "a message with one button", [](Playtester& tester) {
+  OpenAtHome<ErrorMessagePopup>(tester, &TemplateList::ErrorMessagePopup)->SetData("Oh no!", "That did not work. Please try again.", "OK", {});
+  tester.Wait(1.f);
+});
+
+const GalleryPicture kNews("message-notification", "a piece of news", [](Playtester& tester) {
+  OpenAtHome<MessageNotification>(tester, &TemplateList::MessageNotification)
+      ->SetData("Ahoy!", "A new week has begun in the league, and every captain starts from nothing.", "");
+  tester.Wait(1.f);
+});
+
+}  // namespace
+}  // namespace driftshot
