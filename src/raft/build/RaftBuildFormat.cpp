@@ -44,12 +44,15 @@ class BuildReader {
     const int kind = Below(kCrewKind + 1, m_Keys.SlotType(cell));
     if (kind == kCrewKind) return {Occupant::Crew, Below(kRaftCrewSize, m_Keys.SlotTypeID(cell))};
     Require(kind == kPieceKind);
-    return {Occupant::Piece, Below(kPieceShapes.size(), m_Keys.SlotTypeID(cell)), {ReadSticker(cell, 0), ReadSticker(cell, 1)}};
+    return {Occupant::Piece,
+            Below(kPieceShapes.size(), m_Keys.SlotTypeID(cell)),
+            {ReadSticker(cell, 0), ReadSticker(cell, 1)}};
   }
 
   std::optional<RaftBuild::Sticker> ReadSticker(int cell, int side) {
     if (!Flag(m_Keys.StickerState(cell, side))) return std::nullopt;
-    return RaftBuild::Sticker{Below(kStickerIdLimit, m_Keys.StickerID(cell, side)), Number(m_Keys.StickerX(cell, side)), Number(m_Keys.StickerY(cell, side))};
+    return RaftBuild::Sticker{Below(kStickerIdLimit, m_Keys.StickerID(cell, side)), Number(m_Keys.StickerX(cell, side)),
+                              Number(m_Keys.StickerY(cell, side))};
   }
 
   float Number(const std::string& key) {
@@ -104,13 +107,19 @@ std::string RaftBuildKeys::Size() const { return fmt::format("Raft_Build_{}_Size
 std::string RaftBuildKeys::SlotState(int cell) const { return CellKey(build, "_SlotState_", cell); }
 std::string RaftBuildKeys::SlotType(int cell) const { return CellKey(build, "_SlotType_", cell); }
 std::string RaftBuildKeys::SlotTypeID(int cell) const { return CellKey(build, "_SlotTypeID_", cell); }
-std::string RaftBuildKeys::StickerState(int cell, int side) const { return StickerKey(build, "_StickerState_", cell, side); }
+std::string RaftBuildKeys::StickerState(int cell, int side) const {
+  return StickerKey(build, "_StickerState_", cell, side);
+}
 std::string RaftBuildKeys::StickerID(int cell, int side) const { return StickerKey(build, "_StickerID_", cell, side); }
 std::string RaftBuildKeys::StickerX(int cell, int side) const { return StickerKey(build, "_StickerX_", cell, side); }
 std::string RaftBuildKeys::StickerY(int cell, int side) const { return StickerKey(build, "_StickerY_", cell, side); }
 
 std::optional<RaftBuild> ReadRaftBuild(const RaftDataMap& data, int material) {
   return BuildReader(data, material).Read();
+}
+
+RaftBuild BuildOrStarter(const RaftDataMap& data, int material) {
+  return ReadRaftBuild(data, material).value_or(RaftBuild::Starter(std::clamp(material, 0, kRaftMaterialCount - 1)));
 }
 
 void WriteRaftBuild(RaftDataMap& data, const RaftBuild& build) {

@@ -29,6 +29,9 @@ struct RaftBuildKeys {
 /// is unknown, a crew member is aboard twice, or a piece sticks out of the grid. It may be short of crew.
 std::optional<RaftBuild> ReadRaftBuild(const RaftDataMap& data, int material);
 
+/// The build of a material, or else a starter build: something that can always be shown.
+RaftBuild BuildOrStarter(const RaftDataMap& data, int material);
+
 /// Writes every key of the build's cells. Keys left by an earlier, larger hull stay, and are never read.
 void WriteRaftBuild(RaftDataMap& data, const RaftBuild& build);
 

@@ -7,8 +7,19 @@
 #include "data/design/TemplateList.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "data/saves/DataController.hpp"
+#include "raft/Raft.hpp"
+#include "raft/build/RaftAssembly.hpp"
 
 namespace driftshot {
+namespace {
+
+void AnnounceCrewOrder(const RaftBuild& build) {
+  GameManager& game = GameManager::Instance();
+  game.CrewIdOrder = {};
+  std::ranges::copy(build.CrewOrder(), game.CrewIdOrder.begin());
+}
+
+}  // namespace
 
 void Raft_Save_Load::SaveRaftBuild(const RaftBuild& build) {
   PlayerDataSO& player = Locate::Player();
@@ -19,12 +30,15 @@ void Raft_Save_Load::SaveRaftBuild(const RaftBuild& build) {
   GameManager::Log("RaftSaved!!!");
 }
 
+void Raft_Save_Load::SaveRaftBuild(Ref<SceneObject> raft, int hullMat, int hullSize) {
+  SaveRaftBuild(BuildStandingOn(*raft->Get<Raft>(), hullMat, hullSize));
+}
+
 RaftBuild Raft_Save_Load::SelectedBuild() const {
-  return ReadRaftBuild(Locate::Player().UserVars.RaftData, m_SaveIndex).value_or(RaftBuild::Starter(m_SaveIndex));
+  return BuildOrStarter(Locate::Player().UserVars.RaftData, m_SaveIndex);
 }
 
 RaftBuild Raft_Save_Load::SelectedBuildWithCrew() {
-  GameManager& game = GameManager::Instance();
   RaftBuild build = SelectedBuild();
   const auto isFullyCrewed = [&build] { return build.CrewOrder().size() == kRaftCrewSize; };
   if (!isFullyCrewed()) {
@@ -35,8 +49,7 @@ RaftBuild Raft_Save_Load::SelectedBuildWithCrew() {
       Locate::Data().SaveUserData();
     }
   }
-  game.CrewIdOrder = {};
-  std::ranges::copy(build.CrewOrder(), game.CrewIdOrder.begin());
+  AnnounceCrewOrder(build);
   return build;
 }
 
@@ -48,6 +61,28 @@ Template Raft_Save_Load::LoadRaftHull(int materialIndex, int sizeIndex) {
   m_RaftMaterial = materialIndex;
   m_RaftSize = sizeIndex;
   return GameManager::Instance().Templates->GetRaftHullBySize(materialIndex, sizeIndex);
+}
+
+void Raft_Save_Load::LoadRaftPieces(Ref<SceneObject> raft, int teamIndex) const {
+  RaftBuild build = SelectedBuild();
+  build.material = m_RaftMaterial;
+  PlacePieces(*raft->Get<Raft>(), build, teamIndex);
+  GameManager::Log("Done With Loading raft pieces");
+}
+
+void Raft_Save_Load::LoadSticker(Ref<SceneObject> raft, Ref<BoatSlot> slot, int counter) const {
+  PlaceStickers(*raft->Get<Raft>(), slot, SelectedBuild().cells.at(counter));
+}
+
+void Raft_Save_Load::LoadRaftCharacters(Ref<SceneObject> raft) {
+  PlaceCrew(*raft->Get<Raft>(), SelectedBuildWithCrew());
+  GameManager::Log("DONE with spawn characters");
+}
+
+void Raft_Save_Load::LoadRaftCharacters(Ref<SceneObject> raft, const RaftDataMap& raftData) const {
+  const RaftBuild build = BuildOrStarter(raftData, m_SaveIndex);
+  PlaceCrew(*raft->Get<Raft>(), build);
+  AnnounceCrewOrder(build);
 }
 
 }  // namespace driftshot

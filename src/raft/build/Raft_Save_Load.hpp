@@ -8,6 +8,8 @@
 
 namespace driftshot {
 
+class BoatSlot;
+
 /// Saves and loads the player's rafts, one for each material. The game manager holds the one instance, which remembers
 /// the build that is selected.
 class Raft_Save_Load {
@@ -18,6 +20,8 @@ class Raft_Save_Load {
 
   /// Stores a build in the player's data, and makes it the raft in use. It reaches the device with the next save.
   void SaveRaftBuild(const RaftBuild& build);
+  /// The same for what stands on a hull in the scene.
+  void SaveRaftBuild(Ref<SceneObject> raft, int hullMat, int hullSize);
 
   /// The selected build, or that material's starter build if it cannot be read.
   RaftBuild SelectedBuild() const;
@@ -30,6 +34,19 @@ class Raft_Save_Load {
   Template LoadRaftHull();
   Template LoadRaftHull(int materialIndex);
   Template LoadRaftHull(int materialIndex, int sizeIndex);
+
+  // These put the selected build on a hull in the scene.
+
+  /// The pieces, in the material of the hull that was loaded last, and their stickers.
+  void LoadRaftPieces(Ref<SceneObject> raft, int teamIndex) const;
+  /// The stickers that are stored for cell number `counter`.
+  void LoadSticker(Ref<SceneObject> raft, Ref<BoatSlot> slot, int counter) const;
+  /// The crew of `SelectedBuildWithCrew`.
+  void LoadRaftCharacters(Ref<SceneObject> raft);
+  /// The crew as other raft data has it, however few they are.
+  void LoadRaftCharacters(Ref<SceneObject> raft, const RaftDataMap& raftData) const;
+  /// Reads the build, and leaves the hull alone.
+  RaftBuild LoadRaftBuild(Ref<SceneObject> /*raft*/) const { return SelectedBuild(); }
 
   /// The keys of the selected build. `index` is a cell, and `length` a side of its piece.
   std::string RaftBuildIndex() const { return Keys().Index(); }

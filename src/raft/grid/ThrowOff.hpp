@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Behaviour.hpp"
+
+// How things leave a raft that is being built.
+namespace driftshot {
+
+class BoatSlot;
+class Body;
+class Dragable;
+
+/// Seconds from being thrown off to being gone.
+inline constexpr float kThrownOffLifetime = 2.f;
+
+/// What the grid tells the screens that edit it. Reached as `Service<RaftEditing>()`.
+struct RaftEditing {
+  bool IsPanelShown() const { return panel && panel->IsActive(); }
+
+  /// A piece, sticker or crew member is leaving. It is still under its hull.
+  Event<Ref<Dragable>> OnLeavingRaft;
+  /// The member with this crew id is gone, and a fresh one should wait beside the raft.
+  Event<int> OnCrewThrownOff;
+  /// The raft builder's panel.
+  Ref<SceneObject> panel;
+};
+
+/// Lets an object fall and tumble freely, through everything.
+Body& LetFall(SceneObject& object);
+/// Throws a body up and to a random side, spinning.
+void Toss(Body& body);
+
+/// Frees its cells, tosses it, reports its leaving and settles the columns that it stood in.
+void ThrowOffRaft(Dragable& drag, float lifetime);
+/// Knocks a crew member out of the cell where a piece is about to go. Nothing settles.
+void KnockCrewOff(BoatSlot& cell, SceneObject& member);
+
+}  // namespace driftshot
