@@ -48,7 +48,7 @@ Widget Backdrop(std::string name = "OverlayButton", float darkness = 0.55f);
 ///     return window.root.With<MissionsWindow>([&](MissionsWindow& it) { it.ExitButton = window.close; });
 struct Window {
   struct Settings {
-    /// The ribbon stands 60 above it, so 920 is the greatest height; 1360 is the greatest width that 4:3 shows.
+    /// With its ribbon and close button, up to 1780 x 980 fits every screen.
     Vec2 size{1000.f, 600.f};
     Caption title;
     Tone ribbon = Tone::Blue;
