@@ -12,7 +12,7 @@ namespace Layers {
 inline constexpr int Default = 0;
 /// A shot just out of the muzzle: it passes through crew, and queries pass over it.
 inline constexpr int IgnoreRaycast = kUnqueriedLayer;
-/// The sea, and corpses, which meet nothing else.
+/// Corpses, which meet nothing but the sea.
 inline constexpr int Water = 4;
 inline constexpr int UI = 5;
 /// Hulls and pieces.
@@ -29,11 +29,14 @@ inline constexpr int ExplosiveBarrel = 14;
 inline constexpr int Projectile = 15;
 inline constexpr int SeagullMissBoundary = 16;
 inline constexpr int SharkMissBoundary = 17;
-/// Wreckage and other things that only the sea should touch.
+/// Wreckage, which falls through rafts and crew.
 inline constexpr int Debris = 18;
 /// The spot that the opponent is trying to hit.
 inline constexpr int TargetAI = 19;
 }  // namespace Layers
+
+/// Tells physics which layers meet. The sea itself, like the boundaries and the sharks, is on the default layer.
+void DefineLayerContacts();
 
 /// What an object is to whatever hits it.
 namespace Tags {

@@ -12,6 +12,7 @@ namespace driftshot {
 
 void StartGame() {
   SortingLayer::Define({SortingLayers::kBackToFront.begin(), SortingLayers::kBackToFront.end()});
+  DefineLayerContacts();
 
   // In the order of `Scenes`.
   SceneLoader& loader = Service<SceneLoader>();

@@ -52,6 +52,10 @@ Template TemplateList::GetRaftPieceByID(int material, int id) const {
   return {};
 }
 
+Template& TemplateList::Hull(int material, int size) { return this->*kHulls[material][size]; }
+
+Template& TemplateList::Piece(int material, int id) { return this->*kPieces[material][id]; }
+
 Template TemplateList::ReturnProjectilePrefab(std::string_view itemID) const {
   for (const Template& projectile : ProjectilePrefabs) {
     if (UpperCased(projectile.Name()).find(itemID) != std::string::npos) return projectile;

@@ -47,6 +47,10 @@ struct TemplateList {
   /// The piece of a material and a shape (0 to 6). Anything else is logged and gives none.
   Template GetRaftPieceByID(int material, int id) const;
 
+  /// The same two entries, for filling them in.
+  Template& Hull(int material, int size);
+  Template& Piece(int material, int id);
+
   /// The booster projectile whose name holds the id, or none.
   Template ReturnProjectilePrefab(std::string_view itemID) const;
 
