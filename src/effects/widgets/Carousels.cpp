@@ -3,8 +3,20 @@
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "home/arsenal/WeaponElement.hpp"
 
 namespace driftshot {
+namespace {
+
+/// Eases one child of a list towards a scale, and all the others towards another.
+void EaseScalesAround(const SceneObject& list, int focused, Vec2 focusedScale, Vec2 otherScale, float share) {
+  for (int i = 0; i < list.ChildCount(); ++i) {
+    SceneObject& item = *list.Child(i);
+    item.SetLocalScale(Lerp(Vec2(item.LocalScale()), i == focused ? focusedScale : otherScale, share));
+  }
+}
+
+}  // namespace
 
 void SwipeToggles::OnStart() {
   for (const Ref<Toggle>& toggle : Toggles) {
@@ -30,6 +42,18 @@ void SwipeToggles::EndSwipe(float distance) {
   m_Toggles.at(counter)->SetOn(true);
 }
 
+void SwipeMenu::Update() {
+  constexpr float kFocusedScale = 1.1f;
+  constexpr float kShareEachFrame = 0.1f;
+  const SceneObject& list = Container->Object();
+  const int count = list.ChildCount();
+  if (count < 3 || count % 2 == 0) return;
+
+  const int middle = count / 2;
+  EaseScalesAround(list, middle, Vec2(kFocusedScale), Vec2(1.f), kShareEachFrame);
+  for (int i = 0; i < count; ++i) list.Child(i)->Get<WeaponElement>()->IsFocused(i == middle);
+}
+
 Tween Crusel::AutoCenterToChildSibling(int index) {
   constexpr float kGlideSeconds = 1.f;
   SceneObject& row = Container->Object();
@@ -48,13 +72,6 @@ void Crusel::Update() {
 float Crusel::DistanceToCentre(const SceneObject& item) const {
   const SceneObject& centre = Center->Object();
   return centre.LocalPosition().x - centre.ToLocal(item.Position2D()).x;
-}
-
-void EaseScalesAround(const SceneObject& list, int focused, Vec2 focusedScale, Vec2 otherScale, float share) {
-  for (int i = 0; i < list.ChildCount(); ++i) {
-    SceneObject& item = *list.Child(i);
-    item.SetLocalScale(Lerp(Vec2(item.LocalScale()), i == focused ? focusedScale : otherScale, share));
-  }
 }
 
 }  // namespace driftshot

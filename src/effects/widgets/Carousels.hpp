@@ -71,7 +71,4 @@ class Crusel : public Configured<CruselSettings> {
   float DistanceToCentre(const SceneObject& item) const;
 };
 
-/// Eases one child of a list towards a scale, and all the others towards another.
-void EaseScalesAround(const SceneObject& list, int focused, Vec2 focusedScale, Vec2 otherScale, float share);
-
 }  // namespace driftshot
