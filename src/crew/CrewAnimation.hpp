@@ -5,6 +5,9 @@
 /// The parameters of a crew member's animator.
 namespace driftshot::CrewAnimation {
 
+/// The first layers, which are the pose, the breathing and the blinking, start out in a loop.
+inline constexpr int kLoopingLayers = 3;
+
 inline constexpr std::string_view WeaponState = "WeaponState";
 inline constexpr std::string_view IsWalking = "IsWalking";
 /// 0 is the highest pose of the weapon arm, and 1 the lowest.

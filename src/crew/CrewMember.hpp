@@ -28,6 +28,7 @@ class WeaponTrajectory;
 class WorldText;
 struct AimSweep;
 struct PlannedShot;
+enum class WeaponAbility;
 
 /// One character of a crew. It stands on a cell of its raft, walks, aims, fires, is hit and falls into the sea.
 /// Away from a battle only its looks are used. Each topic below has a source file of its own.
@@ -111,6 +112,8 @@ class CrewMember : public Component, public ContactListener {
   static int GetSkinIndexBySkinID(std::string_view skinID);
   /// Moves every sprite to a sorting layer, and raises its order.
   void SetSpriteLayer(int incValue, std::string_view sortingName);
+  /// Moves something that it has just been given into its skin's sorting layer and band of orders.
+  void SortWithSkin(const SceneObject& object) const;
   /// Shows or removes the scared face.
   void SetFacialExpression(bool state);
   void SetWinAnimation();
@@ -218,6 +221,8 @@ class CrewMember : public Component, public ContactListener {
   Ref<WorldText> _WeaponName;
   /// In the order of a skin's sprites.
   std::vector<Ref<SpriteRenderer>> SkinParts;
+  /// What is drawn among the skin's sprites now and then: the animations' faces, and the axe.
+  std::vector<Ref<SpriteRenderer>> Props;
   Ref<SceneObject> PickAxe;
   Ref<SceneObject> hpObject;
   Ref<SceneObject> hpBar;
@@ -278,6 +283,8 @@ class CrewMember : public Component, public ContactListener {
     Vec2 sharkPoint{0.f};
   };
 
+  static constexpr std::string_view kHideWeaponCall = "HideWeapon";
+
   // CrewMember.cpp
   void OnCreate() override;
   void OnStart() override;
@@ -295,7 +302,6 @@ class CrewMember : public Component, public ContactListener {
   // CrewMemberLooks.cpp
   void DressForBattle();
   void WearSprites(std::span<const Sprite> sprites);
-  void SortWithSkin(const SceneObject& object) const;
   void ApplyBoneOffsets();
   void PulseWithAcid();
   void TintSkin(Color color);
@@ -314,7 +320,7 @@ class CrewMember : public Component, public ContactListener {
 
   // CrewMemberAiming.cpp
   void Controls();
-  void FollowPointer();
+  void DropForgottenDrag();
   void ShowAimGuide();
   void HideAimGuides();
   bool IsAimBlocked() const;
@@ -326,12 +332,15 @@ class CrewMember : public Component, public ContactListener {
 
   // CrewMemberWeapon.cpp
   void HoldWeapon();
+  void LeaveWeaponPose();
   void TakeWeaponPose();
   void DropWeapon();
-  Ref<SceneObject> PutInHand(const Template& weapon);
+  Ref<SceneObject> PutInHand(const Template& weapon) const;
 
   // CrewMemberFiring.cpp
-  std::vector<PlannedShot> BeginFireCommand();
+  /// The ability that counts for the coming shot: none, if that is a booster.
+  WeaponAbility ShotAbility() const;
+  std::vector<PlannedShot> BeginFireCommand(bool byAi);
   void FirePlayerShots();
   void FireAiShots(float fixedShotPower);
   void HealCrew();
@@ -353,7 +362,8 @@ class CrewMember : public Component, public ContactListener {
   bool PlaceAiTarget();
   int FirstFreeArc() const;
   Routine SweepAim(AimSweep sweep);
-  Routine SwingArm(float to, float step, float wait, bool slowsDown);
+  Routine Feint();
+  Routine SwingArm(float to, float step, float wait);
   Routine SearchPower(float cap);
 
   // CrewMemberDamage.cpp
@@ -409,6 +419,7 @@ class CrewMember : public Component, public ContactListener {
   /// The push of a hit is waiting for the next physics step.
   bool m_HitForce = false;
   Vec2 m_HitForceDir{0.f};
+  bool m_HasSplashed = false;
   float m_RedHP = 0.f;
   RoutineHandle m_RedHpRoutine;
   RoutineHandle m_DamageRoutine;

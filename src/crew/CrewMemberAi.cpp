@@ -1,0 +1,166 @@
+#include "battle/BattleManager.hpp"
+#include "battle/MainCameraController.hpp"
+#include "core/GameManager.hpp"
+#include "core/Layers.hpp"
+#include "crew/CrewAnimation.hpp"
+#include "crew/CrewLinks.hpp"
+#include "crew/CrewMember.hpp"
+#include "crew/aiming/AiRules.hpp"
+#include "crew/aiming/AimRules.hpp"
+#include "crew/weapons/WeaponTrajectory.hpp"
+#include "data/Locate.hpp"
+#include "data/design/TemplateList.hpp"
+#include "data/player/PlayerDataSO.hpp"
+#include "effects/placement/MU_Raycast.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/scene/Builder.hpp"
+
+namespace driftshot {
+namespace {
+
+/// The bounds of a random draw.
+struct Between {
+  float Draw() const { return Random::Range(least, most); }
+
+  float least;
+  float most;
+};
+
+constexpr Between kThinkingTime{0.15f, 0.35f};
+constexpr float kSteadyingTime = 0.25f;
+
+constexpr float kTargetRadius = 0.3f;
+constexpr float kTargetLingers = 1.f;
+constexpr Between kBarrelLift{0.5f, 2.5f};
+
+constexpr Between kSweepStep{0.0075f, 0.01f};
+constexpr int kFeintChance = 50;
+constexpr float kFeintPose = 0.3f;
+constexpr Between kPauseBeforeFeint{0.05f, 0.15f};
+constexpr Between kFeintStep{0.004f, 0.007f};
+constexpr Between kPauseInFeint{0.15f, 0.3f};
+constexpr Between kReturnStep{0.005f, 0.009f};
+/// The moves of a feint come ever more slowly, by this much each, until they are as slow as a sweep's.
+constexpr float kFeintSlowing = 0.0005f;
+
+constexpr float kFirstPower = 5.f;
+constexpr float kPowerStep = 0.25f;
+constexpr float kPowerTrialTime = 0.01f;
+
+}  // namespace
+
+void CrewMember::AiShoot() {
+  SetCrewTargetPosition(Object().Position2D());
+  StopAiShooting();
+  m_SimulateAiShooting = StartRoutine(SimulateAiShooting());
+}
+
+void CrewMember::StopAiShooting() {
+  m_SimulateAiShooting.Stop();
+  if (m_AiTarget) std::exchange(m_AiTarget, nullptr)->Destroy();
+}
+
+Routine CrewMember::SimulateAiShooting() {
+  _WeaponTrajectory->Object().SetActive(true);
+  m_SetAimToCenter.Stop();
+  CancelCalls(this, kHideWeaponCall);
+  const Wait thinking = CrewLinks::IsTutorialFinished() ? RealSeconds(kThinkingTime.Draw()) : EndOfFrame();
+  co_await thinking;
+
+  HoldWeapon();
+  const bool atBarrel = static_cast<bool>(BattleManager::Instance().m_BarrelLeft);
+  if (!PlaceAiTarget()) co_return;
+  if (ShotAbility() == WeaponAbility::Laser) {
+    const LaserAim& aim = LaserAimFrom(Object().Position2D().y);
+    GameManager::Log(aim.logLine);
+    AI_TeamControl(Random::Range(aim.highestPose, aim.lowestPose));
+  } else {
+    const AimSweep sweep = atBarrel ? AI_ShootHighAngle : kAimSweeps.at(FirstFreeArc());
+    co_await SweepAim(sweep);
+  }
+
+  GameManager::Log("Start shooting!!!");
+  co_await RealSeconds(kSteadyingTime);
+  // It aims in real time, but must not fire behind the pause menu.
+  while (Time::Scale() == 0.f) co_await NextFrame();
+  if (MayActForItsSide()) FireAiShots(0.f);
+  m_AiTarget->DestroyAfter(kTargetLingers);
+  _WeaponTrajectory->Object().SetActive(false);
+}
+
+bool CrewMember::PlaceAiTarget() {
+  BattleManager& battle = BattleManager::Instance();
+  Vec2 spot{0.f};
+  if (const auto barrel = battle.m_BarrelLeft) {
+    barrel->Translate({0.f, kBarrelLift.Draw()});
+    spot = barrel->Position2D();
+  } else if (const auto victim = battle.GetAiTarget(m_TeamIndex)) {
+    const float spread = AimSpread(battle.AI_Difficulty, CrewLinks::MatchesPlayed(), Locate::Player().m_PlayerLvl);
+    spot = victim->Position2D() + Vec2(Random::Range(-spread, spread), 0.f);
+  } else {
+    return false;
+  }
+  if (const auto scripted = std::exchange(battle.FixedHitPosition, nullptr)) spot = scripted->Position2D();
+
+  m_AiTarget = Build("OpponentTarget")
+                   .Layer(Layers::TargetAI)
+                   .With<CircleCollider>({.radius = kTargetRadius, .isTrigger = true})
+                   .Spawn({.position = spot});
+  return true;
+}
+
+int CrewMember::FirstFreeArc() const {
+  const auto probe = CrewLinks::Templates().AI_ShootRaycast.Instantiate({.position = Object().Position2D()});
+  const auto rays = probe->Child(BattleManager::Instance().TeamRound == 0 ? 1 : 0)->GetAllInChildren<MU_Raycast>();
+  probe->Destroy();
+  const auto free = std::ranges::find_if(rays, [](Ref<MU_Raycast> ray) { return !ray->GetRaycastHitStatus(); });
+  return free == rays.end() ? 0 : static_cast<int>(free - rays.begin());
+}
+
+Routine CrewMember::SweepAim(AimSweep sweep) {
+  GameManager::Log(sweep.logLine);
+  AI_TeamControl(kLevelPose);
+  co_await SwingArm(sweep.endPose, kSweepStep.Draw(), sweep.wait);
+  if (sweep.feints && Random::Range(0, 100) < kFeintChance) co_await Feint();
+  co_await SearchPower(sweep.powerCap);
+}
+
+Routine CrewMember::Feint() {
+  co_await RealSeconds(kPauseBeforeFeint.Draw());
+  co_await SwingArm(kFeintPose, kFeintStep.Draw(), 0.f);
+  co_await RealSeconds(kPauseInFeint.Draw());
+  co_await SwingArm(AI_ShootHighAngle.endPose, kReturnStep.Draw(), 0.f);
+}
+
+Routine CrewMember::SwingArm(float to, float step, float wait) {
+  float pose = anim->GetFloat(CrewAnimation::AimPosition);
+  const float way = to < pose ? -1.f : 1.f;
+  while ((to - pose) * way > 0.f) {
+    co_await RealSeconds(wait);
+    pose += way * step;
+    AI_TeamControl(pose);
+    MainCameraController::Instance().SetZoom(InverseLerp(kLevelPose, 0.f, pose));
+    if (wait < AI_ShootHighAngle.wait) wait += kFeintSlowing;
+  }
+}
+
+Routine CrewMember::SearchPower(float cap) {
+  ShootPower = kFirstPower;
+  while (ShootPower < cap) {
+    co_await RealSeconds(kPowerTrialTime);
+    ShootPower = std::min(ShootPower + kPowerStep, cap);
+    PreviewShot();
+    if (Muzzle() && _WeaponTrajectory->TargetAI()) break;
+  }
+}
+
+void CrewMember::AI_TeamControl(float fixedAimAngle) { anim->SetFloat(CrewAnimation::AimPosition, fixedAimAngle); }
+
+void CrewMember::AI_TeamAttack(float fixedShotPower, int /*teamIndex*/) {
+  m_SetAimToCenter.Stop();
+  aimState = true;
+  anim->SetBool(CrewAnimation::WeaponState, true);
+  FireAiShots(fixedShotPower);
+}
+
+}  // namespace driftshot

@@ -1,0 +1,273 @@
+#include "battle/BattleManager.hpp"
+#include "battle/screen/TeamAttackAbility.hpp"
+#include "core/GameManager.hpp"
+#include "core/Layers.hpp"
+#include "core/sound/HapticManager.hpp"
+#include "core/sound/SoundManager.hpp"
+#include "core/tools/GetCalc.hpp"
+#include "crew/CrewAnimation.hpp"
+#include "crew/CrewLinks.hpp"
+#include "crew/CrewMember.hpp"
+#include "crew/walking/CrewTargetPosition.hpp"
+#include "data/design/TemplateList.hpp"
+#include "data/missions/MissionsManager.hpp"
+#include "effects/events/EventsByIndex.hpp"
+#include "effects/widgets/UI_FlashEffect.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/physics/Body.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
+namespace driftshot {
+namespace {
+
+constexpr float kThinnestBar = 0.05f;
+constexpr float kRedBarHold = 0.5f;
+constexpr float kRedBarDrain = 0.5f;
+
+constexpr Color kStung{1.f, 0.654902f, 0.4152126f};
+constexpr Color kSore{1.f, 0.f, 0.f};
+constexpr float kStingTime = 0.2f;
+constexpr float kSoreTime = 0.5f;
+
+/// The side that takes a blow charges its team attack by the damage, and the side that deals it by this share.
+constexpr float kAttackersShare = 1.f / 3.f;
+
+constexpr int kFirstCombo = 2;
+constexpr int kLastCombo = 4;
+constexpr float kComboTextTime = 1.f;
+
+constexpr float kCorpseTurnsTrigger = 0.2f;
+constexpr int kSwimmerOrderDrop = 1000;
+constexpr float kSinkingTime = 3.f;
+constexpr float kFloatingTime = 50.f;
+
+constexpr Vec2 kExplosionPush{2.f, 10.f};
+constexpr Vec2 kPyramidDeathForce{0.f, 1000.f};
+
+void FillBar(SceneObject& bar, float share) { bar.SetLocalScale(Vec3(std::clamp(share, kThinnestBar, 1.f), 1.f, 1.f)); }
+
+}  // namespace
+
+void CrewMember::SetDamage(float damage, Vec2 hitPoint, bool isHeadshot, int hitCounter, float pushForce) {
+  if (m_FireSequence) {
+    return GameManager::Log("<color=red> Crew member can't take damage. It's on a shooting sequence </color>");
+  }
+  TakeDamage(damage, hitPoint, isHeadshot, hitCounter, pushForce);
+}
+
+void CrewMember::SetUnavoidableDamage(float damage) { TakeDamage(damage, Vec2(0.f), false, 0, 0.f); }
+
+void CrewMember::TakeDamage(float damage, Vec2 hitPoint, bool isHeadshot, int hitCounter, float pushForce) {
+  if (isDead || !CrewLinks::IsBattleScreenShown() || BattleManager::Instance().m_MatchDamageEnded) return;
+
+  const float previousCrewHealth = GetPreviousCrewHealth();
+  m_RedHP = std::exchange(health, std::max(health - damage, 0.f));
+  FillSpecialAttack(damage);
+  hpObject->SetActive(true);
+  ShowHealth(previousCrewHealth);
+  if (HealthFlashEffect) HealthFlashEffect->StartFadeOff(1.f, 0.f, false);
+  m_RedHpRoutine = StartRoutine(ResetHpRedBar());
+
+  if (health > 0.f) {
+    HitCrewMember(hitPoint, pushForce, false);
+  } else {
+    KillCrewMember(hitPoint, pushForce);
+  }
+  aimState = false;
+  anim->SetBool(CrewAnimation::WeaponState, false);
+  m_DamageRoutine.Stop();
+  m_DamageRoutine = StartRoutine(DamageEffect());
+  HitCrewMemberEffects(hitPoint, isHeadshot, hitCounter);
+}
+
+void CrewMember::SetHealer(float healValue) {
+  const float previousCrewHealth = GetPreviousCrewHealth();
+  health = std::min(health + healValue, static_cast<float>(kFullHealth));
+  ShowHealth(previousCrewHealth);
+}
+
+float CrewMember::GetPreviousCrewHealth() const {
+  float sum = 0.f;
+  for (const auto mate : BattleManager::Instance().GetCrewMembers(m_TeamIndex)) sum += mate->health;
+  return sum;
+}
+
+void CrewMember::ShowHealth(float previousCrewHealth) {
+  FillBar(*hpBar, health / maxHealth);
+  CrewLinks::ShowTeamHealth(m_TeamIndex, maxHealth, previousCrewHealth);
+}
+
+Routine CrewMember::ResetHpRedBar() {
+  co_await Seconds(kRedBarHold);
+  for (float drained = 0.f; drained < 1.f;) {
+    drained += Time::Delta() / kRedBarDrain;
+    FillBar(*HpBarRed, Lerp(m_RedHP, health, drained) / maxHealth);
+    co_await NextFrame();
+  }
+}
+
+Routine CrewMember::DamageEffect() {
+  const auto tint = [this](Color color) {
+    for (const auto part : m_CrewParts) {
+      if (part) part->SetColor(color);
+    }
+  };
+  tint(kStung);
+  co_await Seconds(kStingTime);
+  for (float healed = 0.f; healed < 1.f;) {
+    healed += Time::Delta() / kSoreTime;
+    tint(Lerp(kSore, kWhite, healed));
+    co_await NextFrame();
+  }
+}
+
+void CrewMember::FillSpecialAttack(float damage) {
+  BattleManager& battle = BattleManager::Instance();
+  GameManager& game = GameManager::Instance();
+  const bool playerAttacks = CrewLinks::IsPlayersTurn();
+  const int matches = CrewLinks::MatchesPlayed();
+  if (!playerAttacks && matches <= 1) return;
+
+  if (!playerAttacks || (matches >= 1 && !TeamAttackAbility::Instance().ShotWithTeamAttack())) {
+    game.AddSpecialShotScore(playerAttacks ? damage * kAttackersShare : damage);
+    CrewLinks::RedrawTeamAttackBar();
+  }
+  const float opponentsGain = playerAttacks ? damage : damage * kAttackersShare;
+  battle.m_AiTeamAttackScore = std::min(battle.m_AiTeamAttackScore + opponentsGain, game.m_MaxSpecialAttackScore);
+}
+
+void CrewMember::HitCrewMember(Vec2 hitPoint, float pushForce, bool /*isHeadshot*/) {
+  // The lessons count on everybody staying where they were put.
+  if (hitPoint != Vec2(0.f)) Throw(hitPoint, CrewLinks::IsTutorialFinished() ? pushForce : 0.f, true);
+  Flinch(hitPoint);
+}
+
+void CrewMember::Throw(Vec2 hitPoint, float pushForce, bool hurtsOthers) {
+  if (std::exchange(m_IsOnAir, true)) return;
+  m_HitForceDir = {hitPoint.x < Object().Position2D().x ? pushForce : -pushForce, 0.f};
+  m_ApplyDamageToOthers = hurtsOthers;
+  m_HitForce = true;
+}
+
+void CrewMember::Flinch(Vec2 hitPoint) {
+  const bool fromFront = glm::distance(hitPoint, _sockets.front_Socket->Position2D()) <=
+                         glm::distance(hitPoint, _sockets.rear_socket->Position2D());
+  anim->SetTrigger(fromFront ? CrewAnimation::HitFront : CrewAnimation::HitRear);
+}
+
+void CrewMember::HitCrewMemberEffects(Vec2 hitPoint, bool isHeadshot, int hitCounter) {
+  HapticManager::TriggerIfWanted(HapticManager::HapticType::heavy);
+  if (IsAI && isHeadshot) GetCalc::AiSadEmoji();
+  PlayHurtVoice(isHeadshot);
+
+  const TemplateList& templates = CrewLinks::Templates();
+  const Vec2 position = Object().Position2D();
+  if (templates.CrewGetHitEffect) {
+    const float towardsHit = GetCalc::OppositeDirectionF({hitPoint, 0.f}, {position, 0.f}, {1.f, 0.f, 0.f});
+    templates.CrewGetHitEffect.Instantiate({.position = position, .angle = towardsHit});
+  }
+
+  const bool isCombo = hitCounter >= kFirstCombo && hitCounter <= kLastCombo;
+  if (isCombo || !isHeadshot) {
+    const auto text = templates.CrewMemberSimpleHitUI.Instantiate({.position = position});
+    if (isCombo) text->Get<EventsByIndex>()->InvokeEvent(hitCounter - 1);
+  }
+  if (!isHeadshot) return;
+  SoundManager::Instance().PlayHeadshotVoice();
+  StartRoutine(ShowHeadshotHitUI(isCombo ? kComboTextTime : 0.f, position));
+}
+
+Routine CrewMember::ShowHeadshotHitUI(float delay, Vec2 startPosition) {
+  co_await Seconds(delay);
+  CrewLinks::Templates().CrewMemberHeadshotUI.Instantiate({.position = startPosition});
+}
+
+void CrewMember::KillCrewMember(Vec2 hitPoint, float pushForce) {
+  BattleManager& battle = BattleManager::Instance();
+  // The scared face would otherwise stay on, over the knocked-out one.
+  SetFacialExpression(false);
+  isDead = true;
+  StopAiShooting();
+  if (IceBlockPS->ActiveSelf()) SetIceBlock(false);
+  if (m_CrewTargetPosition) m_CrewTargetPosition->Object().Destroy();
+  if (isWalking) AbandonWalk();
+  battle.CrewMemberReachedInitialPosition();
+  Throw(hitPoint, pushForce, false);
+
+  if (CrewLinks::IsTutorialFinished()) {
+    MissionsManager& missions = MissionsManager::Instance();
+    m_TeamIndex == 1 ? missions.EnemyCrewMemberEliminated() : missions.OwnCrewMemberEliminated();
+  }
+  FallThroughRaft();
+  battle.ReduceTeamHealth(m_TeamIndex);
+  anim->SetTrigger(CrewAnimation::Die);
+  HideHealthbar();
+  if (battle.GetCrewMembers(m_TeamIndex).empty()) battle.m_MatchDamageEnded = true;
+}
+
+void CrewMember::FallThroughRaft() {
+  Object().SetLayer(Layers::Water);
+  After(kCorpseTurnsTrigger, [this] { m_Collider->SetTrigger(true); });
+  if (SwimWhenFallInWater) return SetSpriteLayer(-kSwimmerOrderDrop, SortingLayers::WaterBack);
+  SetSpriteLayer(0, SortingLayers::FallingInWater);
+  Object().DestroyAfter(kSinkingTime);
+}
+
+void CrewMember::OnTriggerEnter(const Contact& contact) {
+  // A new layer, or becoming a trigger, has the sea report the same fall again.
+  if (contact.other->Object().Tag() != Tags::Water || std::exchange(m_HasSplashed, true)) return;
+
+  if (health > 0.f && IsInBattle()) {
+    if (!CrewLinks::IsPlayersTurn()) BattleManager::Instance().SpecialShot_Enum(0, 0, BattleManager::SS_Types::Kill);
+    SetUnavoidableDamage(kFullHealth);
+  }
+  if (SwimWhenFallInWater && _rig) {
+    _rig->SetType(driftshot::BodyType::Kinematic);
+    _rig->SetSimulated(false);
+    anim->SetTrigger(CrewAnimation::Swim);
+  }
+  if (const Template& splash = CrewLinks::Templates().WaterSpashBig) {
+    splash.Instantiate({.position = Object().Position2D()});
+  }
+  SoundManager::Instance().PlayRandomSound(SoundManager::Instance()._Sfx.WaterCrewSplat);
+  if (CrewLinks::IsTutorialFinished()) {
+    if (m_CrewTargetPosition) m_CrewTargetPosition->Object().Destroy();
+    Object().DestroyAfter(kFloatingTime);
+  }
+  SetInkGlue(nullptr);
+}
+
+void CrewMember::SetExplosionForce(Vec2 explosionPosition) {
+  const float away = explosionPosition.x >= Object().Position2D().x ? -1.f : 1.f;
+  _rig->AddImpulse(kExplosionPush * Vec2(away, 1.f));
+}
+
+void CrewMember::SetDamagePyramidWare(float damage, Vec2 hitPoint) {
+  health = std::max(health - damage, 0.f);
+  SoundManager& sounds = SoundManager::Instance();
+  if (Random::Range(0, 100) > 50) sounds.PlayRandomSound(sounds._Voices._Kid.HitAudio, MixerGroup::Voice);
+  if (health > 0.f) return Flinch(hitPoint);
+
+  SetSpriteLayer(0, SortingLayers::FallingInWater);
+  m_Collider->SetTrigger(true);
+  _rig = Object().Get<Body>();
+  _rig->SetType(driftshot::BodyType::Dynamic);
+  _rig->AddForce(kPyramidDeathForce);
+  anim->SetTrigger(CrewAnimation::Die);
+}
+
+void CrewMember::SetIceBlock(bool state) {
+  IceBlockPS->SetActive(state);
+  IceBlockBreak->Play();
+}
+
+void CrewMember::SetInkGlue(Ref<SceneObject> ink) {
+  if (!ink && m_InkGlue) {
+    InkGluePS->Play();
+    m_InkGlue->Destroy();
+  }
+  m_InkGlue = ink;
+}
+
+}  // namespace driftshot

@@ -1,0 +1,240 @@
+#include "battle/BattleManager.hpp"
+#include "battle/MainCameraController.hpp"
+#include "battle/screen/TeamAttackAbility.hpp"
+#include "core/Layers.hpp"
+#include "crew/CrewAnimation.hpp"
+#include "crew/CrewLinks.hpp"
+#include "crew/CrewMember.hpp"
+#include "crew/CrewMemberHelper.hpp"
+#include "crew/aiming/FireSequence.hpp"
+#include "crew/weapons/ShieldController.hpp"
+#include "crew/weapons/Weapon.hpp"
+#include "crew/weapons/WeaponAbilityManager.hpp"
+#include "crew/weapons/WeaponTrajectory.hpp"
+#include "data/Locate.hpp"
+#include "data/missions/MissionsManager.hpp"
+#include "data/player/PlayerDataSO.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/physics/Physics.hpp"
+#include "engine/storage/KeyValueStore.hpp"
+
+namespace driftshot {
+namespace {
+
+constexpr int kNoBooster = -1;
+constexpr int kAiMultiball = 5;
+constexpr int kMultiballCount = 3;
+constexpr int kFirstMatchWithTeamAttack = 2;
+
+constexpr float kAiMachineGunPower = 20.f;
+/// At the steepest aim, this carries the lessons' shot to the other raft.
+constexpr float kFixedAimPower = 14.511f;
+constexpr float kHideWeaponDelay = 2.f;
+constexpr float kEffectStopDelay = 0.5f;
+
+constexpr float kHealShare = 0.1f;
+constexpr float kShownHeal = 10.f;
+constexpr float kHealScatter = 0.5f;
+
+constexpr float kLaserProbeRadius = 0.3f;
+constexpr float kLaserProbeLength = 5.f;
+
+// The odds of a creature's help, in percent.
+constexpr int kLastAlwaysHelpedMatch = 3;
+constexpr float kBeginnerAssistChance = 80.f;
+constexpr float kSeagullChance = 70.f;
+constexpr float kSharkChance = 50.f;
+
+}  // namespace
+
+bool CrewMember::ShootWithWeapon(int teamIndex) {
+  const BattleManager& battle = BattleManager::Instance();
+  return teamIndex == battle.PlayerTeamIndex ? CrewLinks::SelectedAction() == CrewLinks::kWeaponAction
+                                             : battle.m_AiBoosterIndex == kNoBooster;
+}
+
+WeaponAbility CrewMember::ShotAbility() const {
+  return ShootWithWeapon(m_TeamIndex) ? m_Helper->WeaponAbility : WeaponAbility::Normal;
+}
+
+int CrewMember::GetProjectilesCounter(int teamIndex) const {
+  if (ShootWithWeapon(m_TeamIndex)) return static_cast<int>(FireSequence(m_Helper->WeaponAbility, IsAI).size());
+
+  const BattleManager& battle = BattleManager::Instance();
+  if (teamIndex != battle.PlayerTeamIndex) return battle.m_AiBoosterIndex == kAiMultiball ? kMultiballCount : 1;
+  const int slot = std::clamp(CrewLinks::SelectedAction(), 1, CrewLinks::kLastBoosterAction) - 1;
+  return Locate::Player().UserVars.EquipedBoosters[slot] == "MULTIBALL" ? kMultiballCount : 1;
+}
+
+bool CrewMember::LaserRayState() const {
+  const auto muzzle = Muzzle();
+  if (!muzzle) return false;
+  const auto hits = Physics::CircleCastAll(muzzle->Position2D(), kLaserProbeRadius, -muzzle->Up(), kLaserProbeLength,
+                                           {Layers::Raft, Layers::Character});
+  return std::ranges::any_of(hits, [this](const Hit& hit) { return hit.collider != m_Collider; });
+}
+
+std::vector<PlannedShot> CrewMember::BeginFireCommand(bool byAi) {
+  BattleManager& battle = BattleManager::Instance();
+  // A shot may leave some time after the command, and the turn must not run out in between.
+  battle.StopTurnCounter();
+  const WeaponAbility ability = ShotAbility();
+  if (battle.ControllerAllCrew || ability == WeaponAbility::Laser) battle.m_ShotWithTeamAttack = true;
+  if (ability == WeaponAbility::Heal) HealCrew();
+  return FireSequence(ability, byAi);
+}
+
+void CrewMember::FirePlayerShots() {
+  if (CrewLinks::IsTutorialFinished() && CrewLinks::MatchesPlayed() >= kFirstMatchWithTeamAttack) {
+    TeamAttackAbility::Instance().ActivateTeamAttackUseButton(false, 0.f);
+  }
+  m_FireSequence = true;
+  PreviewShot();
+  for (const PlannedShot& shot : BeginFireCommand(false)) StartRoutine(FireProjectile(shot));
+}
+
+void CrewMember::FireAiShots(float fixedShotPower) {
+  for (const PlannedShot& shot : BeginFireCommand(true)) StartRoutine(FireProjectileAI(shot, fixedShotPower));
+}
+
+void CrewMember::HealCrew() {
+  BattleManager& battle = BattleManager::Instance();
+  for (const auto mate : battle.GetCrewMembers(m_TeamIndex)) {
+    mate->SetHealer(maxHealth * kHealShare);
+    battle.ShowFloatDamage(mate->Object().Position2D() + kHealScatter * Random::InsideUnitCircle(), kShownHeal, true);
+  }
+  WeaponAbilityManager::Instance().PlayHealEffect(m_TeamIndex);
+}
+
+void CrewMember::RegisterShot(const PlannedShot& shot) {
+  if (shot.firstProjectile) BattleManager::Instance().SetMaxTargets(GetProjectilesCounter(m_TeamIndex));
+  canFire = false;
+  canControll = false;
+}
+
+Routine CrewMember::FireProjectile(PlannedShot shot) {
+  BattleManager& battle = BattleManager::Instance();
+  RegisterShot(shot);
+  battle.m_CurrentWeaponId = m_CurWeaponID;
+  co_await Seconds(shot.delay);
+
+  const bool isLaser = ShotAbility() == WeaponAbility::Laser;
+  const MissAssists assists = shot.firstProjectile ? AskForAssists() : MissAssists{};
+  if (battle.TeamRound == 0 && battle.PlayerFixedAim) {
+    SetAimPose(0.f);
+    ShootPower = kFixedAimPower;
+    StartRoutine(ShootAutoAimWithDelay(assists));
+  } else {
+    if (ShotAbility() == WeaponAbility::MachineGun) ShootPower = BattleManager::m_MaxShotPower;
+    const bool launched = static_cast<bool>(Muzzle());
+    if (launched) Launch(ShootPower, _WeaponTrajectory->Object().Angle(), assists, shot.cameraFollow);
+    if (shot.lastProjectile) m_FireSequence = false;
+    if (shot.lastProjectile && CrewLinks::IsTutorialFinished()) HideWeaponSoon();
+    CentreAimSoon();
+    AnnounceShot(shot, launched);
+  }
+
+  if (!battle.m_ShotWithTeamAttack) battle.StopCrewControllers();
+  if (isLaser) {
+    m_Helper->UpdateLazerAim();
+  } else {
+    m_Helper->UpdateGhostAim();
+  }
+  HideAimGuides();
+}
+
+Routine CrewMember::FireProjectileAI(PlannedShot shot, float fixedShotPower) {
+  RegisterShot(shot);
+  co_await Seconds(shot.delay);
+
+  float power = fixedShotPower != 0.f ? fixedShotPower : ShootPower;
+  if (ShotAbility() == WeaponAbility::MachineGun) power = kAiMachineGunPower;
+  const auto muzzle = Muzzle();
+  if (muzzle) Launch(power, muzzle->Angle(), {}, shot.cameraFollow);
+  if (shot.lastProjectile) HideWeaponSoon();
+  AnnounceShot(shot, static_cast<bool>(muzzle));
+}
+
+Routine CrewMember::ShootAutoAimWithDelay(MissAssists assists) {
+  co_await EndOfFrame();
+
+  const bool launched = static_cast<bool>(Muzzle());
+  PreviewShot();
+  if (launched) Launch(ShootPower, _WeaponTrajectory->Object().Angle(), assists, true);
+  HideWeapon();
+  CentreAimSoon();
+  AnnounceShot({.firstProjectile = false}, launched);
+}
+
+void CrewMember::Launch(float power, float rotation, const MissAssists& assists, bool cameraFollow) {
+  BattleManager& battle = BattleManager::Instance();
+  if (m_CurrentShield) m_CurrentShield->DisableCollider();
+  if (!m_CurrentShield && ShootWithWeapon(m_TeamIndex)) {
+    WeaponAbilityManager::Instance().ApplyShootEffect(this);
+  } else {
+    StopEffects(kEffectStopDelay);
+  }
+  battle.m_LastShotAngle = angle;
+
+  if (ShotAbility() == WeaponAbility::MachineGun) {
+    rotation += Random::Range(-battle.m_MachineGunAngle, battle.m_MachineGunAngle);
+  }
+  spawnedWeapon->Get<Weapon>()->Fire(power, m_TeamIndex, rotation, assists.seagull, assists.shark, assists.sharkPoint,
+                                     this, cameraFollow);
+  anim->SetTrigger(CrewAnimation::Recoil);
+}
+
+void CrewMember::AnnounceShot(const PlannedShot& shot, bool launched) {
+  BattleManager& battle = BattleManager::Instance();
+  if (!battle.m_ShotWithTeamAttack) {
+    MainCameraController::Instance().ShakeLow();
+    MainCameraController::Instance().SpeedLineState(true);
+  }
+  if (shot.firstProjectile) PlayCrewMemberSound();
+  PlayFireSounds();
+  const int unlaunched = launched ? 0 : ShootWithWeapon(m_TeamIndex) ? 1 : GetProjectilesCounter(m_TeamIndex);
+  battle.OnCrewShoot();
+  aimState = false;
+
+  // The battle waits to hear of the end of every projectile that was registered.
+  for (int i = 0; i < unlaunched; ++i) battle.OnProjectileDestroyed(false);
+}
+
+void CrewMember::HideWeaponSoon() {
+  After(kHideWeaponDelay, [this] { HideWeapon(); }, kHideWeaponCall);
+}
+
+CrewMember::MissAssists CrewMember::AskForAssists() {
+  if (BattleManager::Instance().ControllerAllCrew) return {};
+  if (Service<KeyValueStore>().GetString("MatchMode") == "BossMatch") return {};
+
+  const float nudge = _WeaponTrajectory->MissedHitPrevent();
+  ShootPower += nudge;
+  if (nudge != 0.f) return {};
+
+  const bool seagull = CheckSeagullMiss();
+  const Vec2 sharkPoint = CheckSharkMiss();
+  return {seagull, sharkPoint != Vec2(0.f), sharkPoint};
+}
+
+bool CrewMember::CheckSeagullMiss() {
+  if (!_WeaponTrajectory->MissShot() || !RollAssist(kSeagullChance)) return false;
+  if (CrewLinks::IsTutorialFinished()) MissionsManager::Instance().SeagalHit();
+  return true;
+}
+
+Vec2 CrewMember::CheckSharkMiss() {
+  if (!_WeaponTrajectory->SharkMissShot() || !RollAssist(kSharkChance)) return Vec2(0.f);
+  if (CrewLinks::IsTutorialFinished()) MissionsManager::Instance().SharkHit();
+  return _WeaponTrajectory->SharkMissPoint;
+}
+
+bool CrewMember::RollAssist(float laterChance) const {
+  const int matches = CrewLinks::MatchesPlayed();
+  const bool isEarlyMatch = matches >= 1 && matches <= kLastAlwaysHelpedMatch;
+  if (!CrewLinks::IsTutorialFinished()) return true;
+  if (isEarlyMatch && m_TeamIndex == BattleManager::Instance().PlayerTeamIndex) return true;
+  return Random::Range(0.f, 100.f) <= (Locate::Player().m_PlayerLvl <= 1 ? kBeginnerAssistChance : laterChance);
+}
+
+}  // namespace driftshot
