@@ -23,6 +23,8 @@
 #include "engine/scene/Builder.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/text/WorldText.hpp"
+#include "battle/screen/InGameMenu.hpp"
+#include "battle/screen/InGameControlsComponent.hpp"
 #include "raft/Raft.hpp"
 
 namespace driftshot {
@@ -80,20 +82,19 @@ void CrewMember::SetupCharacter(int teamIndex, int crewID) {
   canChangePosition = true;
   PlaceMarker();
   // The opponent's raft is mirrored, and its lettering must not be.
-  if (teamIndex == 1) _WeaponName->Object().SetLocalScale(Vec3(-1.f, 1.f, 1.f));
+  if (teamIndex == kOpponentSide) _WeaponName->Object().SetLocalScale(Vec3(-1.f, 1.f, 1.f));
   CallAfterRealSeconds(this, kStartDelay, [this] { m_StartDelay = true; });
 }
 
 void CrewMember::SetupCardValues(int teamIndex) {
-  // The player's side is always the first. Asking the battle manager would make one in the lobby, where there is none.
-  if (teamIndex != 0) return;
+  if (teamIndex != kPlayerSide) return;
   m_ClanCardHealth = kFullHealth;
   m_ClanCardScoreMul = 1.f;
   m_ClanCardDamage = 0;
 }
 
 std::string CrewMember::ChooseWeapon() const {
-  return m_TeamIndex == 0 ? Locate::Player().UserVars.EquipedWeapons.at(m_CrewID) : OpponentWeapon(m_CrewID);
+  return m_TeamIndex == kPlayerSide ? Locate::Player().UserVars.EquipedWeapons.at(m_CrewID) : OpponentWeapon(m_CrewID);
 }
 
 void CrewMember::PlaceMarker() {
@@ -148,7 +149,7 @@ void CrewMember::ControllPlayerState(bool state) {
 void CrewMember::ShowWeaponInControls() const {
   if (!CrewLinks::IsBattleScreenShown()) return;
   if (m_TeamIndex == BattleManager::Instance().PlayerTeamIndex) CrewLinks::OfferWeapon(m_CrewID);
-  CrewLinks::RedrawActionButtons();
+  BattleControls().UpdateActionButtonBackground();
 }
 
 bool CrewMember::IsInBattle() const {
@@ -169,7 +170,7 @@ void CrewMember::Update() {
   FrontRaycast();
   if (IsAI) return;
   const BattleManager& battle = BattleManager::Instance();
-  const bool actionAims = CrewLinks::SelectedAction() <= CrewLinks::kLastBoosterAction;
+  const bool actionAims = BattleControls().ActionButtonIndex() < InGameControlsComponent::kSwapAction;
   if (battle.AttackState && actionAims && !battle.WindownUI_IsOpen && MayActForItsSide()) {
     Controls();
   } else {

@@ -8,11 +8,10 @@
 #include "crew/aiming/AiRules.hpp"
 #include "crew/aiming/AimRules.hpp"
 #include "crew/weapons/WeaponTrajectory.hpp"
-#include "data/Locate.hpp"
 #include "data/design/TemplateList.hpp"
-#include "data/player/PlayerDataSO.hpp"
 #include "effects/placement/MU_Raycast.hpp"
 #include "engine/animation/Animator.hpp"
+#include "battle/Career.hpp"
 #include "engine/scene/Builder.hpp"
 
 namespace driftshot {
@@ -64,7 +63,7 @@ Routine CrewMember::SimulateAiShooting() {
   _WeaponTrajectory->Object().SetActive(true);
   m_SetAimToCenter.Stop();
   CancelCalls(this, kHideWeaponCall);
-  const Wait thinking = CrewLinks::IsTutorialFinished() ? RealSeconds(kThinkingTime.Draw()) : EndOfFrame();
+  const Wait thinking = Career::IsTutorialFinished() ? RealSeconds(kThinkingTime.Draw()) : EndOfFrame();
   co_await thinking;
 
   HoldWeapon();
@@ -95,7 +94,7 @@ bool CrewMember::PlaceAiTarget() {
     barrel->Translate({0.f, kBarrelLift.Draw()});
     spot = barrel->Position2D();
   } else if (const auto victim = battle.GetAiTarget(m_TeamIndex)) {
-    const float spread = AimSpread(battle.AI_Difficulty, CrewLinks::MatchesPlayed(), Locate::Player().m_PlayerLvl);
+    const float spread = AimSpread(battle.AI_Difficulty, Career::FinishedMatches(), Career::Level());
     spot = victim->Position2D() + Vec2(Random::Range(-spread, spread), 0.f);
   } else {
     return false;
@@ -111,7 +110,7 @@ bool CrewMember::PlaceAiTarget() {
 
 int CrewMember::FirstFreeArc() const {
   const auto probe = CrewLinks::Templates().AI_ShootRaycast.Instantiate({.position = Object().Position2D()});
-  const auto rays = probe->Child(BattleManager::Instance().TeamRound == 0 ? 1 : 0)->GetAllInChildren<MU_Raycast>();
+  const auto rays = probe->Child(BattleManager::Instance().TeamRound == kPlayerSide ? 1 : 0)->GetAllInChildren<MU_Raycast>();
   probe->Destroy();
   const auto free = std::ranges::find_if(rays, [](Ref<MU_Raycast> ray) { return !ray->GetRaycastHitStatus(); });
   return free == rays.end() ? 0 : static_cast<int>(free - rays.begin());

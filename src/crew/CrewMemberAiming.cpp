@@ -2,7 +2,6 @@
 #include "battle/MainCameraController.hpp"
 #include "core/tools/GetCalc.hpp"
 #include "crew/CrewAnimation.hpp"
-#include "crew/CrewLinks.hpp"
 #include "crew/CrewMember.hpp"
 #include "crew/CrewMemberHelper.hpp"
 #include "crew/aiming/AimRules.hpp"
@@ -11,6 +10,9 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "battle/Career.hpp"
+#include "battle/screen/InGameMenu.hpp"
+#include "battle/screen/InGameControlsComponent.hpp"
 #include "tutorial/MainTutorialManager.hpp"
 
 namespace driftshot {
@@ -40,10 +42,10 @@ void CrewMember::DropForgottenDrag() {
 }
 
 void CrewMember::StartAiming() {
-  CrewLinks::ShowZoomButton(false);
+  BattleControls().ShowZoomButton(false);
   m_SetAimToCenter.Stop();
   HoldWeapon();
-  ShootPower = BattleManager::m_MinShotPower;
+  ShootPower = BattleManager::GetMinShotPower();
   clickPosition = _cam->ScreenToWorld(Input::PointerPosition());
 
   if (aimDragClone) aimDragClone->Destroy();
@@ -53,7 +55,7 @@ void CrewMember::StartAiming() {
   band->InitRubberBand(Ref<CrewMember>(this));
 
   _events.onStartAiming.Invoke();
-  if (!CrewLinks::IsTutorialFinished()) MainTutorialManager::Instance().SetRubberBand(band);
+  if (!Career::IsTutorialFinished()) MainTutorialManager::Instance().SetRubberBand(band);
 }
 
 void CrewMember::AimingUpdate(Vec2 screenPosition) {
@@ -62,7 +64,7 @@ void CrewMember::AimingUpdate(Vec2 screenPosition) {
   angle = AngleOfDrag(drag.y);
   if (drag.y != 0.f) SetAimPose(PoseOfAngle(angle));
 
-  const bool pullsBack = BattleManager::Instance().TeamRound == 0 ? drag.x < 0.f : drag.x > 0.f;
+  const bool pullsBack = BattleManager::Instance().TeamRound == kPlayerSide ? drag.x < 0.f : drag.x > 0.f;
   if (pullsBack) {
     PlayerAim(finger);
   } else {
@@ -75,8 +77,8 @@ void CrewMember::AimingUpdate(Vec2 screenPosition) {
 
 void CrewMember::PlayerAim(Vec2 dragPosition) {
   const float length = glm::distance(dragPosition, clickPosition);
-  const float share = PowerShareOfDrag(length, BattleManager::m_MaxAimDragDistance);
-  ShootPower = Lerp(BattleManager::m_MinShotPower, BattleManager::m_MaxShotPower, share);
+  const float share = PowerShareOfDrag(length, BattleManager::GetMaxAimDragDis());
+  ShootPower = Lerp(BattleManager::GetMinShotPower(), BattleManager::GetMaxShotPower(), share);
   MainCameraController::Instance().SetZoom(share);
 
   const bool isArmed = length >= kArmingDrag;
@@ -118,7 +120,7 @@ void CrewMember::PreviewShot() {
 }
 
 void CrewMember::StopAiming() {
-  if (!CrewLinks::IsTutorialFinished() && aimDragClone) {
+  if (!Career::IsTutorialFinished() && aimDragClone) {
     MainTutorialManager::Instance().OnAimStopCheck(aimDragClone->Get<RubberBand>()->GetPower(), angle);
   }
   if (canFire && !BattleManager::Instance().LockedShooting) {
@@ -136,7 +138,7 @@ void CrewMember::EndDrag() {
   if (aimDragClone) aimDragClone->Destroy();
   m_Helper->AimColor(false);
   aimState = false;
-  CrewLinks::ShowZoomButton(true);
+  BattleControls().ShowZoomButton(true);
 }
 
 void CrewMember::TimeEnded() {

@@ -1,5 +1,5 @@
 #include "battle/BattleManager.hpp"
-#include "battle/screen/TeamAttackAbility.hpp"
+#include "battle/screen/widgets/TeamAttackAbility.hpp"
 #include "core/GameManager.hpp"
 #include "core/Layers.hpp"
 #include "core/sound/HapticManager.hpp"
@@ -11,11 +11,15 @@
 #include "crew/walking/CrewTargetPosition.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/missions/MissionsManager.hpp"
-#include "effects/events/EventsByIndex.hpp"
+#include "effects/relays/EventRelays.hpp"
 #include "effects/widgets/UI_FlashEffect.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Body.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "battle/Career.hpp"
+#include "battle/screen/InGameMenu.hpp"
+#include "battle/screen/InGameControlsComponent.hpp"
+#include "battle/screen/InGameTopBarComponent.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 namespace driftshot {
@@ -95,7 +99,7 @@ float CrewMember::GetPreviousCrewHealth() const {
 
 void CrewMember::ShowHealth(float previousCrewHealth) {
   FillBar(*hpBar, health / maxHealth);
-  CrewLinks::ShowTeamHealth(m_TeamIndex, maxHealth, previousCrewHealth);
+  BattleTopBar().SetDamage(m_TeamIndex, maxHealth, previousCrewHealth);
 }
 
 Routine CrewMember::ResetHpRedBar() {
@@ -124,22 +128,21 @@ Routine CrewMember::DamageEffect() {
 
 void CrewMember::FillSpecialAttack(float damage) {
   BattleManager& battle = BattleManager::Instance();
-  GameManager& game = GameManager::Instance();
-  const bool playerAttacks = CrewLinks::IsPlayersTurn();
-  const int matches = CrewLinks::MatchesPlayed();
+  const bool playerAttacks = BattleManager::Instance().IsPlayersTurn();
+  const int matches = Career::FinishedMatches();
   if (!playerAttacks && matches <= 1) return;
 
   if (!playerAttacks || (matches >= 1 && !TeamAttackAbility::Instance().ShotWithTeamAttack())) {
-    game.AddSpecialShotScore(playerAttacks ? damage * kAttackersShare : damage);
-    CrewLinks::RedrawTeamAttackBar();
+    GameManager::Instance().AddSpecialShotScore(playerAttacks ? damage * kAttackersShare : damage);
+    BattleControls().UpdateSpecialAttackBar(false, true);
   }
   const float opponentsGain = playerAttacks ? damage : damage * kAttackersShare;
-  battle.m_AiTeamAttackScore = std::min(battle.m_AiTeamAttackScore + opponentsGain, game.m_MaxSpecialAttackScore);
+  battle.m_AiTeamAttackScore = std::min(battle.m_AiTeamAttackScore + opponentsGain, BattleManager::kFullTeamAttack);
 }
 
 void CrewMember::HitCrewMember(Vec2 hitPoint, float pushForce, bool /*isHeadshot*/) {
   // The lessons count on everybody staying where they were put.
-  if (hitPoint != Vec2(0.f)) Throw(hitPoint, CrewLinks::IsTutorialFinished() ? pushForce : 0.f, true);
+  if (hitPoint != Vec2(0.f)) Throw(hitPoint, Career::IsTutorialFinished() ? pushForce : 0.f, true);
   Flinch(hitPoint);
 }
 
@@ -192,12 +195,12 @@ void CrewMember::KillCrewMember(Vec2 hitPoint, float pushForce) {
   if (IceBlockPS->ActiveSelf()) SetIceBlock(false);
   if (m_CrewTargetPosition) m_CrewTargetPosition->Object().Destroy();
   if (isWalking) AbandonWalk();
-  battle.CrewMemberReachedInitialPosition();
+  battle.OnWalkEnded(*this);
   Throw(hitPoint, pushForce, false);
 
-  if (CrewLinks::IsTutorialFinished()) {
+  if (Career::IsTutorialFinished()) {
     MissionsManager& missions = MissionsManager::Instance();
-    m_TeamIndex == 1 ? missions.EnemyCrewMemberEliminated() : missions.OwnCrewMemberEliminated();
+    m_TeamIndex == kOpponentSide ? missions.EnemyCrewMemberEliminated() : missions.OwnCrewMemberEliminated();
   }
   FallThroughRaft();
   battle.ReduceTeamHealth(m_TeamIndex);
@@ -219,7 +222,7 @@ void CrewMember::OnTriggerEnter(const Contact& contact) {
   if (contact.other->Object().Tag() != Tags::Water || std::exchange(m_HasSplashed, true)) return;
 
   if (health > 0.f && IsInBattle()) {
-    if (!CrewLinks::IsPlayersTurn()) BattleManager::Instance().SpecialShot_Enum(0, 0, BattleManager::SS_Types::Kill);
+    if (!BattleManager::Instance().IsPlayersTurn()) BattleManager::Instance().SpecialShot_Enum(0, 0, BattleManager::SS_Types::Kill);
     SetUnavoidableDamage(kFullHealth);
   }
   if (SwimWhenFallInWater && _rig) {
@@ -231,7 +234,7 @@ void CrewMember::OnTriggerEnter(const Contact& contact) {
     splash.Instantiate({.position = Object().Position2D()});
   }
   SoundManager::Instance().PlayRandomSound(SoundManager::Instance()._Sfx.WaterCrewSplat);
-  if (CrewLinks::IsTutorialFinished()) {
+  if (Career::IsTutorialFinished()) {
     if (m_CrewTargetPosition) m_CrewTargetPosition->Object().Destroy();
     Object().DestroyAfter(kFloatingTime);
   }

@@ -1,9 +1,8 @@
 #include "battle/BattleManager.hpp"
 #include "battle/MainCameraController.hpp"
-#include "battle/screen/TeamAttackAbility.hpp"
+#include "battle/screen/widgets/TeamAttackAbility.hpp"
 #include "core/Layers.hpp"
 #include "crew/CrewAnimation.hpp"
-#include "crew/CrewLinks.hpp"
 #include "crew/CrewMember.hpp"
 #include "crew/CrewMemberHelper.hpp"
 #include "crew/aiming/FireSequence.hpp"
@@ -16,12 +15,15 @@
 #include "data/player/PlayerDataSO.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Physics.hpp"
+#include "battle/Career.hpp"
+#include "battle/screen/InGameMenu.hpp"
+#include "battle/screen/InGameControlsComponent.hpp"
+#include "battle/setup/MatchKeys.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 
 namespace driftshot {
 namespace {
 
-constexpr int kNoBooster = -1;
 constexpr int kAiMultiball = 5;
 constexpr int kMultiballCount = 3;
 constexpr int kFirstMatchWithTeamAttack = 2;
@@ -49,8 +51,8 @@ constexpr float kSharkChance = 50.f;
 
 bool CrewMember::ShootWithWeapon(int teamIndex) {
   const BattleManager& battle = BattleManager::Instance();
-  return teamIndex == battle.PlayerTeamIndex ? CrewLinks::SelectedAction() == CrewLinks::kWeaponAction
-                                             : battle.m_AiBoosterIndex == kNoBooster;
+  return teamIndex == battle.PlayerTeamIndex ? BattleControls().ActionButtonIndex() == InGameControlsComponent::kWeaponAction
+                                             : battle.m_AiBoosterIndex == BattleManager::kNoBooster;
 }
 
 WeaponAbility CrewMember::ShotAbility() const {
@@ -62,7 +64,7 @@ int CrewMember::GetProjectilesCounter(int teamIndex) const {
 
   const BattleManager& battle = BattleManager::Instance();
   if (teamIndex != battle.PlayerTeamIndex) return battle.m_AiBoosterIndex == kAiMultiball ? kMultiballCount : 1;
-  const int slot = std::clamp(CrewLinks::SelectedAction(), 1, CrewLinks::kLastBoosterAction) - 1;
+  const int slot = std::clamp(BattleControls().ActionButtonIndex(), 1, InGameControlsComponent::kBoosterCount) - 1;
   return Locate::Player().UserVars.EquipedBoosters[slot] == "MULTIBALL" ? kMultiballCount : 1;
 }
 
@@ -85,7 +87,7 @@ std::vector<PlannedShot> CrewMember::BeginFireCommand(bool byAi) {
 }
 
 void CrewMember::FirePlayerShots() {
-  if (CrewLinks::IsTutorialFinished() && CrewLinks::MatchesPlayed() >= kFirstMatchWithTeamAttack) {
+  if (Career::IsTutorialFinished() && Career::FinishedMatches() >= kFirstMatchWithTeamAttack) {
     TeamAttackAbility::Instance().ActivateTeamAttackUseButton(false, 0.f);
   }
   m_FireSequence = true;
@@ -115,21 +117,21 @@ void CrewMember::RegisterShot(const PlannedShot& shot) {
 Routine CrewMember::FireProjectile(PlannedShot shot) {
   BattleManager& battle = BattleManager::Instance();
   RegisterShot(shot);
-  battle.m_CurrentWeaponId = m_CurWeaponID;
+  battle.SetCurrentWeaponId(m_CurWeaponID);
   co_await Seconds(shot.delay);
 
   const bool isLaser = ShotAbility() == WeaponAbility::Laser;
   const MissAssists assists = shot.firstProjectile ? AskForAssists() : MissAssists{};
-  if (battle.TeamRound == 0 && battle.PlayerFixedAim) {
+  if (battle.TeamRound == kPlayerSide && battle.PlayerFixedAim) {
     SetAimPose(0.f);
     ShootPower = kFixedAimPower;
     StartRoutine(ShootAutoAimWithDelay(assists));
   } else {
-    if (ShotAbility() == WeaponAbility::MachineGun) ShootPower = BattleManager::m_MaxShotPower;
+    if (ShotAbility() == WeaponAbility::MachineGun) ShootPower = BattleManager::GetMaxShotPower();
     const bool launched = static_cast<bool>(Muzzle());
     if (launched) Launch(ShootPower, _WeaponTrajectory->Object().Angle(), assists, shot.cameraFollow);
     if (shot.lastProjectile) m_FireSequence = false;
-    if (shot.lastProjectile && CrewLinks::IsTutorialFinished()) HideWeaponSoon();
+    if (shot.lastProjectile && Career::IsTutorialFinished()) HideWeaponSoon();
     CentreAimSoon();
     AnnounceShot(shot, launched);
   }
@@ -177,7 +179,7 @@ void CrewMember::Launch(float power, float rotation, const MissAssists& assists,
   battle.m_LastShotAngle = angle;
 
   if (ShotAbility() == WeaponAbility::MachineGun) {
-    rotation += Random::Range(-battle.m_MachineGunAngle, battle.m_MachineGunAngle);
+    rotation += Random::Range(-battle.GetMachineGunAngle(), battle.GetMachineGunAngle());
   }
   spawnedWeapon->Get<Weapon>()->Fire(power, m_TeamIndex, rotation, assists.seagull, assists.shark, assists.sharkPoint,
                                      this, cameraFollow);
@@ -206,7 +208,7 @@ void CrewMember::HideWeaponSoon() {
 
 CrewMember::MissAssists CrewMember::AskForAssists() {
   if (BattleManager::Instance().ControllerAllCrew) return {};
-  if (Service<KeyValueStore>().GetString("MatchMode") == "BossMatch") return {};
+  if (Service<KeyValueStore>().GetString(MatchKeys::kMode) == "BossMatch") return {};
 
   const float nudge = _WeaponTrajectory->MissedHitPrevent();
   ShootPower += nudge;
@@ -219,22 +221,22 @@ CrewMember::MissAssists CrewMember::AskForAssists() {
 
 bool CrewMember::CheckSeagullMiss() {
   if (!_WeaponTrajectory->MissShot() || !RollAssist(kSeagullChance)) return false;
-  if (CrewLinks::IsTutorialFinished()) MissionsManager::Instance().SeagalHit();
+  if (Career::IsTutorialFinished()) MissionsManager::Instance().SeagalHit();
   return true;
 }
 
 Vec2 CrewMember::CheckSharkMiss() {
   if (!_WeaponTrajectory->SharkMissShot() || !RollAssist(kSharkChance)) return Vec2(0.f);
-  if (CrewLinks::IsTutorialFinished()) MissionsManager::Instance().SharkHit();
+  if (Career::IsTutorialFinished()) MissionsManager::Instance().SharkHit();
   return _WeaponTrajectory->SharkMissPoint;
 }
 
 bool CrewMember::RollAssist(float laterChance) const {
-  const int matches = CrewLinks::MatchesPlayed();
+  const int matches = Career::FinishedMatches();
   const bool isEarlyMatch = matches >= 1 && matches <= kLastAlwaysHelpedMatch;
-  if (!CrewLinks::IsTutorialFinished()) return true;
+  if (!Career::IsTutorialFinished()) return true;
   if (isEarlyMatch && m_TeamIndex == BattleManager::Instance().PlayerTeamIndex) return true;
-  return Random::Range(0.f, 100.f) <= (Locate::Player().m_PlayerLvl <= 1 ? kBeginnerAssistChance : laterChance);
+  return Random::Range(0.f, 100.f) <= (Career::Level() <= 1 ? kBeginnerAssistChance : laterChance);
 }
 
 }  // namespace driftshot

@@ -10,6 +10,8 @@
 #include "data/design/TemplateList.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "battle/Career.hpp"
+#include "battle/Sides.hpp"
 #include "engine/animation/Animator.hpp"
 
 namespace driftshot {
@@ -49,9 +51,9 @@ void RaiseOrder(Renderer& renderer, int by) { renderer.SetSortingOrder(renderer.
 }  // namespace
 
 void CrewMember::DressForBattle() {
-  if (m_TeamIndex == 0) {
+  if (m_TeamIndex == kPlayerSide) {
     SetCharacterSprites(Locate::Player().UserVars.EquipedCharSkins.at(m_CrewID));
-  } else if (CrewLinks::IsTutorialFinished()) {
+  } else if (Career::IsTutorialFinished()) {
     SetCharacterSprites(OpponentSkin(m_CrewID));
   }
 }

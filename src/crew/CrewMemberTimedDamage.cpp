@@ -27,7 +27,7 @@ void CrewMember::SetTimedDamage(float timedDmg, int timedDmgRound) {
 
 void CrewMember::SetTimedDamageBehind(float timedDmg, int timedDmgRound, float instantDamage, Vec2 point) {
   SetTimedDamage(timedDmg, timedDmgRound);
-  const Vec2 behind = point + Vec2(BattleManager::Instance().TeamRound == 0 ? kSplashReach : -kSplashReach, 0.f);
+  const Vec2 behind = point + Vec2(BattleManager::Instance().TeamRound == kPlayerSide ? kSplashReach : -kSplashReach, 0.f);
   if (const auto member = Of(SplashedAt(behind, {Layers::Character}))) return member->SetDamage(instantDamage);
   DamageIfRaft(SplashedAt(behind, {Layers::Raft}), instantDamage);
 }

@@ -10,6 +10,9 @@
 #include "crew/walking/CrewTargetPosition.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Physics.hpp"
+#include "battle/Career.hpp"
+#include "battle/screen/InGameMenu.hpp"
+#include "battle/screen/InGameControlsComponent.hpp"
 #include "raft/Raft.hpp"
 
 namespace driftshot {
@@ -33,13 +36,13 @@ bool IsFilled(Vec2 cell) {
 }
 
 /// The way along x that the side on turn faces.
-float Forward() { return BattleManager::Instance().TeamRound == 0 ? 1.f : -1.f; }
+float Forward() { return BattleManager::Instance().TeamRound == kPlayerSide ? 1.f : -1.f; }
 
-bool IsPlayersClockRunning() { return CrewLinks::IsPlayersTurn() && !BattleManager::Instance().m_TimerHasEnded; }
+bool IsPlayersClockRunning() { return BattleManager::Instance().IsPlayersTurn() && !BattleManager::Instance().m_TimerHasEnded; }
 
 /// Gives the player back what a swap took away.
 void RestoreControls() {
-  if (CrewLinks::IsTutorialFinished() && IsPlayersClockRunning()) {
+  if (Career::IsTutorialFinished() && IsPlayersClockRunning()) {
     CrewLinks::SelectWeapon();
     CrewLinks::ShowBottomButtons(true);
   }
@@ -76,7 +79,7 @@ void CrewMember::StartWalking(WalkType walkType) {
   if (isDead) return;
   const auto home = GetCrewTargetPosition();
   // With nowhere to go it must still answer, or the battle would wait for it for ever.
-  if (!home) return BattleManager::Instance().CrewMemberReachedInitialPosition();
+  if (!home) return BattleManager::Instance().OnWalkEnded(*this);
   if (_WalkType != WalkType::SwapPosition && IsFilled(home->Position2D())) {
     GameManager::Log("<color=red> Possition isnt free.Try to find new position! </color>");
     return m_teamBuild->SetNewPosition(this);
@@ -103,7 +106,7 @@ void CrewMember::StopWalking() {
   _rig->SetType(driftshot::BodyType::Dynamic);
   _rig->SetSimulated(true);
   _rig->SetFreezeX(true);
-  if (IsPlayersClockRunning()) CrewLinks::ShowZoomButton(true);
+  if (IsPlayersClockRunning()) BattleControls().ShowZoomButton(true);
 }
 
 void CrewMember::SimulateWalking() {
@@ -134,7 +137,7 @@ void CrewMember::FaceTravel() {
   const float step = Object().Position2D().x - m_LastPosition.x;
   if (std::abs(step) < kLeastStep) return;
 
-  const bool isForward = (step > 0.f) == (m_TeamIndex == 0);
+  const bool isForward = (step > 0.f) == (m_TeamIndex == kPlayerSide);
   Object().SetLocalScale(Vec3(isForward ? 1.f : -1.f, 1.f, 1.f));
   m_LastPosition = Object().Position2D();
 }
@@ -151,7 +154,7 @@ void CrewMember::Arrive() {
     GameManager::Log("ShootAI");
     if (MayActForItsSide()) AiShoot();
   } else {
-    BattleManager::Instance().CrewMemberReachedInitialPosition();
+    BattleManager::Instance().OnWalkEnded(*this);
   }
 }
 
@@ -165,11 +168,7 @@ void CrewMember::AbandonWalk() {
   isWalking = false;
   _rig->SetType(driftshot::BodyType::Dynamic);
   _rig->SetSimulated(true);
-  if (_WalkType == WalkType::SwapPosition) {
-    RestoreControls();
-  } else if (_WalkType != WalkType::MoveToNewPositionAI) {
-    BattleManager::Instance().CrewMemberReachedInitialPosition();
-  }
+  if (_WalkType == WalkType::SwapPosition) RestoreControls();
 }
 
 Ref<SceneObject> CrewMember::PieceBeside(float side) const {
@@ -178,7 +177,7 @@ Ref<SceneObject> CrewMember::PieceBeside(float side) const {
 }
 
 void CrewMember::FrontRaycast() {
-  CrewLinks::ShowAxeButton(PieceBeside(Forward()) && !BattleManager::Instance().ControllerAllCrew);
+  BattleControls().ShowAxeButton(PieceBeside(Forward()) && !BattleManager::Instance().ControllerAllCrew);
 }
 
 void CrewMember::DestroyFrontPiece() {
@@ -193,7 +192,7 @@ bool CrewMember::DestroyRaftPieces() {
 
 Routine CrewMember::ChopPiece(Ref<SceneObject> piece, bool turnGoesOn) {
   BattleManager::Instance().AttackState = false;
-  if (CrewLinks::IsTutorialFinished()) {
+  if (Career::IsTutorialFinished()) {
     CrewLinks::SelectWeapon();
     CrewLinks::ShowBottomButtons(false);
   }
@@ -210,9 +209,9 @@ Routine CrewMember::ChopPiece(Ref<SceneObject> piece, bool turnGoesOn) {
 
   SpawnWeapon();
   // The clock may have run out during the swing, and the buttons are then not the player's to use.
-  if (!turnGoesOn || !CrewLinks::IsPlayersTurn()) co_return;
-  if (CrewLinks::IsTutorialFinished()) {
-    CrewLinks::RedrawActionButtons();
+  if (!turnGoesOn || !BattleManager::Instance().IsPlayersTurn()) co_return;
+  if (Career::IsTutorialFinished()) {
+    BattleControls().UpdateActionButtonBackground();
     CrewLinks::ShowBottomButtons(true);
   }
   BattleManager::Instance().AttackState = true;

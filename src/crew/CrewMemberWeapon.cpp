@@ -9,6 +9,7 @@
 #include "data/design/TemplateList.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "engine/animation/Animator.hpp"
+#include "battle/Sides.hpp"
 #include "engine/text/WorldText.hpp"
 
 namespace driftshot {
@@ -43,7 +44,7 @@ void CrewMember::SpawnWeapon() {
 Ref<SceneObject> CrewMember::SpawnWeapon(const std::string& weaponID, bool weaponReady) {
   const std::string& id = weaponID.empty() ? Locate::Player().UserVars.EquipedWeapons.at(m_CrewID) : weaponID;
   const auto held = PutInHand(CrewLinks::Templates().ReturnWeaponPrefab(id));
-  if (m_TeamIndex == 1) {
+  if (m_TeamIndex == kOpponentSide) {
     held->Get<Weapon>()->SetSkinAI(m_CurWeaponID);
   } else {
     held->Get<Weapon>()->SetSkin(m_CrewID);

@@ -5,12 +5,13 @@
 #include <fmt/core.h>
 
 #include "core/GameManager.hpp"
-#include "crew/CrewLinks.hpp"
 #include "crew/CrewSkins.hpp"
 #include "data/player/UserData.hpp"
 #include "data/tables/LocalUsers.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Services.hpp"
+#include "battle/Career.hpp"
+#include "battle/setup/MatchKeys.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 
 namespace driftshot {
@@ -23,7 +24,7 @@ constexpr int kLastGentleMatch = 5;
 
 const UserData* StoredOpponent() {
   const auto& captain = GameManager::Instance().RealEnemyData;
-  return captain && Service<KeyValueStore>().GetInt("EnemyType") != 0 ? captain->UserData.get() : nullptr;
+  return captain && Service<KeyValueStore>().GetInt(MatchKeys::kEnemyType) != 0 ? captain->UserData.get() : nullptr;
 }
 
 }  // namespace
@@ -31,12 +32,12 @@ const UserData* StoredOpponent() {
 std::string OpponentSkin(int crewId) {
   if (const UserData* stored = StoredOpponent()) return stored->EquipedCharSkins.at(crewId);
   const auto skins = CrewSkinIds();
-  const int index = Service<KeyValueStore>().GetInt(fmt::format("AiSkinIndex_{}", crewId));
+  const int index = Service<KeyValueStore>().GetInt(MatchKeys::SkinIndex(crewId));
   return index >= 0 && index < std::ssize(skins) ? skins[index] : std::string();
 }
 
 std::string OpponentWeapon(int crewId) {
-  if (CrewLinks::MatchesPlayed() <= kLastGentleMatch) return kPlainestWeapon;
+  if (Career::FinishedMatches() <= kLastGentleMatch) return kPlainestWeapon;
   if (const UserData* stored = StoredOpponent()) return stored->EquipedWeapons.at(crewId);
   const char* family = kWeaponFamilies[Random::Index(kWeaponFamilies.size())];
   return fmt::format("{}{}", family, Random::Range(0, kSkinsDrawnPerFamily));

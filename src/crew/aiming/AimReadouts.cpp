@@ -33,7 +33,7 @@ bool SpeaksForItsCrew(const CrewMember& member) {
 std::string AngleReadout(float angle) { return fmt::format("{}°", std::lround(angle)); }
 
 std::string PowerReadout(float power) {
-  return fmt::format("{:03}", static_cast<int>(100.f * Clamp01(power / BattleManager::m_MaxShotPower)));
+  return fmt::format("{:03}", static_cast<int>(100.f * Clamp01(power / BattleManager::GetMaxShotPower())));
 }
 
 void WeaponAngleTracker::LateUpdate() { _Text->SetText(AngleReadout(_CrewMember->angle)); }

@@ -14,15 +14,12 @@ constexpr Vec2 kHeadroom{0.1f, 0.5f};
 constexpr Vec2 kFootholdOffset{0.f, -0.2f};
 constexpr float kFootholdRadius = 0.05f;
 
-/// The hull, the two boxes and the L.
-bool IsFlatTopped(const Raft& floor) { return floor.RaftID == 0 || floor.RaftID == 1 || floor.RaftID == 6; }
-
 A_Node::Walkable WalkabilityAt(Vec2 cell) {
   using enum A_Node::Walkable;
   if (!Physics::Overlap(Shape::Circle(cell, kCellRadius), {Layers::Raft, Layers::Character})) {
     const Hit below = Physics::Raycast(cell, {0.f, -1.f}, kFloorReach, {Layers::Raft});
     const auto floor = below ? below.collider->Object().Get<Raft>() : nullptr;
-    return floor && IsFlatTopped(*floor) ? Standable : Blocked;
+    return floor && floor->HasFlatTop() ? Standable : Blocked;
   }
   const bool isOverhang = Physics::Overlap(Shape::Box(cell, kHeadroom), {Layers::Raft}) &&
                           !Physics::Overlap(Shape::Circle(cell + kFootholdOffset, kFootholdRadius), {Layers::Raft});

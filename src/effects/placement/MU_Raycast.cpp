@@ -5,7 +5,7 @@
 namespace driftshot {
 
 bool MU_Raycast::GetRaycastHitStatus(Vec2 direction) const {
-  return static_cast<bool>(Physics::Raycast(Object().Position2D(), direction, MaxRayDistance));
+  return static_cast<bool>(Physics::Raycast(Object().Position2D(), direction, MaxRayDistance, Obstacles));
 }
 
 }  // namespace driftshot

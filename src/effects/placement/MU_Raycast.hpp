@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/Configured.hpp"
+#include "engine/scene/LayerMask.hpp"
 
 namespace driftshot {
 
@@ -8,6 +9,8 @@ struct MU_RaycastSettings {
   float MaxRayDistance = 0.f;
   /// The radius of the beads with which `DebugSizes` draws the ray.
   float SphereScale = 0.f;
+  /// What counts as being in the way.
+  LayerMask Obstacles = ~LayerMask{kUnqueriedLayer};
 };
 
 /// A probe for a free line of fire.

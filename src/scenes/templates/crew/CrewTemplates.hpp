@@ -4,8 +4,6 @@
 
 namespace driftshot {
 
-struct TemplateList;
-
 /// A crew member in the hero's skin, facing right, with its origin at the centre of its cell.
 Builder CrewMemberTemplate();
 
@@ -18,8 +16,5 @@ Builder AimDragBand();
 Builder HealEffect();
 /// Flames that burn until `CrewMember::StopEffects`.
 Builder TeamAttackAura();
-
-/// Fills in the crew, its faces, markers and probe, and the effects and texts of a hit.
-void AddCrewTemplates(TemplateList& templates);
 
 }  // namespace driftshot
