@@ -8,6 +8,7 @@
 #include "crew/aiming/AiRules.hpp"
 #include "crew/aiming/AimRules.hpp"
 #include "crew/weapons/WeaponTrajectory.hpp"
+#include "data/catalog/ItemKinds.hpp"
 #include "data/design/TemplateList.hpp"
 #include "effects/placement/MU_Raycast.hpp"
 #include "engine/animation/Animator.hpp"
@@ -63,7 +64,7 @@ Routine CrewMember::SimulateAiShooting() {
   _WeaponTrajectory->Object().SetActive(true);
   m_SetAimToCenter.Stop();
   CancelCalls(this, kHideWeaponCall);
-  const Wait thinking = Career::IsTutorialFinished() ? RealSeconds(kThinkingTime.Draw()) : EndOfFrame();
+  Wait thinking = Career::IsTutorialFinished() ? RealSeconds(kThinkingTime.Draw()) : EndOfFrame();
   co_await thinking;
 
   HoldWeapon();
