@@ -35,8 +35,7 @@ constexpr char kStar[] = "SpriteBase/Currencies/XP";
 
 /// Clears the home scene away, and leaves a camera and a canvas.
 Ref<SceneObject> EmptyStage(Playtester& tester) {
-  tester.WaitFor("HomeScreenMenu");
-  tester.Wait(1.f);
+  tester.Run("skip-to MainMenu");
   Service<World>().UnloadScene();
   MainCamera(6.f).Edit<Camera>([](Camera& camera) { camera.SetBackground(Palette::Blue); }).Spawn();
   return Kit::ScreenCanvas("Stage").Spawn();
@@ -112,7 +111,8 @@ Builder Token(Sprite sprite, float size) {
 }
 
 void ShowBehaviours(Playtester& tester) {
-  Tiles().Spawn({EmptyStage(tester)});
+  const Ref<SceneObject> stage = EmptyStage(tester);
+  Tiles().Spawn({stage});
   const Template chip = [] { return Token(kCoin, 0.5f).With<Body>(); };
   Build("Explosion").At(-8, -5).With<ExplosionEffect>({{chip}, 12, 20.f, 5.f, 9.f}).Spawn();
   Token(kGem, 1.5f).At(-5, -2).With<BlinkSprite>({0.2f, 1.f, 1.f}).Spawn();
