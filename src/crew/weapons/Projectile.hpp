@@ -81,6 +81,8 @@ class Projectile : public Component, public ContactListener {
   ProjectileEvents EventsList;
   /// Raised when the opponent launches it.
   Event<> IsAiBooster;
+  /// Holds its trail and smoke, which it leaves behind to fade. It need not have one.
+  Ref<SceneObject> Wake;
 
   /// The three balls of one volley or split; otherwise empty.
   std::vector<Ref<Projectile>> ChainedProjectile;
@@ -97,9 +99,16 @@ class Projectile : public Component, public ContactListener {
   bool IsWeaponShot() const { return Definition().BoosterTypes == Kind::None; }
   Vec2 Position() const { return Object().Position2D(); }
 
+  /// What acid and fire go on to do to a crew member or a raft after a hit.
+  void SpreadElement(auto& target) const {
+    const BoosterObject& shot = Definition();
+    if (shot.TimedDmg != 0.f)
+      target.SetTimedDamageBehind(shot.TimedDmg, shot.TimedDmgRound, shot.ProjectileDamage, Position());
+    if (shot.FireDmgFrontBackPosition) target.SetFireDamageFrontBehindPosition(m_ProjectileDamage, Position());
+  }
+
   // Projectile.cpp
   void OnCreate() override;
-  void RememberShooter(const CrewMember& shooter);
   void Launch(float force);
   void TurnForOpponent();
   void CallAssists(bool seagull, bool shark, Vec2 sharkPoint);
@@ -107,6 +116,7 @@ class Projectile : public Component, public ContactListener {
   void HoldStill();
   void ReportEnd() const;
   void Vanish();
+  void LeaveWake() const;
   void SpawnEffect(const Template& effect, bool destroyed) const;
   void PlaySound(bool destroyed) const;
 
@@ -125,7 +135,7 @@ class Projectile : public Component, public ContactListener {
   // ProjectileContacts.cpp
   void OnCollisionEnter(const Contact& contact) override;
   void OnTriggerEnter(const Contact& contact) override;
-  bool HitBarrel(SceneObject& part);
+  void HitBarrel(SceneObject& part);
   void HitShield(SceneObject& shield);
   void HitPlayer(CrewMember& player);
   void HitRaft(Raft& raft);
@@ -139,14 +149,18 @@ class Projectile : public Component, public ContactListener {
 
   // ProjectileDamage.cpp
   void SplashElement(Vec2 position) const;
+  bool JudgeHeadshot(const CrewMember& member) const;
   void RaftDamage(Raft& raft);
   void BounceDamage(Raft& raft) const;
+  void HurtRaft(Raft& raft, float damage, Vec2 numberPosition) const;
   void BlastCrew(CrewMember& member, Vec2 position);
   void BlastRaft(Raft& raft, Vec2 position);
-  void BurnWithBeam(Collider& collider) const;
+  void BurnCrew(CrewMember& member, const Collider& collider) const;
+  void BurnRaft(Raft& raft) const;
   void ShakeRaftOnce(Raft& raft, float rotation, float position);
   float MaterialFactor(const Raft& raft) const;
   float AbilityFactor(WeaponAbility doubling) const;
+  float RulesFactor() const;
   bool IsPlayers() const;
   void PraiseHit(const CrewMember& member, float damage) const;
 

@@ -44,6 +44,7 @@ class Weapon : public Component {
   void FireAiBooster();
   void FireFixedProjectile();
   Template OwnAmmunition() const;
+  void ForgoAssists();
   Ref<Projectile> Launch(const Template& projectile, float extraForce = 0.f);
   Ref<Projectile> LaunchMultiball(const Template& ball, bool chained);
   void FinalFireStep(Ref<Projectile> projectileClone);
