@@ -81,7 +81,7 @@ Builder HealthBar(Raft& raft) {
               .Disabled()
               .Into(raft.ShakeHealthbar)
               .Children({BarFill("Red", Palette::Danger, kOrder + 1).Into(raft.HpBarRed),
-                         BarFill("Health", Palette::Blue, kOrder + 2).Into(raft.hpBar),
+                         BarFill("Health", Palette::Gold, kOrder + 2).Into(raft.hpBar),
                          BarLayer("Flash", kWhite.WithAlpha(0.f), kOrder + 3)
                              .With<UI_FlashEffect>({.UiType = UI_FlashEffect::UI_Type::SpriteRender, .fadeSpeed = 4.f})
                              .Into(raft.HealthFlashEffect)}));

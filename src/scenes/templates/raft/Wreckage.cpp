@@ -106,17 +106,18 @@ Builder BreakEffect(int material, Vec2 area) {
   const Vec2 core = area * 0.75f;
   const Builder effect =
       Emitter(fmt::format("Explosion{}", RaftMaterialName(material)), Chips(material, 8 * cells, core))
-          .Child(Emitter("Dust", Dust(material, 7 * cells, core, {0.55f, 1.f})))
+          .Child(Emitter("Dust", Dust(material, 7 * cells, core, {0.7f, 1.25f})))
           .Child(Emitter("Shards", Shards(material, 6 * cells, core)));
   return material == kMetal ? effect.Child(Emitter("Sparks", Sparks(8 * cells, core))) : effect;
 }
 
 Builder AcidEffect(Vec2 area) {
-  const EmitterShape shape = EmitterShape::Box(area.x * 0.7f, area.y * 0.7f);
+  const EmitterShape shape = EmitterShape::Box(area.x * 0.7f, area.y * 0.6f);
+  const float rate = 3.f + 1.5f * area.x;
   return Emitter("AcidEffect", {.sprites = {Particle("AcidBlob")},
                                 .sortingLayer = SortingLayers::Boat,
                                 .order = 6,
-                                .rate = 5.f * area.x,
+                                .rate = rate,
                                 .loop = true,
                                 .shape = shape,
                                 .lifetime = {0.9f, 1.4f},
@@ -127,7 +128,7 @@ Builder AcidEffect(Vec2 area) {
                                 .prewarm = true})
       .Child(Emitter("Fumes", {.sprites = {Particle("Bubble"), Particle("Puff")},
                                .sortingLayer = SortingLayers::Effects,
-                               .rate = 5.f * area.x,
+                               .rate = rate,
                                .loop = true,
                                .shape = shape,
                                .lifetime = {0.7f, 1.1f},
