@@ -15,7 +15,7 @@ inline constexpr Color kSpark = Color::Hex(0xffe066);
 inline constexpr Color kSoot = Color::Hex(0x4a4260);
 inline constexpr Color kAsh = Color::Hex(0xb9b3c9);
 inline constexpr Color kSlime = Color::Hex(0x8cf03a);
-inline constexpr Color kSpray = Color::Hex(0xbdeeff);
+inline constexpr Color kSpray = Color::Hex(0xe2f8ff);
 
 /// One of "SpriteBase/Particles".
 Sprite Picture(std::string_view name);
