@@ -6,6 +6,7 @@
 #include "bake/Documents.hpp"
 #include "bake/art/ArtBake.hpp"
 #include "bake/art/ContactSheet.hpp"
+#include "bake/art/SpriteSource.hpp"
 #include "bake/sound/SoundBake.hpp"
 
 namespace driftshot::bake {
@@ -16,6 +17,7 @@ constexpr std::string_view kUsage = R"(Turns the sources under assets/ into what
   bake all SOURCES BAKED CACHE   bakes whatever has changed
   bake sheet ART PICTURE.png     draws a labelled contact sheet of a folder or file under assets/art,
                                  or of the flags if ART is assets/flags.txt
+  bake svg ART FILE PICTURE.svg  writes the first sprite of a file in the art folder with all that it shares
 )";
 
 void BakeAll(const Path& assets, const Path& output, const Cache& cache) {
@@ -42,6 +44,8 @@ int Run(const std::vector<std::string>& arguments) {
     BakeAll(arguments[1], arguments[2], Cache(arguments[3]));
   } else if (arguments.size() == 3 && arguments[0] == "sheet") {
     WriteContactSheet(arguments[1], arguments[2]);
+  } else if (arguments.size() == 4 && arguments[0] == "svg") {
+    WriteFile(arguments[3], ReadSprites(arguments[1], arguments[2]).at(0).Document());
   } else {
     fmt::print(stderr, "{}", kUsage);
     return 2;
