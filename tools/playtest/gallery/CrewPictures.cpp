@@ -1,0 +1,45 @@
+#include "core/Layers.hpp"
+#include "crew/CrewAnimation.hpp"
+#include "crew/CrewMember.hpp"
+#include "crew/CrewSkins.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/render/Camera.hpp"
+#include "playtest/Registry.hpp"
+#include "scenes/templates/crew/CrewTemplates.hpp"
+
+namespace driftshot {
+namespace {
+
+struct Pose {
+  const char* state;
+  /// For the aim, the arm's pose.
+  float time;
+};
+
+constexpr Pose kPoses[] = {{"Idle", 0.f},     {"Aim", 0.f},       {"Aim", 0.12f},     {"Aim", 0.25f}, {"Aim", 0.5f},
+                           {"Aim", 1.f},      {"Walk", 0.f},      {"Walk", 0.18f},    {"Axe", 0.4f},  {"Axe", 0.52f},
+                           {"HitFront", 0.1f}, {"HitRear", 0.1f}, {"HitFront", 0.3f}, {"Die", 0.3f},  {"Swim", 0.1f},
+                           {"Win", 0.f},      {"Win", 0.3f},      {"Idle", 5.f}};
+constexpr int kPosesInRow = 6;
+/// Far from everything that the scene shows.
+constexpr Vec2 kStage{0.f, 500.f};
+
+const GalleryPicture kCrewPoses("crew-poses", "what the crew's rig can do", [](Playtester& tester) {
+  tester.Run("skip-to MainMenu");
+  const auto skins = CrewSkinIds();
+  for (int i = 0; i < std::ssize(kPoses); ++i) {
+    const Vec2 place = kStage + Vec2(1.5f * (i % kPosesInRow) - 3.85f, 1.6f - 1.7f * (i / kPosesInRow));
+    const auto member = CrewMemberTemplate().Spawn({.position = place})->Get<CrewMember>();
+    member->SetCharacterSprites(skins.at(skins.size() - 1 - i));
+    if (kPoses[i].state == std::string_view("Aim")) member->SpawnWeapon("", true);
+    tester.Frame();
+    member->anim->SetEnabled(false);
+    member->anim->SetFloat(CrewAnimation::AimPosition, kPoses[i].time);
+    member->anim->Play(kPoses[i].state, kPoses[i].time);
+  }
+  const LayerMask crewAlone{Layers::Default, Layers::Character};
+  Build("Camera").At(kStage).With<Camera>({2.7f, Color::Hex(0x8fd8f8), crewAlone}).Spawn();
+});
+
+}  // namespace
+}  // namespace driftshot
