@@ -355,6 +355,10 @@ class CrewMember : public Component, public ContactListener {
   bool CheckSeagullMiss();
   Vec2 CheckSharkMiss();
   bool RollAssist(float laterChance) const;
+  bool IsPlayersAfter(int finishedMatches) const;
+  bool Rules_1_SharkSeagulChances() const { return IsPlayersAfter(1); }
+  bool Rules_2_SharkSeagulChances() const { return IsPlayersAfter(2); }
+  bool Rules_3_SharkSeagulChances() const { return IsPlayersAfter(3); }
 
   // CrewMemberAi.cpp
   Routine SimulateAiShooting();

@@ -42,7 +42,6 @@ constexpr float kLaserProbeRadius = 0.3f;
 constexpr float kLaserProbeLength = 5.f;
 
 // The odds of a creature's help, in percent.
-constexpr int kLastAlwaysHelpedMatch = 3;
 constexpr float kBeginnerAssistChance = 80.f;
 constexpr float kSeagullChance = 70.f;
 constexpr float kSharkChance = 50.f;
@@ -231,11 +230,13 @@ Vec2 CrewMember::CheckSharkMiss() {
   return _WeaponTrajectory->SharkMissPoint;
 }
 
+bool CrewMember::IsPlayersAfter(int finishedMatches) const {
+  return m_TeamIndex == BattleManager::Instance().PlayerTeamIndex && Career::FinishedMatches() == finishedMatches;
+}
+
 bool CrewMember::RollAssist(float laterChance) const {
-  const int matches = Career::FinishedMatches();
-  const bool isEarlyMatch = matches >= 1 && matches <= kLastAlwaysHelpedMatch;
   if (!Career::IsTutorialFinished()) return true;
-  if (isEarlyMatch && m_TeamIndex == BattleManager::Instance().PlayerTeamIndex) return true;
+  if (Rules_1_SharkSeagulChances() || Rules_2_SharkSeagulChances() || Rules_3_SharkSeagulChances()) return true;
   return Random::Range(0.f, 100.f) <= (Career::Level() <= 1 ? kBeginnerAssistChance : laterChance);
 }
 
