@@ -32,6 +32,7 @@ const GalleryPicture kCrewPoses("crew-poses", "what the crew's rig can do", [](P
     const auto member = CrewMemberTemplate().Spawn({.position = place})->Get<CrewMember>();
     member->SetCharacterSprites(skins.at(skins.size() - 1 - i));
     if (kPoses[i].state == std::string_view("Aim")) member->SpawnWeapon("", true);
+    member->PickAxe->SetActive(kPoses[i].state == std::string_view("Axe"));
     tester.Frame();
     member->anim->SetEnabled(false);
     member->anim->SetFloat(CrewAnimation::AimPosition, kPoses[i].time);

@@ -70,7 +70,7 @@ AnimationClip Walk() {
   constexpr float length = 0.36f;
   return {length,
           true,
-          {Swing("LegLeft", Angle, length, 38.f, -38.f), Swing("LegRight", Angle, length, -38.f, 38.f),
+          {Swing("LegLeft", Angle, length, 22.f, -42.f), Swing("LegRight", Angle, length, -18.f, 44.f),
            Swing("ShoulderLeft", Angle, length, -145.f, -65.f), Swing("ShoulderRight", Angle, length, -30.f, -100.f),
            Keys("Rig", Y, {{0.f, 0.f}, {0.09f, 0.045f}, {0.18f, 0.f}, {0.27f, 0.045f}, {length, 0.f}}),
            Held("Rig", Angle, -7.f), Swing("Head", Angle, length, 2.f, 6.f), Swing("Back", Angle, length, -20.f, -8.f)},

@@ -11,36 +11,22 @@
 #include "scenes/kit/Style.hpp"
 #include "scenes/templates/crew/CrewParts.hpp"
 #include "scenes/templates/crew/CrewTemplates.hpp"
+#include "scenes/templates/weapons/EffectParts.hpp"
 
 namespace driftshot {
 namespace {
+
+using Fx::Emitter;
+using Fx::Picture;
 
 constexpr int kShoutOrder = 70;
 constexpr float kShoutTime = 1.1f;
 constexpr Color kInk = Color::Hex(0x352a5e);
 constexpr Color kIce = Color::Hex(0xb9ecff);
 
-Sprite Particle(const std::string& name) { return "SpriteBase/Particles/" + name; }
-
-Builder Emitter(std::string name, ParticleSettings settings) {
-  if (!settings.sortingLayer) settings.sortingLayer = SortingLayers::Effects;
-  return Build(std::move(name)).With<ParticleSystem>(settings);
-}
-
-/// One picture that swells and fades.
-Builder Pulse(const std::string& picture, float size, float seconds, Color color) {
-  return Emitter(picture, {.sprites = {Particle(picture)},
-                           .burst = 1,
-                           .lifetime = seconds,
-                           .size = size,
-                           .color = color,
-                           .sizeOverLife = {0.3f, 0.85f, 1.f},
-                           .colorOverLife = FadeOut(0.3f)});
-}
-
 /// A burst of bits that waits to be played.
 Builder Shatter(std::string name, const std::string& picture, Color color) {
-  return Emitter(std::move(name), {.sprites = {Particle(picture)},
+  return Emitter(std::move(name), {.sprites = {Picture(picture)},
                                    .burst = 14,
                                    .shape = EmitterShape::Disc(0.3f),
                                    .lifetime = {0.5f, 0.8f},
@@ -82,8 +68,8 @@ Builder CrewHitEffect() {
   // Its x axis points at the blow, so the sparks fly out along the other end.
   return Build("CrewGetHitEffect")
       .With<TimerDestroy>({1.f})
-      .Child(Pulse("Burst", 1.1f, 0.18f, Palette::Cream))
-      .Child(Emitter("Sparks", {.sprites = {Particle("Spark")},
+      .Child(Fx::Pop("Burst", Palette::Cream, 1.1f))
+      .Child(Emitter("Sparks", {.sprites = {Picture("Spark")},
                                 .burst = 7,
                                 .lifetime = {0.15f, 0.3f},
                                 .speed = {4.f, 7.f},
@@ -93,7 +79,7 @@ Builder CrewHitEffect() {
                                 .drag = 4.f,
                                 .sizeOverLife = {1.f, 0.f},
                                 .faceTravel = true}))
-      .Child(Emitter("Stars", {.sprites = {Particle("DizzyStar")},
+      .Child(Emitter("Stars", {.sprites = {Picture("DizzyStar")},
                                .order = 1,
                                .burst = 5,
                                .lifetime = {0.55f, 0.8f},
@@ -123,15 +109,15 @@ Builder HitText() {
 
 Builder HeadshotText() {
   return Shout("CrewMemberHeadshotUI", "CREW_HEADSHOT", 0.52f, Color::Hex(0xff6a4d), {0.f, 1.9f}, 6.f)
-      .Child(Pulse("Ring", 1.8f, 0.35f, Palette::Gold).At(0.f, 0.2f));
+      .Child(Fx::Shockwave(Palette::Gold, 1.8f, 0.35f).At(0.f, 0.2f));
 }
 
 Builder HealEffect() {
   return Build("HealEffect")
       .With<TimerDestroy>({2.f})
-      .Child(Pulse("Ring", 1.7f, 0.5f, Palette::Go))
-      .Child(Pulse("Glow", 2.f, 0.9f, Palette::Go.WithAlpha(0.6f)))
-      .Child(Emitter("Crosses", {.sprites = {Particle("Heal")},
+      .Child(Fx::Shockwave(Palette::Go, 1.7f, 0.5f))
+      .Child(Fx::Pop("Glow", Palette::Go.WithAlpha(0.6f), 2.f, 0.9f))
+      .Child(Emitter("Crosses", {.sprites = {Picture("Heal")},
                                  .order = 1,
                                  .burst = 3,
                                  .rate = 9.f,
@@ -148,7 +134,7 @@ Builder HealEffect() {
 Builder TeamAttackAura() {
   // Behind the whole crew. Its duration is how long it takes to die away.
   constexpr int kBehind = -10;
-  return Emitter("TeamAttackAura", {.sprites = {Particle("Glow")},
+  return Emitter("TeamAttackAura", {.sprites = {Picture("Glow")},
                                     .sortingLayer = SortingLayers::Player,
                                     .order = kBehind,
                                     .burst = 1,
@@ -160,8 +146,8 @@ Builder TeamAttackAura() {
                                     .color = Palette::Gold,
                                     .colorOverLife = {kWhite.WithAlpha(0.f), kWhite.WithAlpha(0.8f), kWhite.WithAlpha(0.f)},
                                     .worldSpace = false})
-      .Child(Pulse("Ring", 2.f, 0.4f, Palette::Gold))
-      .Child(Emitter("Flames", {.sprites = {Particle("Flame")},
+      .Child(Fx::Shockwave(Palette::Gold, 2.f, 0.4f))
+      .Child(Emitter("Flames", {.sprites = {Picture("Flame")},
                                 .sortingLayer = SortingLayers::Player,
                                 .order = kBehind + 1,
                                 .rate = 26.f,
@@ -173,7 +159,7 @@ Builder TeamAttackAura() {
                                 .size = {0.3f, 0.5f},
                                 .sizeOverLife = {0.5f, 1.f, 0.7f, 0.f}})
                  .At(0.f, -0.15f))
-      .Child(Emitter("Sparkles", {.sprites = {Particle("Sparkle")},
+      .Child(Emitter("Sparkles", {.sprites = {Picture("Sparkle")},
                                   .rate = 8.f,
                                   .loop = true,
                                   .shape = EmitterShape::Box(0.9f, 0.7f),

@@ -23,8 +23,6 @@ constexpr int kDotCount = 12;
 constexpr float kFirstDotScale = 1.25f;
 constexpr float kLastDotScale = 0.7f;
 constexpr float kLaserDotGap = 0.5f;
-/// Where every weapon's shots start, from its grip.
-constexpr Vec2 kMuzzle{0.55f, 0.15f};
 
 Builder Sign(std::string name, Sprite sprite, int order, Color color = kWhite) {
   return Build(std::move(name))

@@ -4,6 +4,9 @@
 
 namespace driftshot {
 
+/// Where every weapon's shots start, from its grip. At the steepest aim this clears a wall one cell high.
+inline constexpr Vec2 kMuzzle{0.55f, 0.15f};
+
 /// A crew member in the hero's skin, facing right, with its origin at the centre of its cell.
 Builder CrewMemberTemplate();
 

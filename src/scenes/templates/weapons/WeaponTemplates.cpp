@@ -21,8 +21,6 @@
 namespace driftshot {
 namespace {
 
-/// From the grip. A shot from here clears the shooter, and at 45 degrees a wall of one cell.
-constexpr Vec2 kMuzzle{0.55f, 0.15f};
 /// Over the torso, under the fist and the head.
 constexpr int kWeaponOrder = 5;
 
