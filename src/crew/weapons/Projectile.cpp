@@ -41,9 +41,10 @@ void Projectile::DisableFriendlyFire() {
 void Projectile::SetupProjectile(Ref<CrewMember> cm, float force, bool missShot, bool sharkMissShot,
                                  Vec2 sharkMissPoint) {
   m_cm = cm;
-  m_TeamIndex = cm->TeamIndex();
-  m_ShooterBonus = cm->GetClanCardDamage();
-  if (cm->GetHelper()) m_ShooterAbility = cm->GetHelper()->WeaponAbility;
+  // A shot that nobody fired counts as the player's, without an ability or a bonus.
+  m_TeamIndex = cm ? cm->TeamIndex() : kPlayerSide;
+  if (cm) m_ShooterBonus = cm->GetClanCardDamage();
+  if (cm && cm->GetHelper()) m_ShooterAbility = cm->GetHelper()->WeaponAbility;
 
   Launch(force);
   // A laser never comes flying, and a creature would wait for it in vain.
