@@ -168,6 +168,8 @@ class InGameControlsComponent : public MenuComponent {
   Ref<Slider> m_SoundSlider;
   Ref<Slider> m_VibrationSlider;
   bool m_SettingsOpen = false;
+  /// Whether aiming was allowed when the settings opened. Closing them gives back only what they took.
+  bool m_CouldAttack = false;
 
   Ref<TimeOutCheck> m_TimeOutCheck;
   Ref<SceneObject> m_TimeOutPanel;

@@ -17,6 +17,18 @@ Widget Scroller(std::string name, const Place& place, Axis axis, const Builder& 
       .With<ScrollView>({.axis = axis, .content = content.Get<RectTransform>()});
 }
 
+Widget SliderWith(std::string name, const Place& place, Tone tone, Slider::Settings settings) {
+  const Builder fill = Box("Fill", Stretch(9)).With<Image>({.sprite = FillSprite(tone), .fill = Fill::BarFromLeft});
+  const Builder knob = Picture("Knob", Centre(0, -3).Size(kKnobSize), RoundSprite(Tone::Cream));
+  const Builder handle = Box("Handle", Centre().Size(0.f)).Child(knob);
+  settings.fill = fill.Get<RectTransform>();
+  settings.handle = handle.Get<RectTransform>();
+  return Box(std::move(name), place)
+      .Child(Picture("Track", Groove(54), "Kit/Panel/Track").Child(fill))
+      .Child(Box("Travel", Stretch(30, 0)).Child(handle))
+      .With<Slider>(settings);
+}
+
 }  // namespace
 
 Widget Switch(std::string name, const Place& place, bool isOn) {
@@ -45,13 +57,15 @@ Widget TabRow(std::string name, const Place& place, float spacing) {
 }
 
 Widget SliderBar(std::string name, const Place& place, Tone tone, float value) {
-  const Builder fill = Box("Fill", Stretch(9)).With<Image>({.sprite = FillSprite(tone), .fill = Fill::BarFromLeft});
-  const Builder knob = Picture("Knob", Centre(0, -3).Size(kKnobSize), RoundSprite(Tone::Cream));
-  const Builder handle = Box("Handle", Centre().Size(0.f)).Child(knob);
-  return Box(std::move(name), place)
-      .Child(Picture("Track", Groove(54), "Kit/Panel/Track").Child(fill))
-      .Child(Box("Travel", Stretch(30, 0)).Child(handle))
-      .With<Slider>({.value = value, .fill = fill.Get<RectTransform>(), .handle = handle.Get<RectTransform>()});
+  return SliderWith(std::move(name), place, tone, {.value = value});
+}
+
+Widget SliderSwitch(std::string name, const Place& place) {
+  const Widget root = SliderWith(std::move(name), place, Tone::Green, {.wholeNumbers = true});
+  const Ref<Slider> slider = root.Get<Slider>();
+  return root.Child(Box("Flip", Stretch(-12, 0)).With<Button>([&](Button& button) {
+    button.onClick.Add(slider, [slider] { slider->SetValue(1.f - slider->Value()); });
+  }));
 }
 
 Widget InputField(std::string name, const Place& place, const Caption& placeholder, int characterLimit) {

@@ -18,6 +18,9 @@ Widget TabRow(std::string name, const Place& place, float spacing = 12.f);
 /// A `Slider` from 0 to 1, best 96 high.
 Widget SliderBar(std::string name, const Place& place, Tone tone = Tone::Green, float value = 1.f);
 
+/// A `Slider` that is either 0 or 1, and that a tap flips. Best 170 x 96.
+Widget SliderSwitch(std::string name, const Place& place);
+
 /// A `TextField`, best 100 high. Parts: "Text", "Placeholder".
 Widget InputField(std::string name, const Place& place, const Caption& placeholder, int characterLimit);
 

@@ -13,6 +13,9 @@ class Label;
 /// The turn clock. It tells the match when a side has run out of time.
 class TurnTimerUI : public Component {
  public:
+  /// Its object's scale, which it pulses up from when time is short.
+  static constexpr float kRestingScale = 0.8f;
+
   /// The one that was made last.
   static Ref<TurnTimerUI> Instance();
 

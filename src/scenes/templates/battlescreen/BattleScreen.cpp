@@ -1,0 +1,22 @@
+#include "scenes/templates/battlescreen/BattleScreen.hpp"
+
+#include "battle/screen/InGameMenu.hpp"
+#include "scenes/common/SceneParts.hpp"
+#include "scenes/kit/Kit.hpp"
+#include "scenes/templates/effects/WidgetTemplates.hpp"
+
+namespace driftshot {
+
+Builder BattleScreen() {
+  Ref<CanvasGroup> group;
+  return Kit::ScreenCanvas("InGameMenu", CanvasOrders::Menu)
+      .With<CanvasGroup>()
+      .Into(group)
+      .Children({BattleTopBarPanel(), BattleControlsPanel(), NotificationLine()})
+      .With<InGameMenu>([&](InGameMenu& menu) {
+        menu.m_Group = group;
+        menu.tempButtonBackground = {Kit::ButtonSprite(Tone::Blue), Kit::ButtonSprite(Tone::Gold)};
+      });
+}
+
+}  // namespace driftshot
