@@ -12,7 +12,6 @@
 namespace driftshot {
 
 class CrewMember;
-class MU_Raycast;
 class Sprite;
 enum class ItemType;
 enum class MatchType;
@@ -68,6 +67,9 @@ class BattleManager : public SingletonObj<BattleManager> {
   /// The charge that a team attack needs.
   static constexpr float kFullTeamAttack = 2080.f;
   static constexpr int kNoBooster = -1;
+  static constexpr float m_MinShotPower = 1.f;
+  static constexpr float m_MaxShotPower = 22.f;
+  static constexpr float m_MaxAimDragDistance = 6.f;
 
   static constexpr float GetMinShotPower() { return m_MinShotPower; }
   static constexpr float GetMaxShotPower() { return m_MaxShotPower; }
@@ -330,13 +332,7 @@ class BattleManager : public SingletonObj<BattleManager> {
   bool DestroyAllRaftCharactersAtHit = false;
 
  private:
-  /// A probe's low, middle and high ray.
-  using Rays = std::vector<Ref<MU_Raycast>>;
-  using SlotOrder = std::array<int, 3>;
-
-  static constexpr float m_MinShotPower = 1.f;
-  static constexpr float m_MaxShotPower = 22.f;
-  static constexpr float m_MaxAimDragDistance = 6.f;
+  class Probe;
 
   // BattleManager.cpp
   void OnStart() override;
@@ -354,9 +350,11 @@ class BattleManager : public SingletonObj<BattleManager> {
 
   // BattleManagerAi.cpp
   void StockAiBoosters();
-  void CrewShotAI_Step1_TryToShoot(const Rays& rays, Ref<SceneObject> probe);
-  void CrewShotAI_Step2_MoveToNewPosition(const Rays& rays, Ref<SceneObject> probe, const SlotOrder& order);
-  void StartShootAI(int rayIndex);
+  std::vector<int> ShuffledLivingSlots(int side) const;
+  /// Each of these two is false when it finds no free line of fire.
+  bool CrewShotAI_Step1_TryToShoot(const Probe& probe, const std::vector<int>& order);
+  bool CrewShotAI_Step2_MoveToNewPosition(const Probe& probe, const std::vector<int>& order);
+  void StartShootAI();
   Routine TryToShootAgain();
   Routine AI_ControllAllCrewMembers();
   Routine RaiseTeamAim();
@@ -367,10 +365,13 @@ class BattleManager : public SingletonObj<BattleManager> {
   void FinishShot(bool hitOpponent);
 
   // BattleManagerHazards.cpp
+  bool SendShark(int side, bool lured);
   void RollBarrel();
   void RollMysteryBox();
 
   // BattleManagerEnding.cpp
+  /// False if it has begun already.
+  bool BeginEnding(int winner, std::string_view cue);
   void Celebrate(int side);
   void OnMatchCounted(bool won, const MatchFinishResult& result);
   Routine ShowEndGameUI(bool won, int soft, int score);

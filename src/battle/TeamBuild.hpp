@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/setup/MatchSetUp.hpp"
 #include "core/loading/LoadSceneManager.hpp"
 #include "engine/scene/Behaviour.hpp"
 
@@ -80,6 +81,9 @@ class TeamBuild : public Component {
   void CrewMemberChangePosition(Ref<SceneObject> marker);
   void CallCrewMemberChangePosition(Ref<SceneObject> marker) { CrewMemberChangePosition(marker); }
 
+  /// Drops the walks that have been ordered and have not begun.
+  void CancelPlannedWalks() { StopAllRoutines(); }
+
   // The markers on free cells
 
   void ShowSwapPositions(int teamIndex);
@@ -115,16 +119,15 @@ class TeamBuild : public Component {
   void CountFailSafe();
 
   // TeamBuildMoving.cpp
-  /// Replaces the group of markers with an empty one. False when the side has no raft.
-  bool BeginSwapPositions(int teamIndex);
-  Ref<SceneObject> AddMarker(Vec2 position);
-  Ref<SceneObject> NearestMarker(Vec2 from, Ref<CrewMember> ignored) const;
+  bool CanWalk(const CrewMember& member) const;
+  /// To the `mover`, if there is one, its own cell is free.
+  void ShowMarkers(int teamIndex, Ref<CrewMember> mover);
+  void RemoveMarkers();
+  Ref<SceneObject> NearestMarker(Vec2 from, Ref<CrewMember> mover) const;
   void ReadSwapTap();
   Routine RetryToFindEmptySlot(Ref<CrewMember> crewMember);
 
-  int m_AiRaftMaterial = 0;
-  int m_AiRaftSize = 0;
-  int m_AiRaftBuildIndex = 0;
+  PremadeChoice m_AiRaft;
   bool m_FailSafeOn = false;
   float m_FailSafeTimer = 0.f;
 

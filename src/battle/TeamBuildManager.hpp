@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/setup/InfoCardData.hpp"
+#include "battle/setup/MatchSetUp.hpp"
 #include "core/singletons/SingletonObj.hpp"
 
 namespace driftshot {
@@ -69,14 +70,12 @@ class TeamBuildManager : public SingletonObj<TeamBuildManager> {
   void OnGetEnemyPlayerData(const std::string& clanName, UserDataWrapped& data, int teamIndex);
   void SpawnRaft_EnemyPlayer(const UserData& playerData, int teamIndex);
 
-  void AddRaftCrewMembersToList(int teamIndex, const SceneObject& raft, bool showWeapons);
+  void AddRaftCrewMembersToList(int teamIndex);
   void SlideIn(int teamIndex);
   void ShowCard(int teamIndex, const InfoCardData& card);
 
   Ref<MessageBattleLobbyVersus> m_MsgBattleLobby;
-  int m_AiRaftMaterial = 0;
-  int m_AiRaftSize = 0;
-  int m_AiRaftBuildIndex = 0;
+  PremadeChoice m_AiRaft;
 };
 
 }  // namespace driftshot

@@ -5,14 +5,10 @@
 #include "battle/screen/InGameMenu.hpp"
 #include "battle/screen/InGameTopBarComponent.hpp"
 #include "core/GameManager.hpp"
-#include "core/menus/UiManager.hpp"
-#include "engine/storage/KeyValueStore.hpp"
 
 namespace driftshot {
 namespace {
 
-constexpr int kPlayerTeam = 0;
-constexpr int kOpponentTeam = 1;
 /// The last slot, so that each side's first turn comes round to its first crew member.
 constexpr int kSlotBeforeFirstTurn = 2;
 
@@ -23,18 +19,18 @@ void PutCrewAboard(TeamBuild& teamBuild, int team) {
 }
 
 void BuildPlayerTeam(TeamBuild& teamBuild) {
-  teamBuild.BuildRaftHull(kPlayerTeam);
-  teamBuild.BuildRaftPieces(kPlayerTeam);
-  teamBuild.BuildRaftMembers(kPlayerTeam);
-  PutCrewAboard(teamBuild, kPlayerTeam);
+  teamBuild.BuildRaftHull(kPlayerSide);
+  teamBuild.BuildRaftPieces(kPlayerSide);
+  teamBuild.BuildRaftMembers(kPlayerSide);
+  PutCrewAboard(teamBuild, kPlayerSide);
 }
 
 void BuildPremadeOpponent(TeamBuild& teamBuild) {
-  UiManager::Instance().InGameMenu->m_InGameTopBarComponent->SetRandomAiInfos();
-  teamBuild.BuildRaftHull_ForAI(kOpponentTeam);
-  teamBuild.BuildRaftPieces_ForAI(kOpponentTeam);
-  teamBuild.BuildRaftMembers_ForAI(kOpponentTeam);
-  PutCrewAboard(teamBuild, kOpponentTeam);
+  BattleTopBar().SetRandomAiInfos();
+  teamBuild.BuildRaftHull_ForAI(kOpponentSide);
+  teamBuild.BuildRaftPieces_ForAI(kOpponentSide);
+  teamBuild.BuildRaftMembers_ForAI(kOpponentSide);
+  PutCrewAboard(teamBuild, kOpponentSide);
   MainCameraController::Instance().SetupCamera();
 }
 
@@ -49,8 +45,8 @@ void GameManager::Update() {
 void GameManager::InitialiseFightScene(TeamBuild& teamBuild) {
   BeginBattleSetUp(teamBuild);
   BuildPlayerTeam(teamBuild);
-  if (Service<KeyValueStore>().GetInt("EnemyType") != 0) {
-    teamBuild.TryToGetRealPlayerDataFast(kOpponentTeam);
+  if (ConfirmStoredOpponent()) {
+    teamBuild.TryToGetRealPlayerDataFast(kOpponentSide);
   } else {
     BuildPremadeOpponent(teamBuild);
   }
@@ -65,10 +61,10 @@ void GameManager::InitialiseTutorialScene(TeamBuild& teamBuild) {
   constexpr int kLargeHull = 2;
 
   BeginBattleSetUp(teamBuild);
-  teamBuild.BuildRaftHull_ForTutorial(kPlayerTeam, kTutorialRaft, kPlastic, kMiddleHull);
-  teamBuild.BuildRaftHull_ForTutorial(kOpponentTeam, kTutorialRaft, kWood, kLargeHull);
-  for (const int team : {kPlayerTeam, kOpponentTeam}) teamBuild.AddRaftCrewMembersToList(team);
-  for (const int team : {kPlayerTeam, kOpponentTeam}) teamBuild.SetupCrewMembers(team, false);
+  teamBuild.BuildRaftHull_ForTutorial(kPlayerSide, kTutorialRaft, kPlastic, kMiddleHull);
+  teamBuild.BuildRaftHull_ForTutorial(kOpponentSide, kTutorialRaft, kWood, kLargeHull);
+  for (const int team : kBothSides) teamBuild.AddRaftCrewMembersToList(team);
+  for (const int team : kBothSides) teamBuild.SetupCrewMembers(team, false);
   FinishBattleSetUp();
   MainCameraController::Instance().SetupCamera();
 }
@@ -79,7 +75,7 @@ void GameManager::BeginBattleSetUp(TeamBuild& teamBuild) {
   ResetFightValues();
   m_TeamBuild = teamBuild;
   BattleManager& battle = BattleManager::Instance();
-  battle.PlayerTeamIndex = kPlayerTeam;
+  battle.PlayerTeamIndex = kPlayerSide;
   std::ranges::fill(battle.TeamPlayerIndex, kSlotBeforeFirstTurn);
 }
 

@@ -12,4 +12,12 @@ inline constexpr float kHullOverhang = 0.4f;
 /// From the deck to the keel.
 inline constexpr float kHullDepth = 0.6f;
 
+/// The middle of the right raft's deck. The left one's is its mirror image.
+inline constexpr Vec2 kRightDeck{11.f, -0.45f};
+/// The height at which things splash.
+inline constexpr float kSeaLevel = -0.9f;
+/// A shot is lost beyond this far to either side, or this deep. There is no ceiling.
+inline constexpr float kWorldHalfWidth = 27.f;
+inline constexpr float kWorldFloor = -8.f;
+
 }  // namespace driftshot

@@ -5,6 +5,8 @@
 namespace driftshot {
 
 class RubberBand;
+class TeamBuild;
+class TutorialSequenceHelper;
 
 /// Leads a new player through the first battle.
 class MainTutorialManager : public SingletonObj<MainTutorialManager> {
@@ -12,6 +14,14 @@ class MainTutorialManager : public SingletonObj<MainTutorialManager> {
   void BeginTutorialSequence() {}
   void SetRubberBand(Ref<RubberBand>) {}
   void OnAimStopCheck(float, float) {}
+  void InitializeManager(Ref<TeamBuild>) {}
+  void StepCompleted() {}
+  void RevertStep() {}
+  bool GetCurrentTaskCompleteOnShot() const { return false; }
+  bool GetCurrentTaskMustHitOpponent() const { return false; }
+  void ChangeFixedHitPosition(Ref<SceneObject>) {}
+
+  Ref<TutorialSequenceHelper> TutorialSeqHelper;
 };
 
 }  // namespace driftshot

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/EnumNames.hpp"
+
 namespace driftshot {
 
 struct MissionsResult;
 struct PlayStatistics;
 
 enum class MatchType { Normal, ClanMatch, BossMatch, Tutorial };
+ENUM_NAMES(MatchType, Normal, ClanMatch, BossMatch, Tutorial)
 
 struct BoosterUsage {
   std::string ItemId;

@@ -1,27 +1,37 @@
 #include "scenes/battle/BattleScene.hpp"
 
 #include "battle/BattleManager.hpp"
+#include "battle/MainCameraController.hpp"
+#include "battle/WindowWatch.hpp"
+#include "battle/screen/widgets/TurnTimerUI.hpp"
 #include "core/sound/HapticManager.hpp"
 #include "engine/scene/SceneLoader.hpp"
+#include "scenes/battle/Arena.hpp"
 #include "scenes/common/SceneParts.hpp"
 #include "scenes/templates/battlescreen/BattleScreen.hpp"
+#include "scenes/templates/effects/WidgetTemplates.hpp"
+#include "scenes/templates/weapons/WeaponTemplates.hpp"
 
 namespace driftshot {
 
-namespace {
-
-constexpr float kCameraSize = 6.f;
-
-}  // namespace
-
 void BuildBattleScene(Scene& scene) {
-  scene.Add(MainCamera(kCameraSize));
+  MainCameraController& camera = *scene.Add(CameraRig()).Get<MainCameraController>();
+  scene.Add(CameraOverlay(camera));
+  scene.Add(Boundaries());
+
   scene.Add(CueSounds());
   scene.Add(PopUpCanvas());
   scene.Add(Build("HapticManager").With<HapticManager>());
-  scene.Add(Build("BattleManager").With<BattleManager>());
+  scene.Add(WeaponAbilities());
+  BattleManager& battle = *scene.Add(Build("BattleManager").With<BattleManager>().With<WindowWatch>()).Get<BattleManager>();
+
   // The menu comes before the team builder, whose set-up needs the menu's top bar.
-  scene.Add(BattleScreen());
+  const Builder menu = scene.Add(BattleScreen());
+  const Ref<TeamBuild> teams = scene.Add(Moorings()).Get<TeamBuild>();
+  teams->_turnTimer = menu.Object()->GetInChildren<TurnTimerUI>(Inactive::Include);
+  battle._TeamBuild = camera._CameraSettings._TeamBuild = teams;
+
+  scene.Add(FlyingCurrencyLayer());
   scene.Add(SceneFader());
 }
 

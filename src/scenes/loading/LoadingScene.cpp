@@ -2,6 +2,7 @@
 
 #include "core/loading/LoadingScreen.hpp"
 #include "engine/scene/SceneLoader.hpp"
+#include "scenes/battle/Arena.hpp"
 #include "scenes/common/SceneParts.hpp"
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"
@@ -107,6 +108,7 @@ Builder LoadingCanvas() {
 void BuildLoadingScene(Scene& scene) {
   scene.Add(MainCamera(kCameraSize));
   scene.Add(GameRoot());
+  scene.Add(PreviewStage());
   scene.Add(LoadingCanvas());
   scene.Add(SceneFader());
 }

@@ -1,7 +1,8 @@
 #include "scenes/templates/Templates.hpp"
+#include "scenes/templates/battle/SwapMarker.hpp"
 
 namespace driftshot {
 
-void AddBattleTemplates(TemplateList&) {}
+void AddBattleTemplates(TemplateList& list) { list.SwapPositionUI = SwapMarker; }
 
 }  // namespace driftshot

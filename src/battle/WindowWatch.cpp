@@ -1,0 +1,19 @@
+#include "battle/WindowWatch.hpp"
+
+#include "battle/BattleManager.hpp"
+#include "core/events/Cues.hpp"
+#include "core/menus/PopUpManager.hpp"
+
+namespace driftshot {
+
+void WindowWatch::OnCreate() {
+  Event = GameEvent::Named(Cues::OnWIndwonOpenUI);
+  Response.Add([] { BattleManager::Instance().SetAimingOnWindowsUIEnable(true); });
+}
+
+void WindowWatch::Update() {
+  // The closing cue will not do: panels raise the opening one too, and not every window closes with a sound.
+  if (!PopUpManager::Instance().AnyOpen()) BattleManager::Instance().SetAimingOnWindowsUIEnable(false);
+}
+
+}  // namespace driftshot

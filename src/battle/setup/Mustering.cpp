@@ -1,0 +1,72 @@
+#include "battle/setup/Mustering.hpp"
+
+#include "battle/Sides.hpp"
+#include "battle/setup/MatchSetUp.hpp"
+#include "core/GameManager.hpp"
+#include "crew/CrewMember.hpp"
+#include "data/player/PlayerDataSO.hpp"
+#include "engine/physics/Body.hpp"
+#include "raft/Raft.hpp"
+#include "raft/build/RaftAssembly.hpp"
+#include "raft/build/RaftBuildFormat.hpp"
+#include "raft/build/Raft_Save_Load.hpp"
+#include "raft/grid/BoatSlot.hpp"
+#include "raft/grid/Dragable.hpp"
+
+namespace driftshot {
+namespace {
+
+Ref<SceneObject> Commission(Raft& hull, int side) {
+  hull.TeamIndex = side;
+  hull.HideUI();
+  return hull.Object();
+}
+
+}  // namespace
+
+Ref<SceneObject> LaunchPlayerHull(Ref<SceneObject> pivot, int side) {
+  const Template hull = GameManager::Instance().Get_RaftSaveLoad().LoadRaftHull();
+  return Commission(*hull.Instantiate({.parent = pivot})->Get<Raft>(), side);
+}
+
+Ref<SceneObject> LaunchPremadeHull(const PremadeChoice& choice, Ref<SceneObject> pivot, int side) {
+  return Commission(*SpawnHull(choice.Build(), pivot), side);
+}
+
+Ref<SceneObject> LaunchStoredRaft(const UserData& captain, Ref<SceneObject> pivot, int side) {
+  const RaftBuild build = BuildOrStarter(captain.RaftData, captain.CurrentRaftType);
+  Raft& hull = *SpawnHull(build, pivot);
+  Commission(hull, side);
+  PlacePieces(hull, build, side);
+  PlaceCrew(hull, build);
+  for (int crewId = 0; crewId < kRaftCrewSize; ++crewId) hull.ApplySkins(crewId, captain.EquipedCharSkins);
+  return hull.Object();
+}
+
+std::vector<Ref<SceneObject>> CrewAboard(const SceneObject& raft) {
+  std::vector<Ref<SceneObject>> crew;
+  for (const Ref<BoatSlot>& cell : raft.Get<Raft>()->Cells()) {
+    if (cell->partInSlot && cell->partInSlot->Get<CrewMember>()) crew.push_back(cell->partInSlot);
+  }
+  return crew;
+}
+
+void MusterCrew(std::span<const Ref<SceneObject>> crew, int side, std::span<const std::string> shownWeapons) {
+  for (std::size_t slot = 0; slot < crew.size(); ++slot) {
+    if (!crew[slot]) continue;
+    CrewMember& member = *crew[slot]->Get<CrewMember>();
+    const int crewId = GameManager::Instance().CrewIdOrder.at(slot);
+    member.SetupCharacter(side, crewId);
+    if (const Ref<Body> body = crew[slot]->Get<Body>()) body->SetType(BodyType::Dynamic);
+    if (const Ref<Dragable> handle = crew[slot]->Get<Dragable>()) handle->Remove();
+    if (crewId < std::ssize(shownWeapons)) member.SpawnWeapon(shownWeapons[crewId], true);
+    if (side == kOpponentSide) member.IsAi();
+  }
+}
+
+std::span<const std::string> WeaponsOf(int side, std::span<const std::string> opponentWeapons) {
+  if (side == kOpponentSide) return opponentWeapons;
+  return GameManager::Instance().Player->UserVars.EquipedWeapons;
+}
+
+}  // namespace driftshot

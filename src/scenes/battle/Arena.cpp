@@ -1,0 +1,68 @@
+#include "scenes/battle/Arena.hpp"
+
+#include "battle/Sides.hpp"
+#include "battle/TeamBuild.hpp"
+#include "core/Layers.hpp"
+#include "core/WorldScale.hpp"
+#include "effects/animators/Curve_Transform.hpp"
+#include "engine/physics/Collider.hpp"
+
+namespace driftshot {
+namespace {
+
+constexpr float kEdgeThickness = 2.f;
+constexpr float kSeaDepth = 5.f;
+/// Well above the highest shot.
+constexpr float kSkyHeight = 60.f;
+
+/// Just past the right raft, so that no seagull takes a shot that would have hit.
+constexpr Rect kSeagullStrip{{17.5f, 0.f}, {18.f, 30.f}};
+/// Between the rafts only, because the shark always throws forward.
+constexpr Rect kSharkStrip{{-7.5f, -0.8f}, {8.f, -0.6f}};
+
+/// A hit pushes the raft down and tips it away, and it bobs back.
+Curve_Transform::Settings Rocking(Ref<SceneObject> pivot, float away) {
+  return {.Target = pivot,
+          .Duration = 0.9f,
+          .isAdditive = true,
+          .Position = true,
+          .Rotation = true,
+          .posY = Curve::Smooth({{0.f, 0.f}, {0.16f, -0.09f}, {0.46f, 0.04f}, {0.74f, -0.015f}, {1.f, 0.f}}),
+          .rotZ = Curve::Smooth({{0.f, 0.f}, {0.2f, -1.1f * away}, {0.52f, 0.55f * away}, {0.8f, -0.2f * away}, {1.f, 0.f}})};
+}
+
+Builder RaftPivot(TeamBuild& teams, int side) {
+  const float outwards = side == kPlayerSide ? -1.f : 1.f;
+  TeamBuild::Team& team = teams._teams[side];
+  const Builder pivot = Build(side == kPlayerSide ? "LeftRaft" : "RightRaft").Into(team.RaftPivot);
+  return pivot.At(outwards * kRightDeck.x, kRightDeck.y)
+      .Scale(-outwards, 1.f)
+      .With<Curve_Transform>(Rocking(team.RaftPivot, outwards)).Into(team.CurveShakeTransforms);
+}
+
+Builder Zone(std::string name, const Rect& area) {
+  return Build(std::move(name)).At(area.Centre()).With<BoxCollider>({.size = area.Size(), .isTrigger = true});
+}
+
+}  // namespace
+
+Builder Moorings() {
+  const Builder root = Build("TeamBuild").With<TeamBuild>();
+  for (const int side : kBothSides) root.Child(RaftPivot(*root.Get<TeamBuild>(), side));
+  return root;
+}
+
+Builder Boundaries() {
+  constexpr float kInner = kWorldHalfWidth;
+  constexpr float kOuter = kWorldHalfWidth + kEdgeThickness;
+  return Build("Boundaries").Children({
+      Zone("Sea", {{-kOuter, kSeaLevel - kSeaDepth}, {kOuter, kSeaLevel}}).Tag(Tags::Water),
+      Zone("LeftEdge", {{-kOuter, kWorldFloor}, {-kInner, kSkyHeight}}).Tag(Tags::Boundary),
+      Zone("RightEdge", {{kInner, kWorldFloor}, {kOuter, kSkyHeight}}).Tag(Tags::Boundary),
+      Zone("Floor", {{-kOuter, kWorldFloor - kEdgeThickness}, {kOuter, kWorldFloor}}).Tag(Tags::Boundary),
+      Zone("SeagullMissBoundary", kSeagullStrip).Layer(Layers::SeagullMissBoundary),
+      Zone("SharkMissBoundary", kSharkStrip).Layer(Layers::SharkMissBoundary),
+  });
+}
+
+}  // namespace driftshot

@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+
+#include "battle/BattleManager.hpp"
+#include "battle/Career.hpp"
+#include "battle/MainCameraController.hpp"
+#include "battle/TeamBuildManager.hpp"
+#include "battle/setup/MatchKeys.hpp"
+#include "core/GameManager.hpp"
+#include "crew/CrewMember.hpp"
+#include "data/Locate.hpp"
+#include "data/player/PlayerDataSO.hpp"
+#include "engine/storage/KeyValueStore.hpp"
+#include "engine/ui/Pointer.hpp"
+#include "home/worldmap/WorldMapManager.hpp"
+#include "playtest/battle/Gunnery.hpp"
+#include "playtest/battle/Preparation.hpp"
+#include "playtest/battle/Sparring.hpp"
+#include "raft/Raft.hpp"
+
+namespace driftshot {
+namespace {
+
+using Feat = BattleManager::SS_Types;
+using WaitState = BattleManager::WaitState;
+
+class BattleTest : public testing::Test {
+ protected:
+  static BattleManager& Battle() { return BattleManager::Instance(); }
+  static KeyValueStore& Store() { return Service<KeyValueStore>(); }
+
+  void BeginPlayersTurn() {
+    StartBattle(m_Tester, {.startingSide = kPlayerSide});
+    WaitForTurn(m_Tester);
+  }
+
+  void BeginOpponentsTurn() {
+    StartBattle(m_Tester, {.startingSide = kOpponentSide});
+    m_Tester.WaitUntil("the fly-over", [] { return Battle().AttackStateIsReady; });
+  }
+
+  void WaitForRound(int round) {
+    m_Tester.WaitUntil("the round", [=] { return Battle().GameRound >= round; }, 40.f);
+  }
+
+  Playtester m_Tester;
+};
+
+TEST_F(BattleTest, TheFirstFiveOpponentsAreFixedAndTheSixthIsAStoredProfile) {
+  const std::vector<PremadeChoice> rafts{{0, 0, 15}, {1, 0, 16}, {2, 0, 17}, {0, 0, 3}, {0, 0, 4}};
+  for (int matches = 1; matches <= 6; ++matches) {
+    SetCareer(m_Tester, matches, 9);
+    TeamData found;
+    TeamBuildManager::Instance().SetupSimpleTeams([&](const TeamData& data) { found = data; }, {});
+    m_Tester.Frame();
+
+    EXPECT_EQ(ConfirmStoredOpponent(), matches == 6);
+    EXPECT_EQ(found.UserID, matches == 6 ? "NoID" : "");
+    if (matches < 6) {
+      EXPECT_EQ(PremadeChoice::Stored(), rafts[matches - 1]);
+    }
+    EXPECT_EQ(TeamBuildManager::Instance().RaftPivots[kOpponentSide]->ChildCount(), 1);
+  }
+}
+
+TEST_F(BattleTest, KeysThatNameNoOpponentGiveThePlainestOne) {
+  SetCareer(m_Tester, 9, 1);
+  for (const PremadeChoice& stored : {PremadeChoice{3, 0, 0}, {0, -1, 0}, {1, 1, 999}}) {
+    stored.Store();
+    EXPECT_EQ(PremadeChoice::Stored(), PremadeChoice{});
+  }
+
+  Store().SetInt(MatchKeys::kEnemyType, 1);
+  m_Tester.Run("skip-to PlayerVSAI");
+  EXPECT_EQ(Battle().TeamOf(kOpponentSide).TeamHealth, 3);
+  EXPECT_EQ(Store().GetInt(MatchKeys::kEnemyType), 0);
+}
+
+TEST_F(BattleTest, AShotEndsWithItsLastProjectileAndOnlyOnce) {
+  BeginPlayersTurn();
+  Battle().SetMaxTargets(3);
+  for (const int roundAfterReport : {0, 0, 1, 1}) {
+    Battle().OnProjectileDestroyed(false);
+    EXPECT_EQ(Battle().GameRound, roundAfterReport);
+  }
+  m_Tester.Wait(0.6f);
+  EXPECT_EQ(Battle().TeamRound, kOpponentSide);
+}
+
+TEST_F(BattleTest, SharksComeInPairsOfTurnsEveryTenthTurn) {
+  BeginPlayersTurn();
+  std::vector<int> sharkTurns;
+  for (int turn = 2; turn <= 25; ++turn) {
+    Battle().IncreaseGameRound();
+    Battle().OnReachRaft();
+    if (Battle()._WaitState != WaitState::WaitOnReachedRaft) sharkTurns.push_back(turn);
+  }
+  EXPECT_THAT(sharkTurns, testing::ElementsAre(11, 12, 21, 22));
+
+  Battle().m_ShotWithTeamAttack = true;
+  Battle().OnDestroyShark();
+  m_Tester.Wait(1.1f);
+  EXPECT_FALSE(Battle().m_ShotWithTeamAttack);
+}
+
+TEST_F(BattleTest, AnOpponentThatRunsOutOfTimeDoesNotFireLater) {
+  BeginOpponentsTurn();
+  Battle().SetTeamAttackState(kOpponentSide, true);
+  Battle().TimerEnded();
+  WaitForTurn(m_Tester);
+  m_Tester.Wait(6.f);
+  EXPECT_TRUE(IsPlayersMove());
+  EXPECT_EQ(Battle().GameRound, 1);
+}
+
+TEST_F(BattleTest, ATimedOutTeamAttackIsOwedAndDoesNotHangTheOpponents) {
+  SetCareer(m_Tester, 9, 1);
+  SailRaft(m_Tester, {2, 0, 15});
+  StartBattle(m_Tester, {kPlayerSide, PremadeChoice{0, 0, 15}});
+  WaitForTurn(m_Tester);
+  Battle().SetTeamAttackState(kPlayerSide, true);
+  Battle().TeamOf(kOpponentSide).Member(0)->SetUnavoidableDamage(999.f);
+  Battle().FillUpAITeamAttack();
+
+  m_Tester.WaitUntil("the opponent's team attack", [] { return Battle().TeamAttackState[kOpponentSide]; }, 30.f);
+  WaitForTurn(m_Tester);
+  EXPECT_EQ(Battle().GameRound, 2);
+  EXPECT_TRUE(Battle().ControllerAllCrew);
+}
+
+TEST_F(BattleTest, ATapSelectsOnlyTheMemberThatItBothBeginsAndEndsOn) {
+  BeginPlayersTurn();
+  const auto pixelOf = [](int slot) { return PixelOf(*Battle().TeamOf(kPlayerSide).PlayersList[slot]); };
+  m_Tester.Drag(pixelOf(0), pixelOf(1));
+  EXPECT_EQ(Battle().TeamPlayerIndex[kPlayerSide], 2);
+  m_Tester.TapAt(pixelOf(0));
+  EXPECT_EQ(Battle().TeamPlayerIndex[kPlayerSide], 0);
+  EXPECT_TRUE(IsPlayersMove());
+}
+
+TEST_F(BattleTest, OnlyThePlayersFeatsScoreAndOnlyTheFirstHeadshotCounts) {
+  BeginPlayersTurn();
+  Battle().SpecialShot_Enum(kOpponentSide, kPlayerSide, Feat::RaftSink);
+  Battle().SpecialShot_Enum(kPlayerSide, kPlayerSide, Feat::FirstHeadshot);
+  Battle().SpecialShot_Enum(kPlayerSide, kOpponentSide, Feat::FirstHeadshot);
+  EXPECT_EQ(Battle().ss_Score, 0);
+
+  Battle().ReduceTeamHealth(kOpponentSide);
+  Battle().ReduceTeamHealth(kPlayerSide);
+  Battle().ReduceTeamHealth(kOpponentSide);
+  Battle().IncreaseGameRound();
+  EXPECT_EQ(Battle().ss_Score, 25);
+}
+
+TEST_F(BattleTest, APauseOutlastsTheFreezeOfAHit) {
+  BeginPlayersTurn();
+  MainCameraController::Instance().StartFreeze(0.f);
+  m_Tester.Frame();
+  EXPECT_LT(Time::Scale(), 1.f);
+  Time::SetScale(0.f);
+  m_Tester.Wait(0.5f);
+  EXPECT_EQ(Time::Scale(), 0.f);
+}
+
+TEST_F(BattleTest, ASunkHullEndsTheMatchWhichIsPaidOnceAndSaved) {
+  BeginPlayersTurn();
+  Battle().TeamOf(kOpponentSide).Hull()->SetDamage(99999.f, false);
+  m_Tester.Run("fire 45 40");
+  EXPECT_FALSE(WaitForTurn(m_Tester));
+  Battle().OnGameEnded(true);
+  m_Tester.Wait(20.f);
+  EXPECT_EQ(Locate::Player().WINSTREAKS, 1);
+
+  m_Tester.Restart();
+  m_Tester.Frame();
+  EXPECT_EQ(Career::FinishedMatches(), 3);
+  EXPECT_EQ(Store().GetInt(MatchKeys::kMatchesPlayed), 3);
+  EXPECT_EQ(WorldMapManager::Instance().AcquiredWin(), 1);
+}
+
+TEST_F(BattleTest, TheTutorialIsSavedAsFinishedTogetherWithItsResult) {
+  BeginPlayersTurn();
+  Locate::Player().UserVars.TutorialFinished = false;
+  GameManager::Instance().SaveRaftUserData();
+  Battle().OnGameEnded(true);
+  m_Tester.Frame();
+  m_Tester.Restart();
+  m_Tester.Frame();
+  EXPECT_TRUE(Career::IsTutorialFinished());
+}
+
+TEST_F(BattleTest, TheMatchGoesOnWhenAMemberHasNowhereToWalk) {
+  BeginPlayersTurn();
+  const Ref<CrewMember> stray = Battle().TeamOf(kPlayerSide).Member(0);
+  stray->GetCrewTargetPosition()->Destroy();
+  m_Tester.Run("fire 45 40");
+  WaitForRound(2);
+  EXPECT_TRUE(WaitForTurn(m_Tester));
+}
+
+TEST(BattleSeedTest, OneSeedGivesOneMatch) {
+  const auto play = [] {
+    Playtester tester({.seed = 7});
+    StartBattle(tester);
+    Sparring(tester, Sparring::Style::Playful, 7).PlayMatch();
+    return DescribeBattle() + std::to_string(Time::FrameCount());
+  };
+  EXPECT_EQ(play(), play());
+}
+
+}  // namespace
+}  // namespace driftshot
