@@ -10,8 +10,8 @@
 #include "battle/screen/widgets/TurnTimerUI.hpp"
 #include "battle/setup/MatchKeys.hpp"
 #include "battle/setup/MatchSetUp.hpp"
-#include "core/menus/UiManager.hpp"
 #include "core/GameManager.hpp"
+#include "core/menus/UiManager.hpp"
 #include "core/sound/SoundManager.hpp"
 #include "crew/CrewMember.hpp"
 #include "data/Locate.hpp"
@@ -135,9 +135,7 @@ void BattleManager::OnWaitEnded(WaitState state) {
   switch (state) {
     case WaitState::WaitOnProjectileDestroyed: return ChangeTurnAfterShot();
     case WaitState::WaitOnReachedRaft:
-    case WaitState::WaitSharkAttackEnd:
-      m_ShotWithTeamAttack = m_TimerHasEnded = false;
-      return CheckCrewPositions();
+    case WaitState::WaitSharkAttackEnd: m_ShotWithTeamAttack = m_TimerHasEnded = false; return CheckCrewPositions();
     case WaitState::WaitResetCrewPosition: return CrewChangePositionOrder();
     case WaitState::WaitSelectCrewMember: return StartTurn();
     case WaitState::None:
@@ -157,7 +155,12 @@ void BattleManager::ChangeTurnAfterShot() {
 
 void BattleManager::TimerEnded() {
   m_TimerHasEnded = true;
-  ControllerAllCrew = false;
+  if (ControllerAllCrew) {
+    // A team attack that was never fired keeps its charge, and is offered again.
+    TeamAttackAbility::Instance().StopTeamAttack();
+    BattleControls().UpdateSpecialAttackBar(false, false);
+    SetTeamAttackState(TeamRound, false);
+  }
   ChangeRound();
 }
 
@@ -175,7 +178,8 @@ void BattleManager::ChangeRound() {
 
   InGameControlsComponent& controls = BattleControls();
   UiManager::Instance().InGameMenu->ShowZoomButton(false);
-  if (controls.ActionButtonIndex() == InGameControlsComponent::kSwapAction) controls.SetActionButtonIndex(InGameControlsComponent::kWeaponAction);
+  if (controls.ActionButtonIndex() == InGameControlsComponent::kSwapAction)
+    controls.SetActionButtonIndex(InGameControlsComponent::kWeaponAction);
   IncreaseGameRound();
   if (Career::IsTutorialFinished()) {
     controls.UpdateBottomButtonsCanvasGroups(0.f, false, false);

@@ -1,0 +1,34 @@
+#include <fmt/core.h>
+
+#include "battle/BattleManager.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "playtest/Registry.hpp"
+
+namespace driftshot {
+namespace {
+
+int RaftsInView() {
+  const Rect view = Camera::Main()->View();
+  return static_cast<int>(std::ranges::count_if(kBothSides, [&](int side) {
+    return view.Contains(BattleManager::Instance().TeamOf(side).RaftPivot->Position2D());
+  }));
+}
+
+const ScriptCommand kScreenCommands[] = {
+    {"charge-opponent", "gives the opponent a full team attack; in a match",
+     [](Playtester&, const Arguments&) { BattleManager::Instance().FillUpAITeamAttack(); }},
+    {"wait-volley COUNT", "waits until that many shots are in the air together",
+     [](Playtester& tester, const Arguments& arguments) {
+       tester.WaitUntil("the volley",
+                        [&] { return BattleManager::Instance().m_MaxProjectiles >= arguments.Integer(0); });
+     }},
+    {"expect-rafts-in-view COUNT", "checks how many rafts the camera sees",
+     [](Playtester&, const Arguments& arguments) {
+       if (RaftsInView() != arguments.Integer(0))
+         throw PlaytestFailure(fmt::format("{} rafts are in view", RaftsInView()));
+     }},
+};
+
+}  // namespace
+}  // namespace driftshot
