@@ -171,7 +171,8 @@ Routine BattleManager::AI_ControllAllCrewMembers() {
   co_await Seconds(kTeamAttackPause);
 
   // Lasers fire level.
-  const bool firesLasers = m_AiBoosterIndex == kNoBooster && std::ranges::count_if(GetCrewMembers(side), CarriesLaser) >= 2;
+  const bool firesLasers =
+      m_AiBoosterIndex == kNoBooster && std::ranges::count_if(GetCrewMembers(side), CarriesLaser) >= 2;
   if (!firesLasers) co_await RaiseTeamAim();
   co_await Seconds(kTeamAttackPause);
 

@@ -4,9 +4,9 @@
 #include "battle/screen/InGameMenu.hpp"
 #include "battle/setup/MatchKeys.hpp"
 #include "battle/setup/MatchSetUp.hpp"
-#include "core/menus/UiManager.hpp"
 #include "core/GameManager.hpp"
 #include "core/events/Cues.hpp"
+#include "core/menus/UiManager.hpp"
 #include "core/sound/SoundManager.hpp"
 #include "crew/CrewMember.hpp"
 #include "data/Locate.hpp"
@@ -91,7 +91,9 @@ void BattleManager::OnGameEnded(bool won) {
   Locate::Services().MatchFinished(
       MissionsManager::Instance().ReturnMatchData(),
       [this, won](const MatchFinishResult& result) { OnMatchCounted(won, result); },
-      [this, won, usual](const GameServiceError&) { StartRoutine(ShowEndGameUI(won, usual.SoftCurrency, usual.Score)); });
+      [this, won, usual](const GameServiceError&) {
+        StartRoutine(ShowEndGameUI(won, usual.SoftCurrency, usual.Score));
+      });
 }
 
 void BattleManager::OnMatchCounted(bool won, const MatchFinishResult& result) {

@@ -57,7 +57,9 @@ void BattleManager::OnSharkAttack() {
 }
 
 void BattleManager::OnLureSharkAttck() {
-  const auto distanceTo = [&](int side) { return glm::distance(TeamOf(side).RaftPivot->Position2D(), m_LastLurePosition); };
+  const auto distanceTo = [&](int side) {
+    return glm::distance(TeamOf(side).RaftPivot->Position2D(), m_LastLurePosition);
+  };
   BeginWait(WaitState::WaitSharkAttack);
   const int nearer = distanceTo(kPlayerSide) < distanceTo(kOpponentSide) ? kPlayerSide : kOpponentSide;
   if (!SendShark(nearer, true)) OnProjectileDestroyed(false);

@@ -108,7 +108,9 @@ void MainCameraController::OnArrived() {
   }
 }
 
-Ref<SceneObject> MainCameraController::PivotOf(int side) const { return _CameraSettings._TeamBuild->_teams.at(side).RaftPivot; }
+Ref<SceneObject> MainCameraController::PivotOf(int side) const {
+  return _CameraSettings._TeamBuild->_teams.at(side).RaftPivot;
+}
 
 void MainCameraController::SetZoomValues(const Raft& raft) {
   if (raft.raftSize == Raft::RaftSize::None) return;

@@ -11,8 +11,8 @@
 #include "battle/screen/LoadingVsMenu.hpp"
 #include "battle/setup/MatchKeys.hpp"
 #include "battle/setup/Mustering.hpp"
-#include "core/menus/UiManager.hpp"
 #include "core/GameManager.hpp"
+#include "core/menus/UiManager.hpp"
 #include "core/tools/GameTools.hpp"
 #include "crew/CrewMember.hpp"
 #include "data/tables/LocalUsers.hpp"
@@ -96,7 +96,9 @@ void TeamBuild::CameraAnimationEnded() {
   battle.AttackStateIsReady = battle.AttackState = true;
 }
 
-void TeamBuild::BuildRaftHull(int teamIndex) { _teams.at(teamIndex).Raft = LaunchPlayerHull(_teams.at(teamIndex).RaftPivot, teamIndex); }
+void TeamBuild::BuildRaftHull(int teamIndex) {
+  _teams.at(teamIndex).Raft = LaunchPlayerHull(_teams.at(teamIndex).RaftPivot, teamIndex);
+}
 
 void TeamBuild::BuildRaftPieces(int teamIndex) { SavedRaft().LoadRaftPieces(_teams.at(teamIndex).Raft, teamIndex); }
 
@@ -129,7 +131,9 @@ void TeamBuild::BuildRaftHull_ForTutorial(int teamIndex, int premadeRaftIndex, i
   PlaceCrew(*team.Hull(), choice.Build());
 }
 
-void TeamBuild::TryToGetRealPlayerDataFast(int teamIndex) { OnGetEnemyPlayerDataFast(*GameManager::Instance().RealEnemyData, teamIndex); }
+void TeamBuild::TryToGetRealPlayerDataFast(int teamIndex) {
+  OnGetEnemyPlayerDataFast(*GameManager::Instance().RealEnemyData, teamIndex);
+}
 
 void TeamBuild::OnGetEnemyPlayerDataFast(const UserDataWrapped& data, int teamIndex) {
   const UserData& captain = *data.UserData;

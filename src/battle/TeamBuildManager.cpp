@@ -188,7 +188,9 @@ void TeamBuildManager::AddRaftCrewMembersToList(int teamIndex) {
   MusterCrew(CrewAboard(*Rafts.at(teamIndex)), teamIndex, WeaponsOf(teamIndex, m_RealPlayEnemyWeapon));
 }
 
-void TeamBuildManager::SlideIn(int teamIndex) { TweenLocalPosition(RaftPivots.at(teamIndex), Vec3(0.f), kSlideSeconds).Eased(Ease::OutBack); }
+void TeamBuildManager::SlideIn(int teamIndex) {
+  TweenLocalPosition(RaftPivots.at(teamIndex), Vec3(0.f), kSlideSeconds).Eased(Ease::OutBack);
+}
 
 void TeamBuildManager::ShowCard(int teamIndex, const InfoCardData& card) {
   if (m_MsgBattleLobby) m_MsgBattleLobby->SetCardInfos(teamIndex, card);

@@ -106,8 +106,9 @@ Routine TeamBuild::RetryToFindEmptySlot(Ref<CrewMember> crewMember) {
   const BattleManager& battle = BattleManager::Instance();
   const auto chops = [](Ref<CrewMember> member) { return member->DestroyRaftPieces(); };
   // Once a hull has sunk nothing breaks any more, and the chopping would never end.
-  const bool isMakingRoom = !battle.m_MatchDamageEnded &&
-                            (chops(crewMember) || std::ranges::any_of(battle.GetCrewMembers(crewMember->m_TeamIndex), chops));
+  const bool isMakingRoom =
+      !battle.m_MatchDamageEnded &&
+      (chops(crewMember) || std::ranges::any_of(battle.GetCrewMembers(crewMember->m_TeamIndex), chops));
   if (!isMakingRoom) co_return GiveUpWalk(*crewMember);
 
   co_await Seconds(kPauseAfterChopping);
@@ -180,7 +181,9 @@ void TeamBuild::RemoveSwapPositionsUI() {
   m_SwapPositionState = false;
 }
 
-Ref<SceneObject> TeamBuild::GetNearestPoint(Ref<CrewMember> crewMember) const { return NearestMarker(crewMember->Object().Position2D(), crewMember); }
+Ref<SceneObject> TeamBuild::GetNearestPoint(Ref<CrewMember> crewMember) const {
+  return NearestMarker(crewMember->Object().Position2D(), crewMember);
+}
 
 Ref<SceneObject> TeamBuild::GetNearestPoint(Vec2 startPoint) const { return NearestMarker(startPoint, nullptr); }
 

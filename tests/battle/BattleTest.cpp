@@ -39,7 +39,8 @@ class BattleTest : public testing::Test {
   }
 
   void WaitForRound(int round) {
-    m_Tester.WaitUntil("the round", [=] { return Battle().GameRound >= round; }, 40.f);
+    m_Tester.WaitUntil(
+        "the round", [=] { return Battle().GameRound >= round; }, 40.f);
   }
 
   Playtester m_Tester;
@@ -121,7 +122,8 @@ TEST_F(BattleTest, ATimedOutTeamAttackIsOwedAndDoesNotHangTheOpponents) {
   Battle().TeamOf(kOpponentSide).Member(0)->SetUnavoidableDamage(999.f);
   Battle().FillUpAITeamAttack();
 
-  m_Tester.WaitUntil("the opponent's team attack", [] { return Battle().TeamAttackState[kOpponentSide]; }, 30.f);
+  m_Tester.WaitUntil(
+      "the opponent's team attack", [] { return Battle().TeamAttackState[kOpponentSide]; }, 30.f);
   WaitForTurn(m_Tester);
   EXPECT_EQ(Battle().GameRound, 2);
   EXPECT_TRUE(Battle().ControllerAllCrew);

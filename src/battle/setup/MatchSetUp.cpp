@@ -81,7 +81,9 @@ bool ConfirmStoredOpponent() {
   return false;
 }
 
-bool IsBossModeStored() { return Service<KeyValueStore>().GetString(MatchKeys::kMode) == EnumName(MatchType::BossMatch); }
+bool IsBossModeStored() {
+  return Service<KeyValueStore>().GetString(MatchKeys::kMode) == EnumName(MatchType::BossMatch);
+}
 
 bool IsBossMatch() { return TeamBuildManager::Instance().CurrentMatchType == MatchType::BossMatch; }
 

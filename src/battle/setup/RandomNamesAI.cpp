@@ -5,7 +5,9 @@
 
 namespace driftshot {
 
-std::vector<std::string> RandomNamesAI::LoadNames() { return ReadDesignTable<std::vector<std::string>>("Design/OpponentNames"); }
+std::vector<std::string> RandomNamesAI::LoadNames() {
+  return ReadDesignTable<std::vector<std::string>>("Design/OpponentNames");
+}
 
 const std::string& RandomNamesAI::GetRandomName() const { return Names.at(Random::Index(Names.size() - 1)); }
 

@@ -28,7 +28,8 @@ Curve_Transform::Settings Rocking(Ref<SceneObject> pivot, float away) {
           .Position = true,
           .Rotation = true,
           .posY = Curve::Smooth({{0.f, 0.f}, {0.16f, -0.09f}, {0.46f, 0.04f}, {0.74f, -0.015f}, {1.f, 0.f}}),
-          .rotZ = Curve::Smooth({{0.f, 0.f}, {0.2f, -1.1f * away}, {0.52f, 0.55f * away}, {0.8f, -0.2f * away}, {1.f, 0.f}})};
+          .rotZ = Curve::Smooth(
+              {{0.f, 0.f}, {0.2f, -1.1f * away}, {0.52f, 0.55f * away}, {0.8f, -0.2f * away}, {1.f, 0.f}})};
 }
 
 Builder RaftPivot(TeamBuild& teams, int side) {
@@ -37,7 +38,8 @@ Builder RaftPivot(TeamBuild& teams, int side) {
   const Builder pivot = Build(side == kPlayerSide ? "LeftRaft" : "RightRaft").Into(team.RaftPivot);
   return pivot.At(outwards * kRightDeck.x, kRightDeck.y)
       .Scale(-outwards, 1.f)
-      .With<Curve_Transform>(Rocking(team.RaftPivot, outwards)).Into(team.CurveShakeTransforms);
+      .With<Curve_Transform>(Rocking(team.RaftPivot, outwards))
+      .Into(team.CurveShakeTransforms);
 }
 
 Builder Zone(std::string name, const Rect& area) {
@@ -55,14 +57,15 @@ Builder Moorings() {
 Builder Boundaries() {
   constexpr float kInner = kWorldHalfWidth;
   constexpr float kOuter = kWorldHalfWidth + kEdgeThickness;
-  return Build("Boundaries").Children({
-      Zone("Sea", {{-kOuter, kSeaLevel - kSeaDepth}, {kOuter, kSeaLevel}}).Tag(Tags::Water),
-      Zone("LeftEdge", {{-kOuter, kWorldFloor}, {-kInner, kSkyHeight}}).Tag(Tags::Boundary),
-      Zone("RightEdge", {{kInner, kWorldFloor}, {kOuter, kSkyHeight}}).Tag(Tags::Boundary),
-      Zone("Floor", {{-kOuter, kWorldFloor - kEdgeThickness}, {kOuter, kWorldFloor}}).Tag(Tags::Boundary),
-      Zone("SeagullMissBoundary", kSeagullStrip).Layer(Layers::SeagullMissBoundary),
-      Zone("SharkMissBoundary", kSharkStrip).Layer(Layers::SharkMissBoundary),
-  });
+  return Build("Boundaries")
+      .Children({
+          Zone("Sea", {{-kOuter, kSeaLevel - kSeaDepth}, {kOuter, kSeaLevel}}).Tag(Tags::Water),
+          Zone("LeftEdge", {{-kOuter, kWorldFloor}, {-kInner, kSkyHeight}}).Tag(Tags::Boundary),
+          Zone("RightEdge", {{kInner, kWorldFloor}, {kOuter, kSkyHeight}}).Tag(Tags::Boundary),
+          Zone("Floor", {{-kOuter, kWorldFloor - kEdgeThickness}, {kOuter, kWorldFloor}}).Tag(Tags::Boundary),
+          Zone("SeagullMissBoundary", kSeagullStrip).Layer(Layers::SeagullMissBoundary),
+          Zone("SharkMissBoundary", kSharkStrip).Layer(Layers::SharkMissBoundary),
+      });
 }
 
 }  // namespace driftshot

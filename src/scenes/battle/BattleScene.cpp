@@ -23,7 +23,8 @@ void BuildBattleScene(Scene& scene) {
   scene.Add(PopUpCanvas());
   scene.Add(Build("HapticManager").With<HapticManager>());
   scene.Add(WeaponAbilities());
-  BattleManager& battle = *scene.Add(Build("BattleManager").With<BattleManager>().With<WindowWatch>()).Get<BattleManager>();
+  BattleManager& battle =
+      *scene.Add(Build("BattleManager").With<BattleManager>().With<WindowWatch>()).Get<BattleManager>();
 
   // The menu comes before the team builder, whose set-up needs the menu's top bar.
   const Builder menu = scene.Add(BattleScreen());

@@ -41,17 +41,19 @@ std::shared_ptr<const StateMachine> Shakes() {
 
 /// Streaks that stand still in the air, so that they rush past exactly as fast as the camera flies.
 Builder SpeedLines() {
-  return Build("SpeedLines").Hidden().With<ParticleSystem>({
-      .sprites = {"SpriteBase/Particles/Streak"},
-      .sortingLayer = SortingLayers::WaterBack,
-      .rate = 55.f,
-      .loop = true,
-      .shape = EmitterShape::Box(28.f, 13.f),
-      .lifetime = {0.25f, 0.45f},
-      .size = {1.2f, 2.6f},
-      .color = kWhite.WithAlpha(0.4f),
-      .colorOverLife = {kWhite.WithAlpha(0.f), kWhite, kWhite.WithAlpha(0.f)},
-  });
+  return Build("SpeedLines")
+      .Hidden()
+      .With<ParticleSystem>({
+          .sprites = {"SpriteBase/Particles/Streak"},
+          .sortingLayer = SortingLayers::WaterBack,
+          .rate = 55.f,
+          .loop = true,
+          .shape = EmitterShape::Box(28.f, 13.f),
+          .lifetime = {0.25f, 0.45f},
+          .size = {1.2f, 2.6f},
+          .color = kWhite.WithAlpha(0.4f),
+          .colorOverLife = {kWhite.WithAlpha(0.f), kWhite, kWhite.WithAlpha(0.f)},
+      });
 }
 
 }  // namespace
@@ -61,17 +63,20 @@ Builder CameraRig() {
   MainCameraController& controller = *rig.Get<MainCameraController>();
   rig.Object()->SetInterpolated(true);
   return rig.Children({
-      MainCamera(kOpeningSize).Into(controller._CameraSettings.MainCamera)
-          .With<Animator>({.machine = Shakes()}).Into(controller._CameraSettings._Animation),
+      MainCamera(kOpeningSize)
+          .Into(controller._CameraSettings.MainCamera)
+          .With<Animator>({.machine = Shakes()})
+          .Into(controller._CameraSettings._Animation),
       SpeedLines().Into(controller.SpeedLineEffect),
   });
 }
 
 Builder CameraOverlay(MainCameraController& controller) {
-  return Kit::ScreenCanvas("CameraOverlay", CanvasOrders::Menu - 1).Children({
-      ScreenFlash().Into(controller.ScreenFlash),
-      Kit::Box("RewardingWordsPivot", Top(0, -330).Size(0.f)).Into(controller.RewardingWordsPivot),
-  });
+  return Kit::ScreenCanvas("CameraOverlay", CanvasOrders::Menu - 1)
+      .Children({
+          ScreenFlash().Into(controller.ScreenFlash),
+          Kit::Box("RewardingWordsPivot", Top(0, -190).Size(0.f)).Into(controller.RewardingWordsPivot),
+      });
 }
 
 }  // namespace driftshot

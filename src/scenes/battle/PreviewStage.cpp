@@ -18,7 +18,11 @@ Builder Set(int side, Ref<Camera>& camera, Ref<SceneObject>& pivot) {
   const float outwards = side == kPlayerSide ? -1.f : 1.f;
   return Build(side == kPlayerSide ? "LeftSet" : "RightSet")
       .At(outwards * kRightSet.x, kRightSet.y)
-      .Child(Build("Camera").At(0.f, kViewLift).Hidden().With<Camera>({.size = kViewSize, .textureSize = kPictureSize}).Into(camera))
+      .Child(Build("Camera")
+                 .At(0.f, kViewLift)
+                 .Hidden()
+                 .With<Camera>({.size = kViewSize, .textureSize = kPictureSize})
+                 .Into(camera))
       .Child(Build("Facing").Scale(-outwards, 1.f).Child(Build("RaftPivot").Into(pivot)));
 }
 

@@ -21,7 +21,8 @@ constexpr float kDeck = 308.f;
 
 /// A picture with its own pivot at an offset from a point of its parent.
 Builder Prop(const Sprite& sprite, Vec2 anchor, Vec2 offset, float scale = 1.f) {
-  return Kit::Picture(std::string(sprite.Name()), {anchor, anchor, sprite.Pivot(), offset, sprite.Size() * scale}, sprite);
+  return Kit::Picture(std::string(sprite.Name()), {anchor, anchor, sprite.Pivot(), offset, sprite.Size() * scale},
+                      sprite);
 }
 
 /// A piece of a raft, whose position is counted in cells from the middle of the deck.
@@ -38,17 +39,18 @@ Builder Cloud(Vec2 anchor, float scale, float phase) {
 }
 
 Builder Distance() {
-  return Kit::Box("Distance").Children({
-      Kit::Wash("Sky", Stretch(0, 0, 0, kHorizon), kWhite, "Loading/Sea/Sky"),
-      Prop("Loading/Sea/Sun", {0.86f, 0.84f}, Vec2(0.f)),
-      Cloud({0.11f, 0.85f}, 1.f, 0.f),
-      Cloud({0.94f, 0.76f}, 0.85f, 0.4f),
-      Cloud({0.37f, 0.5f}, 0.36f, 0.7f),
-      Prop("Loading/Sea/Hills", {0.06f, 0.f}, {0, kHorizon + 96}),
-      Prop("Loading/Sea/Hills", {0.95f, 0.f}, {0, kHorizon + 106}, 1.1f).Scale(-1.f, 1.f),
-      Prop("Loading/Sea/Island", {0.5f, 0.f}, {0, kHorizon + 86}, 0.58f),
-      Kit::Wash("FarSea", BottomBand(kHorizon), Color::Hex(0x63d5e8)),
-  });
+  return Kit::Box("Distance")
+      .Children({
+          Kit::Wash("Sky", Stretch(0, 0, 0, kHorizon), kWhite, "Loading/Sea/Sky"),
+          Prop("Loading/Sea/Sun", {0.86f, 0.84f}, Vec2(0.f)),
+          Cloud({0.11f, 0.85f}, 1.f, 0.f),
+          Cloud({0.94f, 0.76f}, 0.85f, 0.4f),
+          Cloud({0.37f, 0.5f}, 0.36f, 0.7f),
+          Prop("Loading/Sea/Hills", {0.06f, 0.f}, {0, kHorizon + 96}),
+          Prop("Loading/Sea/Hills", {0.95f, 0.f}, {0, kHorizon + 106}, 1.1f).Scale(-1.f, 1.f),
+          Prop("Loading/Sea/Island", {0.5f, 0.f}, {0, kHorizon + 86}, 0.58f),
+          Kit::Wash("FarSea", BottomBand(kHorizon), Color::Hex(0x63d5e8)),
+      });
 }
 
 Builder Wave(const Sprite& sprite, float crest, float tilesPerSecond, float phase) {
@@ -81,7 +83,8 @@ Builder Sea() {
       Wave("Loading/Sea/BackWave", 352, -0.05f, 0.5f),
       Raft(-590, "Wood", "SpriteBase/Guides/Guide1", "SpriteBase/Stickers/LIFEBUOY"),
       Raft(590, "Metal", "SpriteBase/Guides/Guide2", "SpriteBase/Stickers/SKULL"),
-      Prop("SpriteBase/Shark/Fin", {0.5f, 0.f}, {0, 246}, 1.4f).With<IdleMotion>({.sway = {130.f, 0.f}, .period = 9.f, .phase = 0.78f}),
+      Prop("SpriteBase/Shark/Fin", {0.5f, 0.f}, {0, 246}, 1.4f)
+          .With<IdleMotion>({.sway = {130.f, 0.f}, .period = 9.f, .phase = 0.78f}),
       Wave("Loading/Sea/FrontWave", 296, 0.09f, 0.f),
   });
 }
@@ -93,7 +96,8 @@ Builder LoadingCanvas() {
       .Children({
           Distance(),
           Sea(),
-          Prop("SpriteBase/Logo", {0.5f, 0.765f}, Vec2(0.f), 0.92f).With<IdleMotion>({.sway = {0.f, 7.f}, .pulse = 0.008f, .period = 4.f}),
+          Prop("SpriteBase/Logo", {0.5f, 0.765f}, Vec2(0.f), 0.92f)
+              .With<IdleMotion>({.sway = {0.f, 7.f}, .pulse = 0.008f, .period = 4.f}),
           Kit::Text("Caption", Bottom(0, 136).Size(900, 56), Loc("LOADING_Caption"), Kit::Display(40)),
           Kit::Bar("Bar", Bottom(0, 56).Size(980, 70), Tone::Gold).Link("Fill", fill).Link("Text", percent),
       })

@@ -31,7 +31,8 @@ float Solve(float wanted, float low, float high, auto rule) {
 Vec2 DragFor(Aim aim) {
   const float fullLength = BattleManager::GetMaxAimDragDis();
   const float drop = Solve(aim.angle, -fullLength, fullLength, [](float down) { return AngleOfDrag(-down); });
-  const float length = Solve(aim.power, 0.f, fullLength, [&](float pull) { return PowerShareOfDrag(pull, fullLength); });
+  const float length =
+      Solve(aim.power, 0.f, fullLength, [&](float pull) { return PowerShareOfDrag(pull, fullLength); });
   constexpr float kLeastPullBack = 0.1f;
   return {-std::max(kLeastPullBack, std::sqrt(std::max(0.f, length * length - drop * drop))), -drop};
 }
@@ -56,7 +57,8 @@ Aim AimFor(Vec2 target) {
     const Vec2 direction = DirectionAt(angle);
     return PointPosition(way.x / (direction.x * speed), speed, Vec2(0.f), direction, Vec2(0.f)).y;
   };
-  const WeaponAbility ability = CrewMember::ShootWithWeapon(kPlayerSide) ? shooter->GetHelper()->WeaponAbility : WeaponAbility::Normal;
+  const WeaponAbility ability =
+      CrewMember::ShootWithWeapon(kPlayerSide) ? shooter->GetHelper()->WeaponAbility : WeaponAbility::Normal;
   if (ability == WeaponAbility::Laser) return {AngleOf(way)};
   if (ability == WeaponAbility::MachineGun) {
     return {Solve(way.y, 0.f, kSteepestAim, [&](float angle) { return heightAtTarget(angle, kTopSpeed); })};
@@ -87,14 +89,16 @@ std::string DescribeBattle() {
   const Ref<BattleManager> battle = BattleManager::Existing();
   if (!battle || !battle->_TeamBuild) return "no battle";
 
-  std::string line = fmt::format("round={} side={} wait={} camera={} projectiles={} aiming={} team={} ended={} scale={}",
-                                 battle->GameRound, battle->TeamRound, static_cast<int>(battle->_WaitState),
-                                 static_cast<int>(MainCameraController::Instance()._CameraState), battle->m_MaxProjectiles,
-                                 battle->AttackState, battle->ControllerAllCrew, battle->GameEnded, Time::Scale());
+  std::string line =
+      fmt::format("round={} side={} wait={} camera={} projectiles={} aiming={} team={} ended={} scale={}",
+                  battle->GameRound, battle->TeamRound, static_cast<int>(battle->_WaitState),
+                  static_cast<int>(MainCameraController::Instance()._CameraState), battle->m_MaxProjectiles,
+                  battle->AttackState, battle->ControllerAllCrew, battle->GameEnded, Time::Scale());
   for (const int side : kBothSides) {
     for (const Ref<CrewMember>& member : battle->GetCrewMembers(side)) {
       const Vec2 at = member->Object().Position2D();
-      line += fmt::format(" [{:.0f} at {:.1f},{:.1f}{}]", member->health, at.x, at.y, member->isWalking ? " walking" : "");
+      line +=
+          fmt::format(" [{:.0f} at {:.1f},{:.1f}{}]", member->health, at.x, at.y, member->isWalking ? " walking" : "");
     }
   }
   return line;

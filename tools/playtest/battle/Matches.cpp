@@ -10,6 +10,7 @@
 #include "data/design/TemplateList.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "engine/base/Log.hpp"
 #include "playtest/Registry.hpp"
 #include "playtest/battle/Preparation.hpp"
 #include "playtest/battle/Sparring.hpp"
@@ -31,7 +32,8 @@ void BecomeAnyPlayer(Playtester& tester, RandomGenerator& random) {
   SetCareer(tester, matches, random.Range(1, 11));
 
   PremadeChoice raft{random.Range(0, kRaftMaterialCount), random.Range(0, static_cast<int>(kHullGrids.size()))};
-  raft.index = random.Range(0, static_cast<int>(GameManager::Instance().Templates->PremadeRaftsSO->GetPremadeRaftsBySize(raft.size).size()));
+  raft.index = random.Range(
+      0, static_cast<int>(GameManager::Instance().Templates->PremadeRaftsSO->GetPremadeRaftsBySize(raft.size).size()));
   if (random.Value() < 0.9f) SailRaft(tester, raft);
 
   const auto weapons = Locate::Services().GetWeaponSkins();
@@ -64,7 +66,8 @@ void PlayOne(const PlaytestOptions& options, Totals& totals) {
 
   Sparring player(tester, Sparring::Style::Playful, random.Next());
   const bool won = player.PlayMatch();
-  fmt::print("seed={} {} rounds={} seconds={:.0f}\n", options.seed, won ? "won" : "lost", BattleManager::Instance().GameRound, Time::UnscaledNow());
+  fmt::print("seed={} {} rounds={} seconds={:.0f}\n", options.seed, won ? "won" : "lost",
+             BattleManager::Instance().GameRound, Time::UnscaledNow());
   tester.Wait(kAfterTheEnd);
 
   ++totals.finished;
@@ -74,6 +77,10 @@ void PlayOne(const PlaytestOptions& options, Totals& totals) {
 
 int PlayMatches(const PlaytestOptions& first, const Arguments& arguments) {
   const int count = arguments.Integer(0);
+  Log::Redirect([](Log::Level level, std::string_view line) {
+    if (level != Log::Level::Info) fmt::print("{}\n", line);
+  });
+
   Totals totals;
   PlaytestOptions options = first;
   for (int match = 0; match < count; ++match, ++options.seed) {
@@ -92,7 +99,8 @@ int PlayMatches(const PlaytestOptions& first, const Arguments& arguments) {
   return totals.errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-const Subcommand kMatches("matches N", "plays N varied matches by real drags, one for each seed from --seed on", PlayMatches);
+const Subcommand kMatches("matches N", "plays N varied matches by real drags, one for each seed from --seed on",
+                          PlayMatches);
 
 }  // namespace
 }  // namespace driftshot

@@ -43,7 +43,8 @@ bool IsOut(const Template& creature) {
 const TemplateList& Templates() { return *GameManager::Instance().Templates; }
 
 bool IsShielded(const BattleManager& battle, int side) {
-  return std::ranges::any_of(battle.GetCrewMembers(side), [](Ref<CrewMember> member) { return !!member->m_CurrentShield; });
+  return std::ranges::any_of(battle.GetCrewMembers(side),
+                             [](Ref<CrewMember> member) { return !!member->m_CurrentShield; });
 }
 
 struct Hazard {
@@ -59,14 +60,19 @@ constexpr Hazard kHazards[] = {
     {"shark-throw", [](Battle) { return IsOut(Templates().SharkMissShotPrefab); }},
     {"seagull", [](Battle) { return IsOut(Templates().SeagullPrefab); }},
     {"barrel", [](Battle battle) { return battle.m_BarrelLeft || battle.m_BarrelRight; }},
-    {"barrel-drop", [](Battle) {
+    {"barrel-drop",
+     [](Battle) {
        const MatchFinishRequest& tally = MissionsManager::Instance().ReturnMatchData();
        return tally.BarrelsUseAgainstEnemy + tally.BarrelsUseAgainstPlayer > 0;
      }},
     {"mystery-box", [](Battle battle) { return battle.m_IsMysteryBox; }},
-    {"mystery-offer", [](Battle battle) { return battle.m_IsMysteryBox && !battle.GameEnded && PopUpManager::Instance().AnyOpen(); }},
+    {"mystery-offer",
+     [](Battle battle) { return battle.m_IsMysteryBox && !battle.GameEnded && PopUpManager::Instance().AnyOpen(); }},
     {"shield", [](Battle battle) { return IsShielded(battle, kPlayerSide) || IsShielded(battle, kOpponentSide); }},
-    {"laser", [](Battle battle) { return battle.m_CurrentProjectile && battle.m_CurrentProjectile->GetInChildren<LazerController>(); }},
+    {"laser",
+     [](Battle battle) {
+       return battle.m_CurrentProjectile && battle.m_CurrentProjectile->GetInChildren<LazerController>();
+     }},
     {"team-attack", [](Battle battle) { return battle.TeamAttackState[kPlayerSide]; }},
     {"enemy-team-attack", [](Battle battle) { return battle.TeamAttackState[kOpponentSide]; }},
 };
@@ -140,7 +146,8 @@ void Sparring::TakeTurn() {
   if (Chance(0.03f)) return Wait(kDawdle);
   if (Chance(0.5f)) Fidget();
   if (Chance(0.7f)) TapIfOffered(TeamAttackAbility::Instance().TeamAttackButton->Object().Name());
-  if (Chance(0.35f)) TapIfOffered(fmt::format("_Booster_{}", m_Random.Range(0, InGameControlsComponent::kBoosterCount)));
+  if (Chance(0.35f))
+    TapIfOffered(fmt::format("_Booster_{}", m_Random.Range(0, InGameControlsComponent::kBoosterCount)));
   Observe();
   if (IsPlayersMove()) Shoot();
 }

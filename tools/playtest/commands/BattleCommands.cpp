@@ -29,7 +29,8 @@ void TakeTurn(Playtester& tester) {
 void AimAsTold(Playtester& tester, const Arguments& arguments) {
   TakeTurn(tester);
   if (arguments.Count() >= 2) return HoldAim(tester, {arguments.Number(0), arguments.Number(1) / 100.f});
-  HoldAimAt(tester, arguments.Count() == 0 ? BestTarget() : Camera::Main()->ScreenToWorld(tester.Locate(arguments.Text(0))));
+  HoldAimAt(tester,
+            arguments.Count() == 0 ? BestTarget() : Camera::Main()->ScreenToWorld(tester.Locate(arguments.Text(0))));
 }
 
 float HealthOf(int side) {
@@ -52,17 +53,21 @@ const ScriptCommand kSaveCommands[] = {
     {"weapon SKIN [CREW]", "equips a weapon such as ACID_2, for all three unless one is named",
      [](Playtester& tester, const Arguments& arguments) {
        for (int crewId = 0; crewId < kRaftCrewSize; ++crewId) {
-         if (arguments.Count() < 2 || arguments.Integer(1) == crewId) EquipWeapon(tester, "WEAPON_SKIN_" + arguments.Text(0), crewId);
+         if (arguments.Count() < 2 || arguments.Integer(1) == crewId)
+           EquipWeapon(tester, "WEAPON_SKIN_" + arguments.Text(0), crewId);
        }
      }},
     {"booster ID [SLOT] [USES]", "equips a booster such as ROCKET; slot 0 is the button _Booster_2",
      [](Playtester& tester, const Arguments& arguments) {
-       EquipBooster(tester, arguments.Text(0), RoundToInt(arguments.NumberOr(1, 0.f)), RoundToInt(arguments.NumberOr(2, 3.f)));
+       EquipBooster(tester, arguments.Text(0), RoundToInt(arguments.NumberOr(1, 0.f)),
+                    RoundToInt(arguments.NumberOr(2, 3.f)));
      }},
     {"raft MATERIAL SIZE INDEX", "gives the player a premade raft; all three count from 0",
      [](Playtester& tester, const Arguments& arguments) { SailRaft(tester, RaftFrom(arguments, 0)); }},
     {"charge-team-attack", "fills the player's bar; after career",
-     [](Playtester&, const Arguments&) { Locate::Player().UserVars.SpecialShotScore = BattleManager::kFullTeamAttack; }},
+     [](Playtester&, const Arguments&) {
+       Locate::Player().UserVars.SpecialShotScore = BattleManager::kFullTeamAttack;
+     }},
 };
 
 const ScriptCommand kBattleCommands[] = {
@@ -76,16 +81,20 @@ const ScriptCommand kBattleCommands[] = {
     {"wait-turn", "waits until the player can aim", [](Playtester& tester, const Arguments&) { TakeTurn(tester); }},
     {"wait-round N", "waits until that many turns are finished",
      [](Playtester& tester, const Arguments& arguments) {
-       tester.WaitUntil("the round", [&] { return BattleManager::Instance().GameRound >= arguments.Integer(0); }, 60.f);
+       tester.WaitUntil(
+           "the round", [&] { return BattleManager::Instance().GameRound >= arguments.Integer(0); }, 60.f);
      }},
-    {"aim [ANGLE PERCENT | PLACE]", "waits for the turn, drags and holds; alone, it aims well at the other crew", AimAsTold},
+    {"aim [ANGLE PERCENT | PLACE]", "waits for the turn, drags and holds; alone, it aims well at the other crew",
+     AimAsTold},
     {"fire [ANGLE PERCENT | PLACE]", "the same, and lets go",
      [](Playtester& tester, const Arguments& arguments) {
        AimAsTold(tester, arguments);
        tester.Release();
      }},
     {"play-match", "plays on, well aimed, until the result is in",
-     [](Playtester& tester, const Arguments&) { Sparring(tester, Sparring::Style::Sharp, tester.Options().seed).PlayMatch(); }},
+     [](Playtester& tester, const Arguments&) {
+       Sparring(tester, Sparring::Style::Sharp, tester.Options().seed).PlayMatch();
+     }},
     {"drown SIDE", "kills that side's crew, so that the match ends after this turn",
      [](Playtester&, const Arguments& arguments) {
        for (const Ref<CrewMember>& member : BattleManager::Instance().GetCrewMembers(SideNamed(arguments.Text(0)))) {
@@ -95,9 +104,11 @@ const ScriptCommand kBattleCommands[] = {
     {"expect-hurt SIDE", "checks that a side's crew has lost health",
      [](Playtester&, const Arguments& arguments) {
        const float whole = kRaftCrewSize * CrewMember::kFullHealth;
-       if (HealthOf(SideNamed(arguments.Text(0))) >= whole) throw PlaytestFailure("nobody is hurt: " + DescribeBattle());
+       if (HealthOf(SideNamed(arguments.Text(0))) >= whole)
+         throw PlaytestFailure("nobody is hurt: " + DescribeBattle());
      }},
-    {"battle-state", "prints where the match stands", [](Playtester&, const Arguments&) { fmt::print("{}\n", DescribeBattle()); }},
+    {"battle-state", "prints where the match stands",
+     [](Playtester&, const Arguments&) { fmt::print("{}\n", DescribeBattle()); }},
 };
 
 }  // namespace

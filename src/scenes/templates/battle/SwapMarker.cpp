@@ -12,9 +12,12 @@ Builder SwapMarker() {
   return Build("SwapPosition")
       .Layer(Layers::SwapPosition)
       .With<BoxCollider>({.size = kCellSize, .isTrigger = true})
-      .Child(Build("Cell").With<SpriteRenderer>({.sprite = "SpriteBase/RaftParts/CellValid", .color = kWhite.WithAlpha(0.7f), .sortingLayer = SortingLayers::Effects}))
+      .Child(Build("Cell").With<SpriteRenderer>({.sprite = "SpriteBase/RaftParts/CellValid",
+                                                 .color = kWhite.WithAlpha(0.7f),
+                                                 .sortingLayer = SortingLayers::Effects}))
       .Child(Build("Icon")
-                 .With<SpriteRenderer>({.sprite = "SpriteBase/Markers/Swap", .sortingLayer = SortingLayers::Effects, .order = 1})
+                 .With<SpriteRenderer>(
+                     {.sprite = "SpriteBase/Markers/Swap", .sortingLayer = SortingLayers::Effects, .order = 1})
                  .With<Kit::IdleMotion>({.pulse = 0.09f, .period = 0.9f}));
 }
 
