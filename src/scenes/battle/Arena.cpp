@@ -6,6 +6,7 @@
 #include "core/WorldScale.hpp"
 #include "effects/animators/Curve_Transform.hpp"
 #include "engine/physics/Collider.hpp"
+#include "raft/floating/WaterFloat.hpp"
 
 namespace driftshot {
 namespace {
@@ -42,6 +43,12 @@ Builder RaftPivot(TeamBuild& teams, int side) {
       .Into(team.CurveShakeTransforms);
 }
 
+/// Lifts and lowers a raft, out of step with the other. A walker heads for a fixed point in the world, so the whole
+/// stroke must stay below the distance at which a member counts as out of position.
+Builder Swell(int side) {
+  return Build("Swell").With<WaterFloat>({.maxDistance = 0.035f, .speed = side == kPlayerSide ? 0.75f : 0.85f});
+}
+
 Builder Zone(std::string name, const Rect& area) {
   return Build(std::move(name)).At(area.Centre()).With<BoxCollider>({.size = area.Size(), .isTrigger = true});
 }
@@ -50,7 +57,7 @@ Builder Zone(std::string name, const Rect& area) {
 
 Builder Moorings() {
   const Builder root = Build("TeamBuild").With<TeamBuild>();
-  for (const int side : kBothSides) root.Child(RaftPivot(*root.Get<TeamBuild>(), side));
+  for (const int side : kBothSides) root.Child(Swell(side).Child(RaftPivot(*root.Get<TeamBuild>(), side)));
   return root;
 }
 

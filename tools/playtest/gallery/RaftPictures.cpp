@@ -15,9 +15,10 @@ const GalleryPicture kPreview("raft-preview", "the player's raft in a panel", []
 });
 
 const GalleryPicture kBattered("raft-battered", "cracked pieces, and one that is breaking", [](Playtester& tester) {
+  tester.Run("career 9 5\n no-guidance");
   tester.Run(kFortress);
-  tester.Run(R"(skip-to PlayerVSAI
-                wait 9
+  tester.Run(R"(battle player
+                wait-turn
                 damage-raft 0 150
                 damage-raft 0 120 1
                 damage-raft 0 40 3
