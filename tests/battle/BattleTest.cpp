@@ -126,7 +126,7 @@ TEST_F(BattleTest, ATimedOutTeamAttackIsOwedAndDoesNotHangTheOpponents) {
       "the opponent's team attack", [] { return Battle().TeamAttackState[kOpponentSide]; }, 30.f);
   WaitForTurn(m_Tester);
   EXPECT_EQ(Battle().GameRound, 2);
-  EXPECT_TRUE(Battle().ControllerAllCrew);
+  EXPECT_TRUE(Battle().ControllerAllCrew) << DescribeBattle();
 }
 
 TEST_F(BattleTest, ATapSelectsOnlyTheMemberThatItBothBeginsAndEndsOn) {

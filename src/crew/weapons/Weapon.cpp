@@ -60,6 +60,9 @@ bool IsMultiball(const Template& booster) {
 
 std::string SelectedBoosterId() {
   if (!Career::IsTutorialFinished()) return kTutorialBooster;
+  // In a team attack the first to fire may have used the last one up, and the others have already announced theirs.
+  if (const BattleManager& battle = BattleManager::Instance(); battle.m_ShootWithBooster)
+    return battle.ReturnCurrentBoosterID();
   const int slot = BattleControls().ActionButtonIndex() - InGameControlsComponent::kFirstBoosterAction;
   return Locate::Player().UserVars.EquipedBoosters[std::clamp(slot, 0, InGameControlsComponent::kBoosterCount - 1)];
 }

@@ -71,7 +71,7 @@ Aim AimFor(Vec2 target) {
 
 bool IsPlayersMove() {
   const Ref<BattleManager> battle = BattleManager::Existing();
-  if (!battle || !battle->_TeamBuild || !battle->IsPlayersTurn() || battle->GameEnded) return false;
+  if (!battle || !battle->_TeamBuild || !battle->IsPlayersTurn()) return false;
   const Ref<CrewMember> member = battle->ActiveMember();
   return battle->AttackState && !battle->WindownUI_IsOpen && member && member->canControll && !member->isDead;
 }
