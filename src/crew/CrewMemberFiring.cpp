@@ -48,11 +48,7 @@ constexpr float kSharkChance = 50.f;
 
 }  // namespace
 
-bool CrewMember::ShootWithWeapon(int teamIndex) {
-  const BattleManager& battle = BattleManager::Instance();
-  return teamIndex == battle.PlayerTeamIndex ? BattleControls().ActionButtonIndex() == InGameControlsComponent::kWeaponAction
-                                             : battle.m_AiBoosterIndex == BattleManager::kNoBooster;
-}
+bool CrewMember::ShootWithWeapon(int teamIndex) { return Weapon::ShootWithWeapon(teamIndex); }
 
 WeaponAbility CrewMember::ShotAbility() const {
   return ShootWithWeapon(m_TeamIndex) ? m_Helper->WeaponAbility : WeaponAbility::Normal;

@@ -88,7 +88,7 @@ Builder SharkSkill() {
                                             .faceTravel = true,
                                             .playOnEnable = false});
   const Builder splats = Build("WaterSplats").Hidden();
-  for (const float x : {-2.f, 0.f, 2.f}) splats.Child(BigSplash().At(x, kWaterline).Scale(1.5f));
+  for (const float x : {-2.f, 0.f, 2.f}) splats.Child(BigSplash().At(x, kWaterline));
 
   const Builder shark = Build("Shark").At(0.f, -5.f).Angle(90.f).Scale(2.8f).With<SpriteRenderer>(
       {.sprite = "SpriteBase/Shark/Bite", .sortingLayer = SortingLayers::FallingInWater});
@@ -117,7 +117,7 @@ Builder AcidRainSkill() {
                                                   .speed = 0.15f,
                                                   .size = {1.2f, 1.9f},
                                                   .spin = {-15.f, 15.f},
-                                                  .color = {Color::Hex(0x4c6b4a), Color::Hex(0x86b85a)},
+                                                  .color = {Fx::kSoot, Color::Hex(0x8a83a6), Color::Hex(0xa9c98a)},
                                                   .sizeOverLife = {0.f, 1.f, 1.f, 1.f, 0.f},
                                                   .playOnEnable = false});
   const Builder drizzle = Fx::Emitter("Drizzle", {.sprites = {Fx::Picture("Streak")},

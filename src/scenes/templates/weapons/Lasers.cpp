@@ -25,7 +25,7 @@ constexpr float kFadeSeconds = 0.25f;
 Builder Charge(const Element& element) {
   const Builder flare =
       Build("Flare")
-          .Scale(1.3f)
+          .Scale(2.2f)
           .With<SpriteRenderer>(
               {.sprite = element.Picture("Lasers", "Flare"), .sortingLayer = SortingLayers::Effects, .order = 1})
           .With<Kit::IdleMotion>({.spin = 260.f, .pulse = 0.15f, .period = 0.14f});
@@ -33,7 +33,7 @@ Builder Charge(const Element& element) {
                                 .rate = 9.f,
                                 .duration = kChargeSeconds,
                                 .lifetime = 0.3f,
-                                .size = 3.f,
+                                .size = 4.5f,
                                 .color = element.color,
                                 .sizeOverLife = {1.f, 0.f},
                                 .colorOverLife = {kWhite.WithAlpha(0.f), kWhite},
@@ -64,7 +64,7 @@ Builder Beam(const Element& element) {
                               .sizeOverLife = Fx::Swell(),
                               .playOnEnable = false})
       .At(kBeamMiddle, 0.f)
-      .With<AB_Scale>({.scaleA = {1.f, 0.f, 1.f}, .scaleB = {1.f, 1.2f, 1.f}, .Speed = 12.f})
+      .With<AB_Scale>({.scaleA = {1.f, 0.f, 1.f}, .scaleB = {1.f, 1.8f, 1.f}, .Speed = 12.f})
       .Child(ray);
 }
 

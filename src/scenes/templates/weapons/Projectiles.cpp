@@ -21,7 +21,7 @@ namespace {
 
 constexpr float kBallRadius = 0.13f;
 /// Balls are drawn larger than they are, so that the eye can follow them.
-constexpr float kBallMagnification = 1.2f;
+constexpr float kBallMagnification = 1.35f;
 constexpr int kWakeOrder = -1;
 
 /// How a shot meets what it hits.
@@ -76,7 +76,7 @@ Builder Shot(std::string name, BoosterObject definition, const Shell& shell, con
 
 /// Holds a hidden sign above a shot, however the shot spins.
 Builder Sign(std::string name, const Builder& face) {
-  return Build(std::move(name)).With<FaceWorldDirection>().Child(face.At(0.f, 0.6f)).Hidden();
+  return Build(std::move(name)).With<FaceWorldDirection>().Child(face.At(0.f, 0.7f)).Hidden();
 }
 
 Builder Badge(const std::string& marker) {
@@ -84,15 +84,17 @@ Builder Badge(const std::string& marker) {
                           {.sprite = "SpriteBase/Markers/" + marker, .sortingLayer = SortingLayers::Effects}));
 }
 
-/// Shows a countdown once the fuse is lit, and makes the shot throb.
+/// Once the fuse is lit the shot throbs under a countdown, and slows down so as not to skitter off the raft.
 Builder Fused(const Builder& shot) {
+  constexpr float kLitDrag = 3.f;
   const Ref<SceneObject> look = shot.Object()->Child(0);
   const Builder countdown = Sign(
       "Countdown",
-      Build("Seconds").With<WorldText>({.style = {.size = 0.6f, .outline = 0.16f, .outlineColor = Palette::Outline},
+      Build("Seconds").With<WorldText>({.style = {.size = 0.8f, .outline = 0.16f, .outlineColor = Palette::Outline},
                                         .sortingLayer = SortingLayers::Effects,
                                         .order = 1}));
-  shot.Get<Projectile>()->EventsList.OnStartTimer.Add([look, sign = countdown.Object()] {
+  shot.Get<Projectile>()->EventsList.OnStartTimer.Add([look, sign = countdown.Object(), body = shot.Get<Body>()] {
+    body->SetDrag(kLitDrag);
     sign->SetActive(true);
     look->Add<Kit::IdleMotion>(Kit::IdleMotion::Settings{.pulse = 0.14f, .period = 0.3f});
   });
@@ -120,7 +122,7 @@ Builder BallWake(const Element& element) {
 
 Builder BallsBall() {
   const Builder ball =
-      Shot("BallsBall", Shots::BallsBall(), {}, Look("ballsball_0").Scale(1.4f),
+      Shot("BallsBall", Shots::BallsBall(), {}, Look("ballsball_0").Scale(1.55f),
            {PlainTrail(kWhite), Shed("Confetti", {Palette::Danger, Palette::Gold, Palette::Blue}, 2.5f, 0.18f, 2.f)});
   // It leaves the muzzle as small as any ball, and then fills out its picture.
   return OnTap(ball, &Projectile::Tap_MultiplyProjectile)
@@ -138,26 +140,26 @@ Builder Dynamite() {
                                             .color = {Fx::kSpark, Fx::kEmber},
                                             .sizeOverLife = {1.f, 0.f}});
   return Fused(Shot("Dynamite", Shots::Dynamite(),
-                    {.radius = 0.2f, .restitution = 0.1f, .friction = 4.f, .angularDrag = 2.f}, Look("dynamite"),
-                    {Shed("Puff", Fx::kAsh, 2.f, 0.22f, -1.f), fuse.At(0.12f, 0.22f)}));
+                    {.radius = 0.2f, .restitution = 0.1f, .friction = 4.f, .angularDrag = 2.f}, Look("dynamite").Scale(1.3f),
+                    {Shed("Puff", Fx::kAsh, 2.f, 0.22f, -1.f), fuse.At(0.16f, 0.28f)}));
 }
 
 // The opponent's launch takes the flip away, which turns the glove the right way up for flying left.
 Builder Glove() {
-  return OnTap(Shot("Glove", Shots::Glove(), {.radius = 0.18f}, Look("glove", false, true).Scale(1.2f, -1.2f),
+  return OnTap(Shot("Glove", Shots::Glove(), {.radius = 0.18f}, Look("glove", false, true).Scale(1.5f, -1.5f),
                     {PlainTrail(Palette::Danger, 0.36f), Shed("Star", Palette::Gold, 1.f, 0.22f, 0.f)}),
                &Projectile::Tap_MoveStraightDown);
 }
 
 Builder Grenade() {
   return Fused(Shot("Grenade", Shots::Grenade(),
-                    {.radius = 0.18f, .restitution = 0.25f, .friction = 1.5f, .angularDrag = 1.f}, Look("grenade"),
+                    {.radius = 0.18f, .restitution = 0.25f, .friction = 1.5f, .angularDrag = 1.f}, Look("grenade").Scale(1.25f),
                     {PlainTrail(Palette::Cream, 0.2f)}));
 }
 
 Builder Lure() {
   return Fused(Shot("Lure", Shots::Lure(), {.radius = 0.2f, .restitution = 0.1f, .friction = 4.f, .angularDrag = 30.f},
-                    Look("lure").Scale(1.1f), {Shed("Bubble", kWhite, 2.5f, 0.26f, -1.5f)}));
+                    Look("lure").Scale(1.35f), {Shed("Bubble", kWhite, 2.5f, 0.26f, -1.5f)}));
 }
 
 Builder Multiball() {
@@ -174,14 +176,14 @@ Builder Rocket() {
           .With<SpriteRenderer>(
               {.sprite = Fx::Picture("MuzzleFlash"), .sortingLayer = SortingLayers::Projectile, .order = kWakeOrder})
           .With<Kit::IdleMotion>({.pulse = 0.25f, .period = 0.11f});
-  return OnTap(Shot("Rocket", Shots::Rocket(), {.radius = 0.15f}, Look("rocket").Scale(1.35f).Child(jet),
+  return OnTap(Shot("Rocket", Shots::Rocket(), {.radius = 0.15f}, Look("rocket").Scale(1.7f).Child(jet),
                     {Shed("Puff", {kWhite, Fx::kAsh}, 6.f, 0.42f, -1.f).At(-0.5f, 0.f)}),
                &Projectile::Tap_Explode);
 }
 
 // As with the glove, losing the flip mirrors it for the opponent.
 Builder Hammer() {
-  return Shot("Hammer", Shots::Hammer(), {.radius = 0.2f}, Look("hammer", true).Scale(-1.35f, 1.35f),
+  return Shot("Hammer", Shots::Hammer(), {.radius = 0.2f}, Look("hammer", true).Scale(-1.7f, 1.7f),
               {PlainTrail(Palette::Steel, 0.4f)});
 }
 
