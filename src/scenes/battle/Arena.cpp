@@ -21,16 +21,15 @@ constexpr Rect kSeagullStrip{{17.5f, 0.f}, {18.f, 30.f}};
 /// Between the rafts only, because the shark always throws forward.
 constexpr Rect kSharkStrip{{-7.5f, -0.8f}, {8.f, -0.6f}};
 
-/// A hit pushes the raft down and tips it away, and it bobs back.
-Curve_Transform::Settings Rocking(Ref<SceneObject> pivot, float away) {
+/// A hit pushes the raft down, most at the end where it struck, and it bobs back.
+Curve_Transform::Settings Rocking(Ref<SceneObject> pivot) {
   return {.Target = pivot,
           .Duration = 0.9f,
           .isAdditive = true,
           .Position = true,
           .Rotation = true,
           .posY = Curve::Smooth({{0.f, 0.f}, {0.16f, -0.09f}, {0.46f, 0.04f}, {0.74f, -0.015f}, {1.f, 0.f}}),
-          .rotZ = Curve::Smooth(
-              {{0.f, 0.f}, {0.2f, -1.1f * away}, {0.52f, 0.55f * away}, {0.8f, -0.2f * away}, {1.f, 0.f}})};
+          .rotZ = Curve::Smooth({{0.f, 0.f}, {0.2f, 0.8f}, {0.52f, -0.4f}, {0.8f, 0.15f}, {1.f, 0.f}})};
 }
 
 Builder RaftPivot(TeamBuild& teams, int side) {
@@ -39,7 +38,7 @@ Builder RaftPivot(TeamBuild& teams, int side) {
   const Builder pivot = Build(side == kPlayerSide ? "LeftRaft" : "RightRaft").Into(team.RaftPivot);
   return pivot.At(outwards * kRightDeck.x, kRightDeck.y)
       .Scale(-outwards, 1.f)
-      .With<Curve_Transform>(Rocking(team.RaftPivot, outwards))
+      .With<Curve_Transform>(Rocking(team.RaftPivot))
       .Into(team.CurveShakeTransforms);
 }
 

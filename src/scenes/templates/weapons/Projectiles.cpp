@@ -86,7 +86,7 @@ Builder Badge(const std::string& marker) {
 
 /// Once the fuse is lit the shot throbs under a countdown, and slows down so as not to skitter off the raft.
 Builder Fused(const Builder& shot) {
-  constexpr float kLitDrag = 3.f;
+  constexpr float kLitDrag = 2.f;
   const Ref<SceneObject> look = shot.Object()->Child(0);
   const Builder countdown = Sign(
       "Countdown",
@@ -140,8 +140,8 @@ Builder Dynamite() {
                                             .color = {Fx::kSpark, Fx::kEmber},
                                             .sizeOverLife = {1.f, 0.f}});
   return Fused(Shot("Dynamite", Shots::Dynamite(),
-                    {.radius = 0.2f, .restitution = 0.1f, .friction = 4.f, .angularDrag = 2.f}, Look("dynamite").Scale(1.3f),
-                    {Shed("Puff", Fx::kAsh, 2.f, 0.22f, -1.f), fuse.At(0.16f, 0.28f)}));
+                    {.radius = 0.2f, .restitution = 0.1f, .friction = 4.f, .angularDrag = 2.f},
+                    Look("dynamite").Scale(1.3f), {Shed("Puff", Fx::kAsh, 2.f, 0.22f, -1.f), fuse.At(0.16f, 0.28f)}));
 }
 
 // The opponent's launch takes the flip away, which turns the glove the right way up for flying left.
@@ -153,8 +153,8 @@ Builder Glove() {
 
 Builder Grenade() {
   return Fused(Shot("Grenade", Shots::Grenade(),
-                    {.radius = 0.18f, .restitution = 0.25f, .friction = 1.5f, .angularDrag = 1.f}, Look("grenade").Scale(1.25f),
-                    {PlainTrail(Palette::Cream, 0.2f)}));
+                    {.radius = 0.18f, .restitution = 0.25f, .friction = 1.5f, .angularDrag = 1.f},
+                    Look("grenade").Scale(1.25f), {PlainTrail(Palette::Cream, 0.2f)}));
 }
 
 Builder Lure() {
