@@ -105,9 +105,9 @@ Builder Sea() {
   bottom.Get<SpriteRenderer>()->SetSortingOrder(SeaOrder(0.f));
   const Builder middle = Build("MidWater")
                              .Children({
-                                 MidPiece({.distance = 0.72f, .flow = 0.008f, .height = 0.35f, .opacity = 0.45f}),
-                                 MidPiece({.distance = 0.42f, .flow = -0.015f, .height = 0.6f, .opacity = 0.7f}),
-                                 MidPiece({.distance = 0.13f, .flow = -0.03f}),
+                                 MidPiece({.distance = 0.72f, .flow = -0.008f, .height = 0.35f, .opacity = 0.45f}),
+                                 MidPiece({.distance = 0.46f, .flow = 0.015f, .height = 0.55f, .opacity = 0.55f}),
+                                 MidPiece({.distance = 0.2f, .flow = -0.03f, .height = 0.8f, .opacity = 0.7f}),
                              });
   const Builder front =
       Build("FrontWater").Children({Surface(), Undertow(0.7f, -0.022f, 0.42f), Undertow(1.9f, 0.014f, 0.16f)});

@@ -57,11 +57,12 @@ struct WorldLook {
   std::string TitleColor;
   std::string SkyTop, SkyBottom, Glow;
   std::vector<std::string> WaterFront, WaterMid, WaterBack;
+  int Stars = 0;
   CloudCover Clouds;
   WorldWeather Weather;
   std::vector<SceneryProp> Sky, Distant, Middle, Near;
-  JSON_FIELDS(Name, Sheet, TitleColor, SkyTop, SkyBottom, Glow, WaterFront, WaterMid, WaterBack, Clouds, Weather, Sky,
-              Distant, Middle, Near)
+  JSON_FIELDS(Name, Sheet, TitleColor, SkyTop, SkyBottom, Glow, WaterFront, WaterMid, WaterBack, Stars, Clouds, Weather,
+              Sky, Distant, Middle, Near)
 };
 
 /// The colour written "rrggbb" or "rrggbbaa".

@@ -33,13 +33,13 @@ constexpr float kWeatherDistance = 0.45f;
 /// Half the width of a plane: enough for the widest view from either end of the battle.
 constexpr float kReach = 24.f;
 /// The map's camera never pans to the near shores, so they move in to frame its picture.
-constexpr float kMapNearSpread = 0.76f;
+constexpr float kMapNearInset = 3.4f;
 
 /// Where a world's pieces go in one scene.
 struct Layout {
   const WorldLook& look;
   bool mirrored = false;
-  float nearSpread = 1.f;
+  float nearInset = 0.f;
 
   Sprite Art(const std::string& name) const {
     return name.find('/') == std::string::npos ? "Worlds/" + look.Sheet + "/" + name : "Worlds/" + name;
@@ -67,7 +67,7 @@ Builder Reflection(SpriteRenderer::Settings settings) {
   return Build("Reflection").Scale(1.f, kSquash).With<SpriteRenderer>(settings);
 }
 
-Builder Prop(const Layout& layout, const Plane& plane, const SceneryProp& prop, float spread) {
+Builder Prop(const Layout& layout, const Plane& plane, const SceneryProp& prop) {
   const float side = layout.mirrored ? -1.f : 1.f;
   const SpriteRenderer::Settings settings{.sprite = layout.Art(prop.Art),
                                           .color = ColorOf(prop.Tint),
@@ -84,16 +84,22 @@ Builder Prop(const Layout& layout, const Plane& plane, const SceneryProp& prop, 
                                    .phase = Repeat(prop.X * 0.37f, 1.f)});
   }
 
-  const Builder root = Build(prop.Art).At(prop.X * spread * side, prop.Y).Scale(prop.Scale).Child(picture);
+  const Builder root = Build(prop.Art).At(prop.X * side, prop.Y).Scale(prop.Scale).Child(picture);
   if (plane.isReflected && prop.Y <= 0.f) root.Child(Reflection(settings));
   if (prop.Drift != 0.f) root.With<CloudsEffect>(Drifting(prop.Drift * side));
   return root;
 }
 
-Builder Props(const Layout& layout, const Plane& plane, const std::vector<SceneryProp>& props, float spread = 1.f) {
+Builder Props(const Layout& layout, const Plane& plane, const std::vector<SceneryProp>& props) {
   const Builder layer = Layer(plane.name, plane.distance);
-  for (const SceneryProp& prop : props) layer.Child(Prop(layout, plane, prop, spread));
+  for (const SceneryProp& prop : props) layer.Child(Prop(layout, plane, prop));
   return layer;
+}
+
+/// The props, each moved that far towards the middle.
+std::vector<SceneryProp> DrawnIn(std::vector<SceneryProp> props, float inset) {
+  for (SceneryProp& prop : props) prop.X -= std::copysign(inset, prop.X);
+  return props;
 }
 
 /// A third colour for the sky, low down.
@@ -107,6 +113,26 @@ Builder HorizonGlow(const WorldLook& look) {
                                         .sortingLayer = SortingLayers::Sky,
                                         .size = {2.f * kReach, kHeight},
                                         .gradient = VerticalGradient{glow.WithAlpha(0.f), glow}}));
+}
+
+/// Stars come and go where they are, which makes them twinkle.
+Builder Stars(const Layout& layout) {
+  constexpr float kLifetime = 7.f;
+  constexpr float kLowest = 3.f;
+  constexpr float kHeight = 11.f;
+  return Layer("Stars", 1.f)
+      .Child(Build("Field")
+                 .At(0.f, kLowest + kHeight * 0.5f)
+                 .With<ParticleSystem>({.sprites = {layout.Art("Air/Star")},
+                                        .sortingLayer = SortingLayers::Sky,
+                                        .rate = layout.look.Stars / kLifetime,
+                                        .loop = true,
+                                        .shape = EmitterShape::Box(1.5f * kReach, kHeight),
+                                        .lifetime = kLifetime,
+                                        .size = {0.07f, 0.2f},
+                                        .colorOverLife = FadeInAndOut(kWhite),
+                                        .worldSpace = false,
+                                        .prewarm = true}));
 }
 
 /// The endless range on the horizon.
@@ -180,8 +206,9 @@ Builder Scenery(const Layout& layout) {
       FarShore(layout),
       Props(layout, kDistantPlane, look.Distant),
       Props(layout, kMiddlePlane, look.Middle),
-      Props(layout, kNearPlane, look.Near, layout.nearSpread),
+      Props(layout, kNearPlane, DrawnIn(look.Near, layout.nearInset)),
   });
+  if (look.Stars > 0) scenery.Child(Stars(layout));
   if (look.Weather.Count > 0) scenery.Child(Weather(layout));
   // The clouds swing on a little after the camera has stopped, which sets them free of the land.
   return scenery.With<ParallaxTarget>([&](ParallaxTarget& parallax) {
@@ -199,7 +226,7 @@ Builder BattleScenery(const WorldLook& look, Coast coast) {
 }
 
 Builder MapScenery(const WorldLook& look) {
-  const Builder scenery = Scenery({.look = look, .nearSpread = kMapNearSpread}).Named("Scenery").Hidden();
+  const Builder scenery = Scenery({.look = look, .nearInset = kMapNearInset}).Named("Scenery").Hidden();
   return Build(look.Name).Child(scenery).With<NearbyScenery>(
       [&](NearbyScenery& nearby) { nearby.scenery = scenery.Object(); });
 }
