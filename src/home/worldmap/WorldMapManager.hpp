@@ -6,6 +6,7 @@
 #include "core/singletons/SingletonObj.hpp"
 #include "data/rewards/BaseReward.hpp"
 #include "data/tables/WorldMapInfo.hpp"
+#include "engine/timing/Tween.hpp"
 
 namespace driftshot {
 
@@ -36,6 +37,7 @@ class WorldMapManager : public SingletonObj<WorldMapManager> {
   void SetWorldMapsInfo(WorldMapInfo info);
 
   const Models::World* CurrentWorld() const { return m_WorldInfo ? m_WorldInfo->CurrentWorld() : nullptr; }
+  int WorldCount() const { return m_WorldInfo ? static_cast<int>(m_WorldInfo->Worlds.size()) : 0; }
   int CurrentWorldIndex() const { return CurrentStage() - 1; }
 
   /// Stages count from 1, and the one after the last is the first again.
@@ -53,13 +55,49 @@ class WorldMapManager : public SingletonObj<WorldMapManager> {
   /// Answers the rewards, to be shown.
   RewardList CollectRewardAndAdvance();
 
+  // Travel, which needs the home scene. Each `speed` is a time in seconds, and each action may be empty.
+
+  /// How long the raft takes from one world to the next.
+  static constexpr float kVoyageSeconds = 1.f;
+  static constexpr float kWorldSpacing = 25.f;
+  static float XOfWorld(int index) { return kWorldSpacing * static_cast<float>(index); }
+
+  /// Raised with the world at which the camera has arrived.
+  static Event<const Models::World&>& OnCameraChanged();
+  /// Raised with the raft's tilt and the time that it will take, and then with two zeros.
+  static Event<float, float>& OnRaftMoveStarted();
+  static Event<float, float>& OnRaftMoveStopped();
+
+  /// Sails on if the world is finished, and otherwise brings raft and camera back to it. Never disturbs a voyage.
+  void CheckStatus();
+  bool IsSailing() const { return m_Voyage.IsPlaying(); }
+  /// Sails on, and pays on arrival.
+  void OpenWorldMapsGifts();
+  /// Pays, moves on a stage, and queues the window that says so.
+  void GiveRewards();
+  void MoveRaftForward(Action onComplete);
+  void MoveRaftBack(Action onComplete);
+  void MoveRaftAndCameraToInitialPosition(float speed);
+  void MoveRaft(int index, float speed, float rotDirection, Action onReach);
+  /// Also blends the sky and the sea to that world's colours.
+  void MoveCamera(int NextMap, float speed);
+  /// Levels the raft.
+  static void OnReachMap(const Action& onReach);
+
   /// How the worlds look.
   std::shared_ptr<WorldMap_SO> WorldMapSO;
 
  private:
   void SaveAndAnnounce();
+  void Sail(int index, float tilt, Action onComplete);
 
   std::unique_ptr<WorldMapInfo> m_WorldInfo;
+  /// Where the last voyage went.
+  int m_MapIndex = 0;
+  Tween m_RaftMove;
+  /// The raft's move, if that is to another world.
+  Tween m_Voyage;
+  Tween m_CameraMove;
 };
 
 }  // namespace driftshot

@@ -1,0 +1,187 @@
+#include "home/HomeScreenTopBarComponent.hpp"
+
+#include "battle/Career.hpp"
+#include "battle/setup/PlayerPersonalInfo.hpp"
+#include "core/GameManager.hpp"
+#include "core/events/Cues.hpp"
+#include "core/events/EventManager.hpp"
+#include "core/menus/PopUpManager.hpp"
+#include "core/menus/UiManager.hpp"
+#include "data/Locate.hpp"
+#include "data/design/TemplateList.hpp"
+#include "data/player/PlayerDataSO.hpp"
+#include "effects/currency/CurrenciesUI.hpp"
+#include "engine/scene/SceneLoader.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "engine/ui/UiTweens.hpp"
+#include "home/HomeScreenMainMenuComponent.hpp"
+#include "home/HomeScreenMenu.hpp"
+#include "home/profile/MessagePlayerProfile.hpp"
+#include "tutorial/TutorialFocusHelper.hpp"
+
+namespace driftshot {
+namespace {
+
+using TopBar = HomeScreenTopBarComponent;
+
+constexpr std::pair<std::string_view, void (TopBar::*)()> kUpdates[] = {
+    {Notices::OnScChange, &TopBar::UpdateSoftCurrencyAmount},
+    {Notices::OnHcChange, &TopBar::UpdateHardCurrencyAmount},
+    {Notices::OnDisplayNameChange, &TopBar::UpdateDisplayName},
+    {Notices::OnPlayerLevelChange, &TopBar::UpdateLevelIcon},
+    {Notices::OnPlayerAvatarChange, &TopBar::UpdateUserIcon},
+};
+
+constexpr float kCountersFadeSeconds = 0.2f;
+constexpr float kGuidanceDelay = 0.5f;
+/// Matches after the tutorial's.
+constexpr int kMatchesBeforeMenu = 2;
+constexpr int kMatchesBeforeRanking = 4;
+
+}  // namespace
+
+HomeScreenTopBarComponent::HomeScreenTopBarComponent(HomeScreenMenu& menu)
+    : MenuComponent(menu, "HomeScreenTopBarPanelComponent"), m_Home(menu) {
+  BindCard();
+  BindCounters();
+  BindSlideMenu();
+  InitialiseTopBar();
+  MenuComponent::ShowComponent(false);
+}
+
+void HomeScreenTopBarComponent::BindCard() {
+  m_UserInfoPanel = Find("UserInfoPanel");
+  m_PlayerProfileBtn = BindButton("OpenProfileEditButton", {this, &TopBar::OpenEditProfile});
+  m_PlayerPersonalInfo = Find<PlayerPersonalInfo>("PlayerPersonalInfo");
+  m_UserIconImage = m_PlayerPersonalInfo->UserIcon;
+  m_UsernameText = m_PlayerPersonalInfo->Username;
+  m_UserFlagImage = m_PlayerPersonalInfo->Flag;
+  m_UserLevelIcon = m_PlayerPersonalInfo->LevelIcon;
+}
+
+void HomeScreenTopBarComponent::BindCounters() {
+  m_CurrenciesParent = Find<RectTransform>("CurrenciesParent");
+  m_CurrenciesUI = Find<CurrenciesUI>("CurrenciesParent");
+  m_CurrenciesGrandParent = Find("CurrenciesGrandParent");
+  m_SCamountText = Find<Label>("SCamount");
+  m_HCamountText = Find<Label>("HCamount");
+  m_CoinIconSC = Find("CoinIconSC");
+  m_CoinIconHC = Find("CoinIconHC");
+}
+
+void HomeScreenTopBarComponent::InitialiseTopBar() {
+  GameManager::Log("TOP INITIALISE");
+  UpdatePlayerFlag();
+  for (const auto& [notice, update] : kUpdates) (this->*update)();
+  SubscribeToEvents();
+  AfterTutorial_Init();
+}
+
+void HomeScreenTopBarComponent::SubscribeToEvents() {
+  UnSubscribeFromEvents();
+  Service<SceneLoader>().onUnloaded.Add(this, &TopBar::OnSceneUnloaded);
+  for (const auto& [notice, update] : kUpdates)
+    GameManager::Instance().Eventmanager->StartListening(notice, {this, update});
+}
+
+void HomeScreenTopBarComponent::UnSubscribeFromEvents() {
+  Service<SceneLoader>().onUnloaded.RemoveAll(this);
+  for (const auto& [notice, update] : kUpdates)
+    GameManager::Instance().Eventmanager->StopListening(notice, {this, update});
+}
+
+void HomeScreenTopBarComponent::ShowUserInfo(bool status) { m_PlayerPersonalInfo->Object().SetActive(status); }
+void HomeScreenTopBarComponent::UpdatePlayerFlag() { m_UserFlagImage->SetSprite(Locate::Player().PLAYERFLAG()); }
+void HomeScreenTopBarComponent::UpdateDisplayName() { m_UsernameText->SetText(Locate::Player().DISPLAYNAME()); }
+
+void HomeScreenTopBarComponent::UpdateLevelIcon() {
+  if (m_UserLevelIcon) m_UserLevelIcon->SetSprite(Locate::Player().PLAYERLEVELICON());
+}
+
+void HomeScreenTopBarComponent::UpdateUserIcon() {
+  if (m_UserIconImage) m_UserIconImage->SetSprite(Locate::Player().PLAYERAVATAR());
+}
+
+void HomeScreenTopBarComponent::OpenEditProfile() {
+  const Template& window = GameManager::Instance().Templates->MessagePlayerProfile;
+  if (!window) return;  // UNTIL-LANDED
+  PopUpManager::Instance().Show<MessagePlayerProfile>(window)->SetData({});
+  RaiseCue(m_PlayerProfileBtn, Cues::OnButtonPressed);
+}
+
+void HomeScreenTopBarComponent::UpdateSoftCurrencyAmount() {
+  m_SCamountText->SetText(std::to_string(Locate::Player().SC()));
+}
+
+void HomeScreenTopBarComponent::UpdateHardCurrencyAmount() {
+  m_HCamountText->SetText(std::to_string(Locate::Player().HC()));
+}
+
+void HomeScreenTopBarComponent::MoveCurrenciesTo(Ref<RectTransform> newParent) {
+  if (!newParent || !m_CurrenciesParent) {
+    return GameManager::Log(fmt::format(" MoveCurrenciesTo ---- {} {}", !newParent, !m_CurrenciesParent));
+  }
+  m_CurrenciesParent->Object().SetParent(newParent->Object());
+}
+
+void HomeScreenTopBarComponent::MoveCurrenciesToInitial() {
+  if (!m_UserInfoPanel || !m_CurrenciesParent || m_CurrenciesParent->Object().Parent() == m_CurrenciesGrandParent) {
+    return GameManager::Log(fmt::format(" MoveCurrenciesToInitial ---- {} {}", !m_UserInfoPanel, !m_CurrenciesParent));
+  }
+  // The window that had them may have been sliding or growing, and none of that should come back with them.
+  m_CurrenciesParent->Object().SetParent(m_CurrenciesGrandParent, Keep::LocalPose);
+  m_CurrenciesParent->Object().SetLocalScale(1.f);
+  m_CurrenciesParent->SetPlace(Centre().Size(m_CurrenciesParent->ParentRect()->Size()));
+  TweenAlpha(m_CurrenciesUI->group, 1.f, kCountersFadeSeconds);
+}
+
+void HomeScreenTopBarComponent::ShowCurrencies(bool status) { m_CurrenciesParent->Object().SetActive(status); }
+
+Ref<SceneObject> HomeScreenTopBarComponent::GetCurrencyTransform(RewadCoins::Type type) const {
+  if (type == RewadCoins::Type::ST) return m_PlayerProfileBtn->Object();
+  return type == RewadCoins::Type::SC ? m_CoinIconSC : m_CoinIconHC;
+}
+
+void HomeScreenTopBarComponent::AfterTutorial_Init() {
+  const int matches = Career::FinishedMatches() - 1;
+  if (matches <= kMatchesBeforeRanking) AfterTutorialUI(matches);
+}
+
+void HomeScreenTopBarComponent::AfterTutorialUI(int totalMatchPlayed) {
+  const auto home = UiManager::Instance().HomeScreenMenu;
+  if (home && !home->GetHomeScreenMainMenuComponent().PanelObj->IsActive()) return;
+
+  if (totalMatchPlayed >= 0 && totalMatchPlayed < kMatchesBeforeMenu) {
+    m_OpenMenuButton->Object().SetActive(false);
+  } else if (totalMatchPlayed == kMatchesBeforeRanking &&
+             !Locate::Player().TutorialStageCheckComplete("LeaderBoardMenu_", "LeaderBoardTutorial")) {
+    TutorialOpenSlideMenu(SlideMenuItem::LEADERBOARD, ChildAlignment::UpperLeft);
+  }
+}
+
+void HomeScreenTopBarComponent::TutorialOpenSlideMenu(SlideMenuItem menu, ChildAlignment speechBubleOrientation) {
+  const Action guide = [this, menu, speechBubleOrientation] {
+    TutorialFocusHelper::Instance().ShowMenuButton([this] { OpenSlideMenu(1.f); }, [] {}, menu, speechBubleOrientation);
+  };
+  CallAfterRealSeconds(this, kGuidanceDelay, [guide] { PopUpManager::Instance().ShowQueue(guide); });
+}
+
+Ref<RectTransform> HomeScreenTopBarComponent::GetPersonInfoRect() const {
+  return m_PlayerPersonalInfo->Object().Get<RectTransform>();
+}
+
+Ref<RectTransform> HomeScreenTopBarComponent::GetMenuButtonRect() const { return m_OpenMenuButton->Rectangle(); }
+
+Ref<RectTransform> HomeScreenTopBarComponent::GetMenuItemRect(int item) const {
+  return m_MenuToggleList.at(item)->Rectangle().ParentRect();
+}
+
+void HomeScreenTopBarComponent::SetCurrentDraggingItem(Ref<SceneObject> dragged, Action action) {
+  m_DraggedItem = dragged;
+  m_DraggedItemAction = std::move(action);
+}
+
+}  // namespace driftshot

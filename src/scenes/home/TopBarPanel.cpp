@@ -1,0 +1,131 @@
+#include "battle/setup/PlayerPersonalInfo.hpp"
+#include "effects/currency/CurrenciesUI.hpp"
+#include "engine/animation/Animator.hpp"
+#include "scenes/home/HomePanels.hpp"
+#include "scenes/kit/Kit.hpp"
+#include "scenes/kit/LivingWidgets.hpp"
+#include "scenes/kit/WidgetParts.hpp"
+
+namespace driftshot {
+namespace {
+
+constexpr float kDrawerWidth = 560.f;
+constexpr Vec2 kCountersSize{590.f, 96.f};
+constexpr Vec2 kTabSize{460.f, 140.f};
+
+Builder PlayerCard() {
+  Kit::Style nameStyle = Kit::Display(44).Left();
+  nameStyle.richText = false;
+
+  Ref<Label> name;
+  Ref<Image> flag, level, portrait;
+  const Builder button = Kit::PictureButton("OpenProfileEditButton", Stretch())
+                             .Holding({
+                                 Kit::Capsule("Plate", Left(90, 10).Size(440, 92), "Kit/Panel/Track", 92)
+                                     .Children({
+                                         Kit::Text("Username", Stretch(84, 4, 104, 4), "", nameStyle).Into(name),
+                                         Kit::Picture("Flag", Right(-26, 0).Size(70, 54)).Into(flag),
+                                     }),
+                                 Kit::Portrait("Avatar", Left().Size(160)).Link("Icon", portrait),
+                                 Kit::Picture("LevelIcon", BottomLeft(102, -22).Size(84)).Into(level),
+                             });
+  return Kit::Box("PlayerPersonalInfo", TopLeft(28, -20).Size(530, 160))
+      .Child(button)
+      .With<PlayerPersonalInfo>([&](PlayerPersonalInfo& card) {
+        card.Username = name;
+        card.Flag = flag;
+        card.LevelIcon = level;
+        card.UserIcon = portrait;
+      });
+}
+
+Builder Counters() {
+  CurrenciesUISettings parts;
+  const Builder block = Kit::Box("CurrenciesParent", Centre().Size(kCountersSize))
+                            .With<CanvasGroup>()
+                            .Into(parts.group)
+                            .Children({
+                                Kit::CurrencyPill("Coins", Left(14, 0).Size(290, 72), "SpriteBase/Currencies/SC")
+                                    .Link("Text", parts.ScText)
+                                    .Rename("Text", "SCamount")
+                                    .Rename("Icon", "CoinIconSC"),
+                                Kit::CurrencyPill("Diamonds", Right().Size(240, 72), "SpriteBase/Currencies/HC")
+                                    .Link("Text", parts.HcText)
+                                    .Rename("Text", "HCamount")
+                                    .Rename("Icon", "CoinIconHC"),
+                            });
+  return Kit::Box("CurrenciesGrandParent", TopRight(-180, -32).Size(kCountersSize))
+      .Child(block.With<CurrenciesUI>(parts));
+}
+
+Builder MenuButton() {
+  const Kit::Widget button = Kit::BlankButton("OpenMenuButton", TopRight(-28, -20).Size(124, 128), Tone::Blue);
+  for (const float y : {30.f, 7.f, -16.f}) {
+    button.Holding({Kit::Capsule("Line", Centre(0, y).Size(68, 22), "Kit/Panel/Card", 22)});
+  }
+  return button.Child(Kit::MenuBadge(BadgeTag::MenuMain_Home));
+}
+
+/// Each tab has a parent of its own, for a guided step to point at.
+Builder MenuEntry(const std::string& name, const char* textKey, const char* icon, Tone tone, BadgeTag badge) {
+  return Kit::Box(name + "Entry", Sized(kTabSize.x, kTabSize.y))
+      .Child(Kit::Tab(name + "Toggle", Centre().Size(kTabSize), Loc(textKey), Kit::Icon(icon), Tone::Grey, tone))
+      .Child(Kit::MenuBadge(badge));
+}
+
+/// The drawer comes in from the right edge while the screen behind it dims.
+std::shared_ptr<const StateMachine> Sliding() {
+  constexpr float kSeconds = 0.35f;
+  const auto fade = [](SceneObject& panel, float alpha) { panel.Get<CanvasGroup>()->SetAlpha(alpha); };
+  const auto clip = [&](Curve x, Curve alpha) {
+    return AnimationClip{
+        .length = kSeconds, .tracks = {{"Drawer", Channel::X, x}}, .customTracks = {{"", fade, alpha}}};
+  };
+  const AnimationClip opening = clip(Curve::Smooth({{0.f, kDrawerWidth}, {0.22f, -24.f}, {kSeconds, 0.f}}),
+                                     Curve::Linear({{0.f, 0.f}, {0.12f, 1.f}}));
+  const AnimationClip closing =
+      clip(Curve::Smooth({{0.f, 0.f}, {kSeconds, kDrawerWidth}}), Curve::Linear({{0.15f, 1.f}, {kSeconds, 0.f}}));
+  return std::make_shared<StateMachine>(StateMachine{{
+      .states = {{"Closed", clip(Curve::Constant(kDrawerWidth), Curve::Constant(0.f))},
+                 {"Opening", opening},
+                 {"Closing", closing}},
+      .transitions = {{.from = "Closed", .to = "Opening", .whenOn = "Open", .blend = 0.f},
+                      {.from = "Closing", .to = "Opening", .whenOn = "Open", .blend = 0.f},
+                      {.from = "Opening", .to = "Closing", .whenOff = "Open", .blend = 0.f}},
+  }});
+}
+
+Builder SlideMenu() {
+  const Builder tabs =
+      Kit::Column("ButtonVerticalLayoutHolder", Stretch(0, 150, 0, 150), 28.f)
+          .With<ToggleGroup>()
+          .Children({
+              MenuEntry("Raft", "HOME_Raft", "RaftBuilder", Tone::Orange, BadgeTag::Menu_Raft),
+              MenuEntry("Arsenal", "HOME_Arsenal", "Arsenal", Tone::Green, BadgeTag::Menu_Arsenal),
+              MenuEntry("Ranking", "HOME_Ranking", "Ranking", Tone::Purple, BadgeTag::Menu_Leaderboard),
+              MenuEntry("Settings", "HOME_Settings", "Settings", Tone::Blue, BadgeTag::None),
+              // Skins are chosen in the arsenal, and this tab has no panel to open.
+              Kit::Box("SkinEntry").Child(Kit::Tab("SkinToggle", Stretch(), {}, Kit::Icon("Crew"))).Hidden(),
+          });
+  const Builder drawer = Kit::Box("Drawer").Children({
+      Kit::Panel("Back", Stretch(0, -120, -260, -120), Kit::Surface::Plum),
+      Kit::Text("Title", TopLeft(54, -30).Size(320, 100), Loc("HOME_Menu"), Kit::Display(64).Left()),
+      Kit::CloseButton("CloseMenuPanelButton", TopRight(-32, -24).Size(116, 122)),
+      tabs,
+      Kit::Picture("Logo", Bottom(0, 24).Size(330, 144), "SpriteBase/Logo"),
+  });
+  return Kit::Box("UserMenuPanel")
+      .With<CanvasGroup>({.alpha = 0.f, .blocksRaycasts = false})
+      .Child(Kit::Backdrop("OverlayMenuButton2", 0.45f))
+      .Child(Kit::Box("DrawerDock", RightBand(kDrawerWidth)).Child(drawer))
+      .With<Animator>({.machine = Sliding(), .unscaled = true});
+}
+
+}  // namespace
+
+Builder TopBarPanel() {
+  return Kit::SafeBox("HomeScreenTopBarPanelComponent")
+      .Children({Kit::Box("UserInfoPanel").Children({PlayerCard(), Counters()}), MenuButton(), SlideMenu()});
+}
+
+}  // namespace driftshot

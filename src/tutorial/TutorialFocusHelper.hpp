@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/singletons/SingletonObj.hpp"
+#include "home/HomeScreenTopBarComponent.hpp"
+
+namespace driftshot {
+
+/// The guided steps of the home screen.
+class TutorialFocusHelper : public SingletonObj<TutorialFocusHelper> {
+ public:
+  void ShowEditRaftButtonFocus(Action /*OnFinish*/, float /*Delay*/) {}
+  void ShowArsenalFocus(Action /*OnFinish*/, float /*Delay*/) {}
+  void ShowMissionsFocus(Action /*OnFinish*/, float /*Delay*/) {}
+  void ShowMenuButton(Action /*OnFinish*/, Action /*OnFinish2*/, HomeScreenTopBarComponent::SlideMenuItem,
+                      ChildAlignment) {}
+};
+
+}  // namespace driftshot
