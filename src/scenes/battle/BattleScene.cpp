@@ -11,12 +11,14 @@
 #include "scenes/templates/battlescreen/BattleScreen.hpp"
 #include "scenes/templates/effects/WidgetTemplates.hpp"
 #include "scenes/templates/weapons/WeaponTemplates.hpp"
+#include "scenes/templates/worlds/SeaAndSky.hpp"
 
 namespace driftshot {
 
 void BuildBattleScene(Scene& scene) {
   MainCameraController& camera = *scene.Add(CameraRig()).Get<MainCameraController>();
   scene.Add(CameraOverlay(camera));
+  scene.Add(BattleBackdrop());
   scene.Add(Boundaries());
 
   scene.Add(CueSounds());
