@@ -1,5 +1,8 @@
 #include "battle/BattleManager.hpp"
+#include "battle/Career.hpp"
 #include "battle/MainCameraController.hpp"
+#include "battle/screen/InGameControlsComponent.hpp"
+#include "battle/screen/InGameMenu.hpp"
 #include "core/tools/GetCalc.hpp"
 #include "crew/CrewAnimation.hpp"
 #include "crew/CrewMember.hpp"
@@ -10,9 +13,6 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
-#include "battle/Career.hpp"
-#include "battle/screen/InGameMenu.hpp"
-#include "battle/screen/InGameControlsComponent.hpp"
 #include "tutorial/MainTutorialManager.hpp"
 
 namespace driftshot {
@@ -28,7 +28,7 @@ constexpr float kTopAndBottomMargin = 25.f;
 }  // namespace
 
 void CrewMember::Controls() {
-  if (Input::PointerDown()) StartAiming();
+  if (Input::PointerDown() && !BattleControls().IsUnderPointer()) StartAiming();
   if (Input::PointerUp()) StopAiming();
   if (aimState) AimingUpdate(Input::PointerPosition());
 }
@@ -100,7 +100,8 @@ void CrewMember::ShowAimGuide() {
 
 void CrewMember::HideAimGuides() {
   const CrewMemberHelper& helper = *m_Helper;
-  for (const auto guide : {helper.MachineGunCone, helper.LazerGunAim, helper.AimDotsParent, helper.GhostAimDotsParent}) {
+  for (const auto guide :
+       {helper.MachineGunCone, helper.LazerGunAim, helper.AimDotsParent, helper.GhostAimDotsParent}) {
     guide->SetActive(false);
   }
 }

@@ -17,6 +17,7 @@
 #include "data/design/TemplateList.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -67,7 +68,8 @@ void UnequipBooster(int slot) {
 
 }  // namespace
 
-InGameControlsComponent::InGameControlsComponent(InGameMenu& menu) : MenuComponent(menu, "InGameControlsComponent"), m_Menu(menu) {
+InGameControlsComponent::InGameControlsComponent(InGameMenu& menu)
+    : MenuComponent(menu, "InGameControlsComponent"), m_Menu(menu) {
   BindActions();
   BindEmojis();
   BindSettings();
@@ -132,6 +134,11 @@ void InGameControlsComponent::InitComponent() {
   if (IsLessonMatch()) ShowSettingsButton(false);
 }
 
+bool InGameControlsComponent::IsUnderPointer() const {
+  const Ref<SceneObject> receiver = PressReceiverAtPixel(Input::PointerPosition());
+  return receiver && receiver->IsWithin(*PanelObj);
+}
+
 // Choosing an action
 
 Ref<SceneObject> InGameControlsComponent::ActionButtonObject() const {
@@ -146,7 +153,8 @@ void InGameControlsComponent::UpdateActionButtonBackground() {
   }
 
   ShowWalkButton(battle.m_InkGlueStatus < 0);
-  if (m_ActionButtonSelected == kSwapAction && battle.TeamRound == kPlayerSide) battle._TeamBuild->ShowSwapPositions(kPlayerSide);
+  if (m_ActionButtonSelected == kSwapAction && battle.TeamRound == kPlayerSide)
+    battle._TeamBuild->ShowSwapPositions(kPlayerSide);
 }
 
 void InGameControlsComponent::SelectAction(int index) {
@@ -287,7 +295,8 @@ void InGameControlsComponent::UpdateBottomButtonsCanvasGroups(float alpha, bool 
   if (alpha == 1.f) {
     HideEmojieParent(true);
     const bool charged = GameManager::Instance().GetSpecialShotFillAmount() == 1.f;
-    if (charged && BattleManager::Instance().TeamOf(kPlayerSide).TeamHealth > 1) m_TeamAttackAbility->ActivateTeamAttackUseButton(true, kTeamAttackFadeSeconds);
+    if (charged && BattleManager::Instance().TeamOf(kPlayerSide).TeamHealth > 1)
+      m_TeamAttackAbility->ActivateTeamAttackUseButton(true, kTeamAttackFadeSeconds);
   }
   if (!interactable) m_EmojiButton_tgl->SetOn(false);
 }
@@ -317,7 +326,9 @@ void InGameControlsComponent::ShowWeaponButton(bool status) { m_Weapon_btn->Obje
 void InGameControlsComponent::ShowAxeButton(bool status) { m_Axepick_btn->Object().SetActive(status); }
 void InGameControlsComponent::ShowWalkButton(bool status) { m_Walk_btn->Object().SetActive(status); }
 
-void InGameControlsComponent::ChangeCharacterOrderButtonStatus(bool status) { m_ChangeCharacter->Object().SetActive(status); }
+void InGameControlsComponent::ChangeCharacterOrderButtonStatus(bool status) {
+  m_ChangeCharacter->Object().SetActive(status);
+}
 
 void InGameControlsComponent::ShoEpicWinAnimation() {
   if (const Template& banner = GameManager::Instance().Templates->EpicWinUI) banner.Instantiate({.parent = PanelObj});
@@ -325,10 +336,14 @@ void InGameControlsComponent::ShoEpicWinAnimation() {
 
 // What the tutorial points at
 
-Ref<RectTransform> InGameControlsComponent::GetFirstBoosterButtonRect() const { return m_Booster_btn[Mirrored(0)]->Rectangle(); }
+Ref<RectTransform> InGameControlsComponent::GetFirstBoosterButtonRect() const {
+  return m_Booster_btn[Mirrored(0)]->Rectangle();
+}
 
 Ref<RectTransform> InGameControlsComponent::GetEmojiToggleRect() const { return m_EmojiButton_tgl->Rectangle(); }
 
-Ref<RectTransform> InGameControlsComponent::GetTeamAbilityRect() const { return m_TeamAttackAbility->Object().Get<RectTransform>(); }
+Ref<RectTransform> InGameControlsComponent::GetTeamAbilityRect() const {
+  return m_TeamAttackAbility->Object().Get<RectTransform>();
+}
 
 }  // namespace driftshot

@@ -36,6 +36,9 @@ class InGameControlsComponent : public MenuComponent {
   /// Readies the controls for a match, once both teams are built.
   void InitComponent();
 
+  /// Whether a press would now land on one of these buttons, and so is not the start of an aim.
+  bool IsUnderPointer() const;
+
   // Choosing an action
   int ActionButtonIndex() const { return m_ActionButtonSelected; }
   void SetActionButtonIndex(int index) { m_ActionButtonSelected = index; }

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "battle/BattleManager.hpp"
+#include "crew/CrewMember.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "playtest/Registry.hpp"
@@ -22,6 +23,14 @@ const ScriptCommand kScreenCommands[] = {
      [](Playtester& tester, const Arguments& arguments) {
        tester.WaitUntil("the volley",
                         [&] { return BattleManager::Instance().m_MaxProjectiles >= arguments.Integer(0); });
+     }},
+    {"expect-active-at PLACE", "checks where the member on turn stands",
+     [](Playtester& tester, const Arguments& arguments) {
+       constexpr float kWithinTheCell = 0.3f;
+       const Vec2 wanted = Camera::Main()->ScreenToWorld(tester.Locate(arguments.Text(0)));
+       const Vec2 found = BattleManager::Instance().ActiveMember()->Object().Position2D();
+       if (glm::distance(wanted, found) > kWithinTheCell)
+         throw PlaytestFailure(fmt::format("it is at {:.1f},{:.1f}", found.x, found.y));
      }},
     {"expect-rafts-in-view COUNT", "checks how many rafts the camera sees",
      [](Playtester&, const Arguments& arguments) {

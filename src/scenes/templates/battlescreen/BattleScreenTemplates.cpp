@@ -21,7 +21,8 @@ Builder WorldLettering(std::string name, float size) {
   TextStyle style = Kit::Display(size).Tinted(Palette::Gold);
   style.minSize = 0.f;
   style.outline = 0.16f;
-  return Build(std::move(name)).With<WorldText>({.style = style, .sortingLayer = SortingLayers::Effects, .order = kInFrontOfEffects});
+  return Build(std::move(name))
+      .With<WorldText>({.style = style, .sortingLayer = SortingLayers::Effects, .order = kInFrontOfEffects});
 }
 
 /// Jumps out of the hit, too large for a moment, and drifts on upwards.
@@ -36,16 +37,20 @@ Builder Rising(std::initializer_list<Builder> texts) {
 
 Builder DamageNumber() {
   const Builder number = WorldLettering("Number", 0.55f);
-  return Build("FloatDamage").Child(Rising({number})).With<FloatDamage>([&](FloatDamage& damage) { damage.floatText = number.Get<WorldText>(); });
+  return Build("FloatDamage").Child(Rising({number})).With<FloatDamage>([&](FloatDamage& damage) {
+    damage.floatText = number.Get<WorldText>();
+  });
 }
 
 Builder NamedDamageNumber() {
   const Builder number = WorldLettering("Number", 0.55f);
   const Builder name = WorldLettering("Name", 0.3f).At(0.f, 0.48f);
-  return Build("FloatDamageClanMember").Child(Rising({number, name})).With<FloatDamageClanMember>([&](FloatDamageClanMember& damage) {
-    damage.floatText = number.Get<WorldText>();
-    damage.floatNameText = name.Get<WorldText>();
-  });
+  return Build("FloatDamageClanMember")
+      .Child(Rising({number, name}))
+      .With<FloatDamageClanMember>([&](FloatDamageClanMember& damage) {
+        damage.floatText = number.Get<WorldText>();
+        damage.floatNameText = name.Get<WorldText>();
+      });
 }
 
 std::vector<std::string> NumberedKeys(std::string_view stem, int count) {
@@ -55,20 +60,23 @@ std::vector<std::string> NumberedKeys(std::string_view stem, int count) {
 }
 
 Builder HitWord() {
-  Kit::Style lettering = Kit::Display(112);
+  Kit::Style lettering = Kit::Display(96);
   lettering.shadow = {0.f, -0.11f};
-  return Kit::Text("RewardingWord", Centre().Size(1000, 170), "", lettering).Angle(4.f).Scale(0.f).With<RewardingText>([](RewardingText& word) {
-    word.AnimCurve = Curve::Smooth({{0.f, 0.f}, {0.3f, 1.25f}, {0.55f, 0.95f}, {0.75f, 1.f}});
-    word.AnimSpeedCurve = Curve::Linear({{0.f, 1.6f}, {1.f, 0.4f}});
-    word.ScaleSpeed = 1.5f;
-    word.MoveSpeed = 30.f;
-    word.LowDamageHitColor = kWhite;
-    word.LowDamageHitShadow = Color::Hex(0x2a76d2);
-    word.LowDamageWords = NumberedKeys("HIT_WORD_LOW_", 5);
-    word.HighDamageHitColor = Palette::Gold;
-    word.HighDamageHitShadow = Color::Hex(0xb8303a);
-    word.HighDamageHit = NumberedKeys("HIT_WORD_HIGH_", 5);
-  });
+  return Kit::Text("RewardingWord", Centre().Size(1000, 170), "", lettering)
+      .Angle(4.f)
+      .Scale(0.f)
+      .With<RewardingText>([](RewardingText& word) {
+        word.AnimCurve = Curve::Smooth({{0.f, 0.f}, {0.3f, 1.25f}, {0.55f, 0.95f}, {0.75f, 1.f}});
+        word.AnimSpeedCurve = Curve::Linear({{0.f, 1.6f}, {1.f, 0.4f}});
+        word.ScaleSpeed = 1.5f;
+        word.MoveSpeed = 30.f;
+        word.LowDamageHitColor = kWhite;
+        word.LowDamageHitShadow = Color::Hex(0x2a76d2);
+        word.LowDamageWords = NumberedKeys("HIT_WORD_LOW_", 5);
+        word.HighDamageHitColor = Palette::Gold;
+        word.HighDamageHitShadow = Color::Hex(0xb8303a);
+        word.HighDamageHit = NumberedKeys("HIT_WORD_HIGH_", 5);
+      });
 }
 
 }  // namespace
@@ -76,15 +84,19 @@ Builder HitWord() {
 Builder SpecialShotLine() {
   constexpr Vec2 kSize{560.f, 76.f};
   const Builder title = Kit::Text("Title", Stretch(96, 0, 150, 2), "", Kit::Display(38).Left());
-  const Builder score = Kit::Text("Score", Right(-28, 1).Size(120, kSize.y), "", Kit::Display(44).Right().Tinted(Palette::Gold));
+  const Builder score =
+      Kit::Text("Score", Right(-28, 1).Size(120, kSize.y), "", Kit::Display(44).Right().Tinted(Palette::Gold));
   const Builder box = Kit::Capsule("Container", Left().Size(kSize), "Kit/Panel/Track", kSize.y)
                           .Children({Kit::Picture("Star", Left(-6, 3).Size(90), Kit::Icon("Star")), title, score});
-  return Kit::Box("SpecialShotSlot", Centre().Size(kSize)).With<CanvasGroup>({.alpha = 0.f}).Child(box).With<SpecialShotSlotUI>([&](SpecialShotSlotUI& line) {
-    line.TitleText = title.Get<Label>();
-    line.ScoreText = score.Get<Label>();
-    line.BoardUI = line.Object().Get<CanvasGroup>();
-    line.Container = box.Get<RectTransform>();
-  });
+  return Kit::Box("SpecialShotSlot", Centre().Size(kSize))
+      .With<CanvasGroup>({.alpha = 0.f})
+      .Child(box)
+      .With<SpecialShotSlotUI>([&](SpecialShotSlotUI& line) {
+        line.TitleText = title.Get<Label>();
+        line.ScoreText = score.Get<Label>();
+        line.BoardUI = line.Object().Get<CanvasGroup>();
+        line.Container = box.Get<RectTransform>();
+      });
 }
 
 Builder TrashTalkBubble() {

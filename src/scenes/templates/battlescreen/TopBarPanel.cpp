@@ -42,13 +42,16 @@ Builder NameAndFlag(Corner corner, PlayerPersonalInfo& card) {
 }
 
 Builder CaptainCard(Corner corner) {
-  const Builder root = Kit::Box(corner.Named("PlayerPersonalInfoLeft", "PlayerPersonalInfoRight")).With<CanvasGroup>().With<PlayerPersonalInfo>();
+  const Builder root = Kit::Box(corner.Named("PlayerPersonalInfoLeft", "PlayerPersonalInfoRight"))
+                           .With<CanvasGroup>()
+                           .With<PlayerPersonalInfo>();
   PlayerPersonalInfo& card = *root.Get<PlayerPersonalInfo>();
   return root.Into(card.CanvasGroup)
       .Children({
           NameAndFlag(corner, card),
           Kit::Portrait("Portrait", corner.At(24, 16).Size(156)).Link("Icon", card.UserIcon),
-          Kit::Box("LevelHolder", corner.At(12, 116).Size(72)).Child(Kit::Picture("LevelIcon", Stretch()).Into(card.LevelIcon)),
+          Kit::Box("LevelHolder", corner.At(12, 116).Size(72))
+              .Child(Kit::Picture("LevelIcon", Stretch()).Into(card.LevelIcon)),
       });
 }
 
@@ -64,28 +67,33 @@ Builder HealthBar(Corner corner, Ref<SceneObject> face) {
                             .Edit<Image>([](Image& image) { image.SetAlpha(0.f); })
                             .With<UI_FlashEffect>({.fadeSpeed = 4.f});
 
-  const Builder bar = Kit::Capsule(corner.Named("_HealthBar_L", "_HealthBar_R"), Stretch(), "Kit/Panel/Track", kHealthBarSize.y)
-                          .Children({red, fill, flash})
-                          .With<HealthbarUI>([&](HealthbarUI& health) {
-                            health.healthbarImage = fill.Get<Image>();
-                            health.RedHealthbarImage = red.Get<Image>();
-                            health.UiFlashEffect = flash.Get<UI_FlashEffect>();
-                            health.HealthGradient = Gradient::Keyed({{0.15f, Color::Hex(0xff8a3c)}, {0.4f, Color::Hex(0xffe040)}, {0.65f, Color::Hex(0x8cfa54)}});
-                            health.faceUi = face;
-                            health.SetFaceDirectionUI(corner.side);
-                            health.OnGetDamage.Add(face, [face] {
-                              KillTweens(face->Parent(), Finish::Yes);
-                              PunchAngle(face->Parent(), 14.f, 0.5f);
-                            });
-                          });
+  const Builder bar =
+      Kit::Capsule(corner.Named("_HealthBar_L", "_HealthBar_R"), Stretch(), "Kit/Panel/Track", kHealthBarSize.y)
+          .Children({red, fill, BarGloss(kHealthBarSize.y), flash})
+          .With<HealthbarUI>([&](HealthbarUI& health) {
+            health.healthbarImage = fill.Get<Image>();
+            health.RedHealthbarImage = red.Get<Image>();
+            health.UiFlashEffect = flash.Get<UI_FlashEffect>();
+            health.HealthGradient = Gradient::Keyed(
+                {{0.15f, Color::Hex(0xff8a3c)}, {0.4f, Color::Hex(0xffe040)}, {0.65f, Color::Hex(0x8cfa54)}});
+            health.faceUi = face;
+            health.SetFaceDirectionUI(corner.side);
+            health.OnGetDamage.Add(face, [face] {
+              KillTweens(face->Parent(), Finish::Yes);
+              PunchAngle(face->Parent(), 14.f, 0.5f);
+            });
+          });
   return Kit::Box("Health", corner.At(158, 76).Size(kHealthBarSize)).Child(bar);
 }
 
 Builder BarrelSign(Corner corner) {
-  const Builder barrel = Kit::Picture("Barrel", Stretch(12), "SpriteBase/Drops/Barrel").With<Kit::IdleMotion>({.rock = 9.f, .period = 1.4f});
-  return Kit::Picture(corner.Named("BarrelLeft", "BarrelRight"), corner.At(610, 142).Size(96, 100).Pivot(0.5f, 0.5f), Kit::RoundSprite(Tone::Cream))
+  const Builder barrel = Kit::Picture("Barrel", Stretch(12), "SpriteBase/Drops/Barrel")
+                             .With<Kit::IdleMotion>({.rock = 9.f, .period = 1.4f});
+  return Kit::Picture(corner.Named("BarrelLeft", "BarrelRight"), corner.At(610, 142).Size(96, 100).Pivot(0.5f, 0.5f),
+                      Kit::RoundSprite(Tone::Cream))
       .Child(barrel)
-      .Child(Kit::Picture("Arrow", CentredOn({1.f, 0.f}, -8, 16).Size(52), Kit::Icon("ArrowUp")).With<Kit::IdleMotion>({.sway = {0.f, 5.f}, .period = 0.9f}))
+      .Child(Kit::Picture("Arrow", CentredOn({1.f, 0.f}, -8, 16).Size(52), Kit::Icon("ArrowUp"))
+                 .With<Kit::IdleMotion>({.sway = {0.f, 5.f}, .period = 0.9f}))
       .With<Kit::PopIn>()
       .Hidden();
 }
@@ -110,7 +118,9 @@ Builder TurnClock() {
   const Builder dial =
       Kit::Picture("Dial", Top().Size(kDial).Pivot(0.5f, 0.5f), "Kit/Clock/Dial")
           .Scale(0.f)
-          .Child(Kit::Box("Ring").With<Image>({.sprite = "Kit/Clock/Ring", .fill = Fill::Anticlockwise, .stopsPointer = false}).Into(ring))
+          .Child(Kit::Box("Ring")
+                     .With<Image>({.sprite = "Kit/Clock/Ring", .fill = Fill::Anticlockwise, .stopsPointer = false})
+                     .Into(ring))
           .Child(Kit::Text("_Timer", Centre(0, 2).Size(140, 70), "", Kit::Display(46)).Into(time));
   // The caption hangs from the slot's upper edge, and is drawn up out of sight when its pivot moves to its foot.
   Place stowed = Top().Size(520, kCaptionHeight);
@@ -127,7 +137,8 @@ Builder TurnClock() {
         clock.CircleImage = ring;
         clock.timerText = time;
         clock.turnText = caption;
-        clock.gradient = Gradient::Keyed({{0.25f, Palette::Danger}, {0.45f, Palette::Gold}, {0.6f, Palette::Gold}, {0.8f, Palette::Go}});
+        clock.gradient = Gradient::Keyed(
+            {{0.25f, Palette::Danger}, {0.45f, Palette::Gold}, {0.6f, Palette::Gold}, {0.8f, Palette::Go}});
         clock.RedColor = Color::Hex(0xff6a55);
         clock.onStartTimer.Add([] {
           if (BattleManager::Instance().IsPlayersTurn()) SoundManager::Instance().PlayGivenSound("Sound/Battle/Turn");
@@ -146,16 +157,20 @@ Builder SpecialShots() {
 
 Builder MissionCard() {
   constexpr Vec2 kBar{MissionTracker::kBarWidth, 36.f};
-  const Builder bar = Kit::Capsule("Bar", BottomRight(-30, 30).Size(kBar + 16.f), "Kit/Panel/Track", kBar.y + 16.f)
-                          .Child(Kit::Box("Window", Centre().Size(kBar))
-                                     .With<Mask>({.shape = "Kit/Shape/Rounded", .borderScale = 0.7f})
-                                     .Child(Kit::Capsule("MissionBarPivot", Centre().Size(kBar), Kit::FillSprite(Tone::Green), kBar.y)))
-                          .Child(Kit::Text("ProgressText", Stretch(), "", Kit::Display(32)));
-  const Builder card = Kit::Panel("MissionPivot", Left().Size(520, 190))
-                           .With<Button>()
-                           .Children({Kit::Picture("Icon", Left(24, 4).Size(120), Kit::Icon("Missions")),
-                                      Kit::Text("MissionText", TopRight(-30, -16).Size(340, 86), "", Kit::Body(32)), bar});
-  return Kit::Box("MissionsTab", Left(24, 0).Size(520, 190)).With<CanvasGroup>({.alpha = 0.f, .blocksRaycasts = false}).Child(card);
+  const Builder bar =
+      Kit::Capsule("Bar", BottomRight(-30, 30).Size(kBar + 16.f), "Kit/Panel/Track", kBar.y + 16.f)
+          .Child(Kit::Box("Window", Centre().Size(kBar))
+                     .With<Mask>({.shape = "Kit/Shape/Rounded", .borderScale = 0.7f})
+                     .Child(Kit::Capsule("MissionBarPivot", Centre().Size(kBar), Kit::FillSprite(Tone::Green), kBar.y)))
+          .Child(Kit::Text("ProgressText", Stretch(), "", Kit::Display(32)));
+  const Builder card =
+      Kit::Panel("MissionPivot", Left().Size(520, 190))
+          .With<Button>()
+          .Children({Kit::Picture("Icon", Left(24, 4).Size(120), Kit::Icon("Missions")),
+                     Kit::Text("MissionText", TopRight(-30, -16).Size(340, 86), "", Kit::Body(32)), bar});
+  return Kit::Box("MissionsTab", Left(24, 0).Size(520, 190))
+      .With<CanvasGroup>({.alpha = 0.f, .blocksRaycasts = false})
+      .Child(card);
 }
 
 }  // namespace
@@ -169,7 +184,8 @@ Builder BattleTopBarPanel() {
           TurnClock(),
           MissionCard(),
           // No match tracks missions yet, so the card would be empty.
-          Kit::RoundButton("MissionToggleButton", Left(24, 160).Size(104, 110), Tone::Blue, Kit::Icon("Missions")).Hidden(),
+          Kit::RoundButton("MissionToggleButton", Left(24, 160).Size(104, 110), Tone::Blue, Kit::Icon("Missions"))
+              .Hidden(),
       }))
       .Child(Kit::Box("BackButton").With<BackButton>());
 }
