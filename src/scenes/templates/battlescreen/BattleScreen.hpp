@@ -19,9 +19,6 @@ Builder BattleTimeOutPanel();
 /// The `TeamAttackAbility`, best 420 x 100. Its button comes up above that rectangle.
 Builder TeamAttackBar(const Place& place);
 
-/// The streak of light along a bar of that height, which a tinted fill cannot carry itself.
-Builder BarGloss(float height);
-
 // What comes and goes
 Builder SpecialShotLine();
 Builder TrashTalkBubble();

@@ -103,11 +103,11 @@ Builder TeamAttackBar(const Place& place) {
       });
   const Builder bar =
       Kit::Box("AbilityBar")
-          .Child(Kit::Box("Groove", Span({0.f, 0.5f}, {1.f, 0.5f}).Size(-76, kHeight).Shifted(38, 0))
-                     .Children(
-                         {Kit::Box("GlowArea", Stretch(-5)).Child(glow),
-                          Kit::Capsule("Track", Stretch(), "Kit/Panel/Track", kHeight), lead, fill, BarGloss(kHeight),
-                          Kit::Text("Title", Stretch(44, 0, 22, 0), Loc("INGAME_TEAM_ATTACK"), Kit::Display(34))}))
+          .Child(
+              Kit::Box("Groove", Span({0.f, 0.5f}, {1.f, 0.5f}).Size(-76, kHeight).Shifted(38, 0))
+                  .Children({Kit::Box("GlowArea", Stretch(-5)).Child(glow),
+                             Kit::Capsule("Track", Stretch(), "Kit/Panel/Track", kHeight), lead, fill,
+                             Kit::Text("Title", Stretch(44, 0, 22, 0), Loc("INGAME_TEAM_ATTACK"), Kit::Display(34))}))
           .Child(Kit::Picture("Icon", Left(-4, 4).Size(116), Kit::Icon("TeamAttack")));
   const Builder button = Kit::TextButton("TeamAttackButton", CentredOn({0.5f, 1.f}, 0, 80).Size(400, 132), Tone::Green,
                                          Loc("INGAME_FIRE_TOGETHER"))

@@ -55,6 +55,14 @@ Builder CaptainCard(Corner corner) {
       });
 }
 
+/// The streak of light along a bar of that height, which a tinted fill cannot carry itself.
+Builder BarGloss(float height) {
+  const float thickness = height * 0.13f;
+  return Kit::Capsule("Gloss", TopBand(thickness, height * 0.5f).Shifted(0, -height * 0.26f), "Kit/Shape/Rounded",
+                      thickness)
+      .Edit<Image>([](Image& image) { image.SetAlpha(0.3f); });
+}
+
 Builder HealthBar(Corner corner, Ref<SceneObject> face) {
   constexpr float kRim = 9.f;
   const Fill drain = corner.IsLeft() ? Fill::BarFromLeft : Fill::BarFromRight;
@@ -111,7 +119,7 @@ Builder Side(Corner corner) {
 
 Builder TurnClock() {
   constexpr float kDial = 208.f;
-  constexpr float kCaptionHeight = 76.f;
+  constexpr float kCaptionHeight = 96.f;
   Ref<Image> ring;
   Ref<Label> time;
   Ref<Label> caption;
@@ -125,7 +133,7 @@ Builder TurnClock() {
   // The caption hangs from the slot's upper edge, and is drawn up out of sight when its pivot moves to its foot.
   Place stowed = Top().Size(520, kCaptionHeight);
   stowed.pivot.y = 0.f;
-  const Builder slot = Kit::Box("CaptionSlot", Top(0, -kDial).Size(520, kCaptionHeight))
+  const Builder slot = Kit::Box("CaptionSlot", Top(0, 10.f - kDial).Size(520, kCaptionHeight))
                            .With<Mask>()
                            .Child(Kit::Text("_TimerTurn", stowed, "", Kit::Display(54)).Into(caption));
 
