@@ -1,8 +1,13 @@
 #include "battle/BattleManager.hpp"
+#include "battle/Career.hpp"
 #include "battle/MainCameraController.hpp"
+#include "battle/screen/InGameControlsComponent.hpp"
+#include "battle/screen/InGameMenu.hpp"
 #include "battle/screen/widgets/TeamAttackAbility.hpp"
+#include "battle/setup/MatchKeys.hpp"
 #include "core/Layers.hpp"
 #include "crew/CrewAnimation.hpp"
+#include "crew/CrewLinks.hpp"
 #include "crew/CrewMember.hpp"
 #include "crew/CrewMemberHelper.hpp"
 #include "crew/aiming/FireSequence.hpp"
@@ -15,10 +20,6 @@
 #include "data/player/PlayerDataSO.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Physics.hpp"
-#include "battle/Career.hpp"
-#include "battle/screen/InGameMenu.hpp"
-#include "battle/screen/InGameControlsComponent.hpp"
-#include "battle/setup/MatchKeys.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 
 namespace driftshot {
@@ -84,6 +85,12 @@ std::vector<PlannedShot> CrewMember::BeginFireCommand(bool byAi) {
 void CrewMember::FirePlayerShots() {
   if (Career::IsTutorialFinished() && Career::FinishedMatches() >= kFirstMatchWithTeamAttack) {
     TeamAttackAbility::Instance().ActivateTeamAttackUseButton(false, 0.f);
+  }
+  // A healer's shot leaves half a second later, and neither the shot nor the shooter may be changed meanwhile.
+  if (Career::IsTutorialFinished()) {
+    CrewLinks::ShowBottomButtons(false);
+    // In a team attack the mates have still to see this frame's release.
+    if (!BattleManager::Instance().ControllerAllCrew) BattleManager::Instance().AttackState = false;
   }
   m_FireSequence = true;
   PreviewShot();
@@ -198,7 +205,8 @@ void CrewMember::AnnounceShot(const PlannedShot& shot, bool launched) {
 }
 
 void CrewMember::HideWeaponSoon() {
-  After(kHideWeaponDelay, [this] { HideWeapon(); }, kHideWeaponCall);
+  After(
+      kHideWeaponDelay, [this] { HideWeapon(); }, kHideWeaponCall);
 }
 
 CrewMember::MissAssists CrewMember::AskForAssists() {

@@ -25,7 +25,9 @@ AnimationClip::CustomTrack Showing(Mood mood) {
   return {"Faces", show, Curve::Constant(static_cast<float>(mood))};
 }
 
-Track Held(std::string bone, Channel channel, float value) { return {std::move(bone), channel, Curve::Constant(value)}; }
+Track Held(std::string bone, Channel channel, float value) {
+  return {std::move(bone), channel, Curve::Constant(value)};
+}
 
 Track Keys(std::string bone, Channel channel, std::initializer_list<Vec2> keys) {
   return {std::move(bone), channel, Curve::Smooth(keys)};
@@ -44,7 +46,8 @@ AnimationClip Idle() {
           {Keys("Rig", Angle, {{0.f, -1.5f}, {1.8f, 1.5f}, {3.6f, -1.5f}, {5.4f, 1.5f}, {length, -1.5f}}),
            Keys("Head", Angle, {{0.f, 0.f}, {2.f, -3.f}, {4.f, 0.f}, {4.4f, 9.f}, {5.6f, 8.f}, {6.1f, 0.f}}),
            Held("ShoulderLeft", Angle, kFreeArmHangs),
-           Keys("ShoulderRight", Angle, {{0.f, kWeaponArmHangs}, {3.6f, kWeaponArmHangs + 10.f}, {length, kWeaponArmHangs}})},
+           Keys("ShoulderRight", Angle,
+                {{0.f, kWeaponArmHangs}, {3.6f, kWeaponArmHangs + 10.f}, {length, kWeaponArmHangs}})},
           {Showing(Mood::Own)}};
 }
 
@@ -54,16 +57,23 @@ AnimationClip Aim() {
   const auto whenSteep = [](std::string bone, Channel channel, float value) {
     return Keys(std::move(bone), channel, {{0.08f, value}, {kLevelPose + 0.05f, 0.f}});
   };
-  return {1.f,
-          false,
-          {{"ShoulderRight", Angle, Curve::Linear({{0.f, kSteepestAim - kWristAngle}, {1.f, -kSteepestAim - kWristAngle}})},
-           whenSteep("Rig", X, -0.19f), whenSteep("Rig", Y, 0.05f), whenSteep("ShoulderRight", X, 0.45f),
-           whenSteep("LegLeft", ScaleY, 0.4f), whenSteep("LegRight", ScaleY, 0.55f), whenSteep("LegLeft", Angle, -6.f),
-           whenSteep("LegRight", Angle, 24.f), whenSteep("Body", Angle, 7.f), whenSteep("Head", Y, 0.55f),
-           whenSteep("ShoulderLeft", Y, 0.25f),
-           {"Head", Angle, Curve::Linear({{0.f, 19.f}, {kLevelPose, 0.f}, {1.f, -13.f}})},
-           {"ShoulderLeft", Angle, Curve::Linear({{0.f, -150.f}, {1.f, -105.f}})}},
-          {Showing(Mood::Own)}};
+  return {
+      1.f,
+      false,
+      {{"ShoulderRight", Angle, Curve::Linear({{0.f, kSteepestAim - kWristAngle}, {1.f, -kSteepestAim - kWristAngle}})},
+       whenSteep("Rig", X, -0.19f),
+       whenSteep("Rig", Y, 0.05f),
+       whenSteep("ShoulderRight", X, 0.45f),
+       whenSteep("LegLeft", ScaleY, 0.4f),
+       whenSteep("LegRight", ScaleY, 0.55f),
+       whenSteep("LegLeft", Angle, -6.f),
+       whenSteep("LegRight", Angle, 24.f),
+       whenSteep("Body", Angle, 7.f),
+       whenSteep("Head", Y, 0.55f),
+       whenSteep("ShoulderLeft", Y, 0.25f),
+       {"Head", Angle, Curve::Linear({{0.f, 19.f}, {kLevelPose, 0.f}, {1.f, -13.f}})},
+       {"ShoulderLeft", Angle, Curve::Linear({{0.f, -150.f}, {1.f, -105.f}})}},
+      {Showing(Mood::Own)}};
 }
 
 AnimationClip Walk() {
@@ -81,10 +91,13 @@ AnimationClip Swim() {
   constexpr float length = 0.7f;
   return {length,
           true,
-          {Held("Rig", Angle, -20.f), Swing("Rig", Y, length, -0.03f, 0.04f), Held("Head", Angle, 15.f),
+          {Held("Rig", Angle, -20.f),
+           Swing("Rig", Y, length, -0.03f, 0.04f),
+           Held("Head", Angle, 15.f),
            {"ShoulderLeft", Angle, Curve::Linear({{0.f, 180.f}, {length, -180.f}})},
            {"ShoulderRight", Angle, Curve::Linear({{0.f, 0.f}, {length, -360.f}})},
-           Swing("LegLeft", Angle, length, 25.f, -25.f), Swing("LegRight", Angle, length, -25.f, 25.f)},
+           Swing("LegLeft", Angle, length, 25.f, -25.f),
+           Swing("LegRight", Angle, length, -25.f, 25.f)},
           {Showing(Mood::Scared)}};
 }
 
@@ -93,13 +106,16 @@ AnimationClip Hit(float away) {
   constexpr float length = 0.7f;
   return {length,
           false,
-          {Keys("Rig", Angle, {{0.f, 0.f}, {0.06f, 24.f * away}, {0.35f, 10.f * away}, {0.55f, -5.f * away}, {length, 0.f}}),
+          {Keys("Rig", Angle,
+                {{0.f, 0.f}, {0.06f, 24.f * away}, {0.35f, 10.f * away}, {0.55f, -5.f * away}, {length, 0.f}}),
            Keys("Rig", ScaleX, {{0.f, 0.f}, {0.05f, 0.18f}, {0.18f, -0.1f}, {0.4f, 0.f}}),
            Keys("Rig", ScaleY, {{0.f, 0.f}, {0.05f, -0.16f}, {0.18f, 0.12f}, {0.4f, 0.f}}),
            Keys("Head", Angle, {{0.f, 0.f}, {0.1f, 22.f * away}, {0.4f, -6.f * away}, {length, 0.f}}),
            Keys("Hat", Y, {{0.f, 0.f}, {0.18f, 0.07f}, {0.4f, 0.f}}),
-           Keys("ShoulderLeft", Angle, {{0.f, kFreeArmHangs}, {0.1f, -215.f}, {0.25f, -165.f}, {0.4f, -205.f}, {length, -120.f}}),
-           Keys("ShoulderRight", Angle, {{0.f, kWeaponArmHangs}, {0.1f, 35.f}, {0.25f, -15.f}, {0.4f, 25.f}, {length, -45.f}}),
+           Keys("ShoulderLeft", Angle,
+                {{0.f, kFreeArmHangs}, {0.1f, -215.f}, {0.25f, -165.f}, {0.4f, -205.f}, {length, -120.f}}),
+           Keys("ShoulderRight", Angle,
+                {{0.f, kWeaponArmHangs}, {0.1f, 35.f}, {0.25f, -15.f}, {0.4f, 25.f}, {length, -45.f}}),
            Keys("LegLeft", Angle, {{0.f, 0.f}, {0.15f, -35.f}, {0.4f, 20.f}, {length, 0.f}}),
            Keys("LegRight", Angle, {{0.f, 0.f}, {0.15f, 45.f}, {0.4f, -10.f}, {length, 0.f}})},
           {Showing(Mood::Scared)}};
@@ -137,7 +153,9 @@ AnimationClip Axe() {
   constexpr float length = 0.9f;
   return {length,
           false,
-          {Keys("ShoulderRight", Angle, {{0.f, -30.f}, {0.3f, 85.f}, {0.41f, 95.f}, {0.5f, -35.f}, {0.7f, -30.f}, {length, -50.f}}),
+          {Keys("ShoulderRight", Angle,
+                {{0.f, -30.f}, {0.3f, 42.f}, {0.41f, 50.f}, {0.5f, -35.f}, {0.7f, -30.f}, {length, -50.f}}),
+           Keys("ShoulderRight", Y, {{0.f, 0.f}, {0.3f, -0.6f}, {0.6f, 0.f}}),
            Keys("Rig", Angle, {{0.f, 0.f}, {0.4f, 12.f}, {0.5f, -15.f}, {0.68f, -12.f}, {length, 0.f}}),
            Keys("Rig", X, {{0.f, 0.f}, {0.4f, -0.1f}, {0.5f, 0.08f}, {0.68f, 0.06f}, {length, 0.f}}),
            Keys("ShoulderLeft", Angle, {{0.f, kFreeArmHangs}, {0.4f, -70.f}, {0.5f, -170.f}, {length, kFreeArmHangs}}),
@@ -196,7 +214,8 @@ AnimationLayer Blinking() {
   for (const float at : {1.f, 4.2f, 4.45f, 8.3f}) {
     lids.insert(lids.end(), {{at - kHalfBlink, 0.f}, {at, kShut}, {at + kHalfBlink, 0.f}});
   }
-  const AnimationClip blinks{10.7f, true, {{"LeftEye_socket", ScaleY, Curve(lids)}, {"RightEye_socket", ScaleY, Curve(lids)}}};
+  const AnimationClip blinks{
+      10.7f, true, {{"LeftEye_socket", ScaleY, Curve(lids)}, {"RightEye_socket", ScaleY, Curve(lids)}}};
   return {.states = {{"Blink", blinks}}, .additive = true};
 }
 

@@ -41,7 +41,8 @@ Builder Shatter(std::string name, const std::string& picture, Color color) {
 
 /// A word that springs up over a member, hangs there, and shrinks away.
 Builder Shout(std::string name, std::string_view key, float size, Color color, Vec2 rest, float tilt) {
-  const Curve spring = Curve::Smooth({{0.f, -1.f}, {0.1f, 0.3f}, {0.2f, -0.06f}, {0.3f, 0.f}, {0.9f, 0.04f}, {kShoutTime, -1.f}});
+  const Curve spring =
+      Curve::Smooth({{0.f, -1.f}, {0.1f, 0.3f}, {0.2f, -0.06f}, {0.3f, 0.f}, {0.9f, 0.04f}, {kShoutTime, -1.f}});
   const AnimationClip clip{kShoutTime,
                            false,
                            {{"", Channel::ScaleX, spring},
@@ -54,11 +55,12 @@ Builder Shout(std::string name, std::string_view key, float size, Color color, V
                         .shadow = {0.f, -0.07f},
                         .shadowColor = Palette::Outline,
                         .wrap = false};
-  const Builder word = Build("Word")
-                           .At(rest)
-                           .Angle(tilt)
-                           .With<WorldText>({LocaleManager::GetLocaString(key), style, SortingLayers::Effects, kShoutOrder})
-                           .With<Animator>({Animator::Playing(clip)});
+  const Builder word =
+      Build("Word")
+          .At(rest)
+          .Angle(tilt)
+          .With<WorldText>({LocaleManager::GetLocaString(key), style, SortingLayers::Effects, kShoutOrder})
+          .With<Animator>({Animator::Playing(clip)});
   return Build(std::move(name)).Child(word).With<TimerDestroy>({kShoutTime});
 }
 
@@ -102,9 +104,9 @@ Builder HitText() {
     });
   };
   // By how many members the shot has hit before this one.
-  return text.With<EventsByIndex>({.events = {EventList(), saying("CREW_HIT_DOUBLE", 0.42f, Palette::Blue),
-                                              saying("CREW_HIT_TRIPLE", 0.48f, Palette::Go),
-                                              saying("CREW_HIT_MEGA", 0.54f, Palette::Gold)}});
+  return text.With<EventsByIndex>(
+      {.events = {EventList(), saying("CREW_HIT_DOUBLE", 0.42f, Palette::Blue),
+                  saying("CREW_HIT_TRIPLE", 0.48f, Palette::Go), saying("CREW_HIT_MEGA", 0.54f, Palette::Gold)}});
 }
 
 Builder HeadshotText() {
@@ -116,7 +118,7 @@ Builder HealEffect() {
   return Build("HealEffect")
       .With<TimerDestroy>({2.f})
       .Child(Fx::Shockwave(Palette::Go, 1.7f, 0.5f))
-      .Child(Fx::Pop("Glow", Palette::Go.WithAlpha(0.6f), 2.f, 0.9f))
+      .Child(Fx::Pop("Glow", Palette::Go.WithAlpha(0.35f), 2.f, 0.9f))
       .Child(Emitter("Crosses", {.sprites = {Picture("Heal")},
                                  .order = 1,
                                  .burst = 3,
@@ -134,18 +136,19 @@ Builder HealEffect() {
 Builder TeamAttackAura() {
   // Behind the whole crew. Its duration is how long it takes to die away.
   constexpr int kBehind = -10;
-  return Emitter("TeamAttackAura", {.sprites = {Picture("Glow")},
-                                    .sortingLayer = SortingLayers::Player,
-                                    .order = kBehind,
-                                    .burst = 1,
-                                    .rate = 3.f,
-                                    .duration = 0.8f,
-                                    .loop = true,
-                                    .lifetime = 0.8f,
-                                    .size = 1.9f,
-                                    .color = Palette::Gold,
-                                    .colorOverLife = {kWhite.WithAlpha(0.f), kWhite.WithAlpha(0.8f), kWhite.WithAlpha(0.f)},
-                                    .worldSpace = false})
+  return Emitter("TeamAttackAura",
+                 {.sprites = {Picture("Glow")},
+                  .sortingLayer = SortingLayers::Player,
+                  .order = kBehind,
+                  .burst = 1,
+                  .rate = 3.f,
+                  .duration = 0.8f,
+                  .loop = true,
+                  .lifetime = 0.8f,
+                  .size = 1.9f,
+                  .color = Palette::Gold,
+                  .colorOverLife = {kWhite.WithAlpha(0.f), kWhite.WithAlpha(0.8f), kWhite.WithAlpha(0.f)},
+                  .worldSpace = false})
       .Child(Fx::Shockwave(Palette::Gold, 2.f, 0.4f))
       .Child(Emitter("Flames", {.sprites = {Picture("Flame")},
                                 .sortingLayer = SortingLayers::Player,
@@ -184,10 +187,11 @@ Builder Afflictions(CrewMember& member) {
                                            .colorOverLife = FadeOut(0.6f),
                                            .playOnEnable = false});
   return Build("Afflictions")
-      .Child(Build("IceBlock")
-                 .With<SpriteRenderer>({.sprite = "SpriteBase/CrewSigns/IceBlock", .sortingLayer = SortingLayers::Effects})
-                 .Hidden()
-                 .Into(member.IceBlockPS))
+      .Child(
+          Build("IceBlock")
+              .With<SpriteRenderer>({.sprite = "SpriteBase/CrewSigns/IceBlock", .sortingLayer = SortingLayers::Effects})
+              .Hidden()
+              .Into(member.IceBlockPS))
       .Child(Shatter("IceBlockBreak", "Chip", kIce).Into(member.IceBlockBreak))
       .Child(Shatter("InkGlue", "Drop", kInk).Into(member.InkGluePS))
       .Child(snores.At(0.2f, 0.5f).Into(member.Object().Get<CrewMemberHelper>()->SleepParticles));

@@ -20,8 +20,8 @@ enum Order { kHealthBar = 20, kBand = 30, kGhosts = 40, kDots, kTag = 50, kReado
 
 constexpr int kDotCount = 12;
 /// The dots shrink with their distance from the muzzle.
-constexpr float kFirstDotScale = 1.25f;
-constexpr float kLastDotScale = 0.7f;
+constexpr float kFirstDotScale = 1.5f;
+constexpr float kLastDotScale = 0.95f;
 constexpr float kLaserDotGap = 0.5f;
 
 Builder Sign(std::string name, Sprite sprite, int order, Color color = kWhite) {
@@ -30,15 +30,18 @@ Builder Sign(std::string name, Sprite sprite, int order, Color color = kWhite) {
 }
 
 Builder Lettering(std::string name, float size, int order, Color color = kWhite) {
-  const TextStyle style{.size = size, .color = color, .outline = 0.16f, .outlineColor = Palette::Outline, .wrap = false};
-  return Build(std::move(name)).With<WorldText>({.style = style, .sortingLayer = SortingLayers::Effects, .order = order});
+  const TextStyle style{
+      .size = size, .color = color, .outline = 0.16f, .outlineColor = Palette::Outline, .wrap = false};
+  return Build(std::move(name))
+      .With<WorldText>({.style = style, .sortingLayer = SortingLayers::Effects, .order = order});
 }
 
 Builder DotRow(std::string name, int order, Color color, float gap, std::vector<Ref<SceneObject>>& dots) {
   const Builder row = Build(std::move(name)).Hidden();
   for (int i = 0; i < kDotCount; ++i) {
     const float scale = Lerp(kFirstDotScale, kLastDotScale, i / (kDotCount - 1.f));
-    row.Child(Sign("Dot", "SpriteBase/Markers/AimDot", order, color).At(gap * i, 0.f).Scale(scale).Into(dots.emplace_back()));
+    row.Child(
+        Sign("Dot", "SpriteBase/Markers/AimDot", order, color).At(gap * i, 0.f).Scale(scale).Into(dots.emplace_back()));
   }
   return row;
 }
@@ -68,10 +71,12 @@ Builder Readout(std::string name, CrewMember& member, Color color) {
 
 /// A plate that grows from the tip of its tail.
 Builder Readouts(CrewMember& member) {
-  return Build("Readouts").Hidden().Child(Sign("Plate", "SpriteBase/CrewSigns/Plate", kReadouts)
-                                              .At(0.f, 0.34f)
-                                              .Child(Readout<WeaponAngleTracker>("Angle", member, kWhite).At(-0.31f, 0.f))
-                                              .Child(Readout<WeaponPowerTracker>("Power", member, Palette::Gold).At(0.58f, 0.f)));
+  return Build("Readouts")
+      .Hidden()
+      .Child(Sign("Plate", "SpriteBase/CrewSigns/Plate", kReadouts)
+                 .At(0.f, 0.34f)
+                 .Child(Readout<WeaponAngleTracker>("Angle", member, kWhite).At(-0.31f, 0.f))
+                 .Child(Readout<WeaponPowerTracker>("Power", member, Palette::Gold).At(0.58f, 0.f)));
 }
 
 }  // namespace
@@ -81,7 +86,11 @@ Builder AimGuides(CrewMember& member) {
   Builder(member._sockets.handR_socket)
       .Child(Build("ShootPoint").At(kMuzzle).Angle(90.f).Into(helper.ShootPoint))
       .Child(DotRow("LazerGunAim", kDots, kWhite, kLaserDotGap, helper.LazerDots).At(kMuzzle).Into(helper.LazerGunAim))
-      .Child(Sign("MachineGunCone", "SpriteBase/Markers/Cone", kDots).At(kMuzzle).Scale(1.6f, 1.3f).Hidden().Into(helper.MachineGunCone));
+      .Child(Sign("MachineGunCone", "SpriteBase/Markers/Cone", kDots)
+                 .At(kMuzzle)
+                 .Scale(1.6f, 1.3f)
+                 .Hidden()
+                 .Into(helper.MachineGunCone));
 
   // The ghosts are unseen until there has been a shot for them to remember.
   return Build("AimGuides")
@@ -90,12 +99,17 @@ Builder AimGuides(CrewMember& member) {
 }
 
 Builder OverheadSigns(CrewMember& member) {
-  const Builder arrow = Build("TurnArrow").At(0.f, 1.24f).Hidden().Child(
-      Sign("Arrow", "SpriteBase/Markers/TurnArrow", kTag).Scale(0.75f).With<Kit::IdleMotion>({.sway = {0.f, 0.07f}, .period = 0.8f}));
+  const Builder arrow = Build("TurnArrow")
+                            .At(0.f, 1.24f)
+                            .Hidden()
+                            .Child(Sign("Arrow", "SpriteBase/Markers/TurnArrow", kTag)
+                                       .Scale(0.9f)
+                                       .With<Kit::IdleMotion>({.sway = {0.f, 0.07f}, .period = 0.8f}));
   const Builder readouts = Readouts(member).At(-0.1f, 1.2f);
   return Build("Signs")
       .Children({HealthBar(member).At(0.f, 0.78f),
-                 Lettering("WeaponName", 0.22f, kTag, Palette::Cream).At(0.f, 1.02f).Into(member._WeaponName), arrow, readouts})
+                 Lettering("WeaponName", 0.27f, kTag, Palette::Cream).At(0.f, 1.02f).Into(member._WeaponName), arrow,
+                 readouts})
       .With<AimSigns>([&](AimSigns& signs) {
         signs.Member = member;
         signs.TurnArrow = arrow.Object();
@@ -104,16 +118,17 @@ Builder OverheadSigns(CrewMember& member) {
 }
 
 Builder AimDragBand() {
-  const RibbonStyle rubber{.width = {0.26f, 0.62f}, .sprite = "SpriteBase/CrewSigns/Band"};
-  const RibbonStyle chevrons{.width = {0.16f, 0.4f},
+  const RibbonStyle rubber{.width = {0.2f, 0.5f}, .sprite = "SpriteBase/CrewSigns/Band"};
+  const RibbonStyle chevrons{.width = {0.14f, 0.34f},
                              .color = {kWhite.WithAlpha(0.f), kWhite, kWhite},
                              .sprite = "SpriteBase/CrewSigns/Chevron",
                              .tileLength = 0.5f,
                              .scrollSpeed = -2.5f};
-  const Builder line = Build("Line").With<LineRenderer>({.style = rubber, .sortingLayer = SortingLayers::Effects, .order = kBand});
-  const Builder arrows =
-      Build("Arrows").With<LineRenderer>({.style = chevrons, .sortingLayer = SortingLayers::Effects, .order = kBand + 1});
-  const Builder grip = Sign("Grip", "SpriteBase/CrewSigns/Grip", kBand + 3).Scale(1.08f);
+  const Builder line =
+      Build("Line").With<LineRenderer>({.style = rubber, .sortingLayer = SortingLayers::Effects, .order = kBand});
+  const Builder arrows = Build("Arrows").With<LineRenderer>(
+      {.style = chevrons, .sortingLayer = SortingLayers::Effects, .order = kBand + 1});
+  const Builder grip = Sign("Grip", "SpriteBase/CrewSigns/Grip", kBand + 3);
 
   return Build("AimDragBand")
       .Children({line, arrows, Sign("Anchor", "SpriteBase/CrewSigns/Anchor", kBand + 2), grip})
@@ -121,7 +136,7 @@ Builder AimDragBand() {
         band.Line = line.Get<LineRenderer>();
         band.LineArrows = arrows.Get<LineRenderer>();
         band.FollowFingerIcon = grip.Get<SpriteRenderer>();
-        band.BandColor = {Palette::Go, Palette::Go, Palette::Gold, Color::Hex(0xff8c2e), Palette::Danger};
+        band.BandColor = {Palette::Go, Palette::Go, Color::Hex(0xffe84a), Color::Hex(0xff8c2e), Palette::Danger};
       });
 }
 
