@@ -91,7 +91,7 @@ Builder SharkSkill() {
   for (const float x : {-2.f, 0.f, 2.f}) splats.Child(BigSplash().At(x, kWaterline));
 
   const Builder shark = Build("Shark").At(0.f, -5.f).Angle(90.f).Scale(2.8f).With<SpriteRenderer>(
-      {.sprite = "SpriteBase/Shark/Bite", .sortingLayer = SortingLayers::FallingInWater});
+      {.sprite = "SpriteBase/Shark/Bite", .sortingLayer = SortingLayers::Default});
   const Builder stage = Build("Stage").Child(shark).With<Animator>({.machine = SharkLeap()});
 
   return Build("SharkSkill")
