@@ -1,4 +1,8 @@
 #include "battle/BattleManager.hpp"
+#include "battle/Career.hpp"
+#include "battle/screen/InGameControlsComponent.hpp"
+#include "battle/screen/InGameMenu.hpp"
+#include "battle/screen/InGameTopBarComponent.hpp"
 #include "battle/screen/widgets/TeamAttackAbility.hpp"
 #include "core/GameManager.hpp"
 #include "core/Layers.hpp"
@@ -16,10 +20,6 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Body.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "battle/Career.hpp"
-#include "battle/screen/InGameMenu.hpp"
-#include "battle/screen/InGameControlsComponent.hpp"
-#include "battle/screen/InGameTopBarComponent.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 
 namespace driftshot {
@@ -222,7 +222,8 @@ void CrewMember::OnTriggerEnter(const Contact& contact) {
   if (contact.other->Object().Tag() != Tags::Water || std::exchange(m_HasSplashed, true)) return;
 
   if (health > 0.f && IsInBattle()) {
-    if (!BattleManager::Instance().IsPlayersTurn()) BattleManager::Instance().SpecialShot_Enum(0, 0, BattleManager::SS_Types::Kill);
+    if (!BattleManager::Instance().IsPlayersTurn())
+      BattleManager::Instance().SpecialShot_Enum(0, 0, BattleManager::SS_Types::Kill);
     SetUnavoidableDamage(kFullHealth);
   }
   if (SwimWhenFallInWater && _rig) {
@@ -231,7 +232,7 @@ void CrewMember::OnTriggerEnter(const Contact& contact) {
     anim->SetTrigger(CrewAnimation::Swim);
   }
   if (const Template& splash = CrewLinks::Templates().WaterSpashBig) {
-    splash.Instantiate({.position = Object().Position2D()});
+    splash.Instantiate({.position = Vec2(Object().Position2D().x, contact.other->Bounds().max.y)});
   }
   SoundManager::Instance().PlayRandomSound(SoundManager::Instance()._Sfx.WaterCrewSplat);
   if (Career::IsTutorialFinished()) {
