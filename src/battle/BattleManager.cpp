@@ -155,12 +155,8 @@ void BattleManager::ChangeTurnAfterShot() {
 
 void BattleManager::TimerEnded() {
   m_TimerHasEnded = true;
-  if (ControllerAllCrew) {
-    // A team attack that was never fired keeps its charge, and is offered again.
-    TeamAttackAbility::Instance().StopTeamAttack();
-    BattleControls().UpdateSpecialAttackBar(false, false);
-    SetTeamAttackState(TeamRound, false);
-  }
+  // The player's team attack stays armed for the next turn, but the shot in between is no part of it.
+  if (std::exchange(ControllerAllCrew, false)) TeamAttackAbility::Instance().StopTeamAttack();
   ChangeRound();
 }
 

@@ -82,6 +82,7 @@ void BattleManager::SetRoundTurnCounter() {
 
 void BattleManager::CheckTutorialSteps() {
   if (GameEnded || Career::FinishedMatches() != kLessonMatch) return;
+  // A scene without a teacher gives no lessons.
   if (!MainTutorialManager::Instance().TutorialSeqHelper) return;
 
   // The opponent begins this match, so the odd rounds are the player's.
@@ -106,7 +107,7 @@ void BattleManager::CheckTutorialSteps() {
 
 void BattleManager::PlayerShootCheck() {
   // A team attack that ran out of time is still owed.
-  if (TeamAttackState[PlayerTeamIndex]) return SetTeamAttackState(TeamRound, true);
+  if (TeamAttackState[PlayerTeamIndex]) return TeamAttackAbility::Instance().UseTeamAttack(false);
 
   int& active = TeamPlayerIndex[TeamRound];
   for (int slot = kLastSlot; slot >= 0 && IsDead(TeamRound, active); --slot) {

@@ -1,6 +1,7 @@
 #include "playtest/battle/Preparation.hpp"
 
 #include "battle/BattleManager.hpp"
+#include "battle/Career.hpp"
 #include "battle/MainCameraController.hpp"
 #include "battle/TeamBuildManager.hpp"
 #include "battle/setup/MatchKeys.hpp"
@@ -80,7 +81,7 @@ void SailRaft(Playtester& tester, const PremadeChoice& raft) {
 
 void StartBattle(Playtester& tester, const BattlePlan& plan) {
   constexpr int kPastTheLessons = 2;
-  if (!StartedPlayer(tester).TutorialFinished) SetCareer(tester, kPastTheLessons, 1);
+  if (!StartedPlayer(tester).TutorialFinished || Career::FinishedMatches() == 0) SetCareer(tester, kPastTheLessons, 1);
   ChooseOpponent(plan);
 
   const Ref<MainCameraController> lastCamera = MainCameraController::Existing();
