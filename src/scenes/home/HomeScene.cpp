@@ -16,10 +16,10 @@ namespace driftshot {
 namespace {
 
 constexpr float kCameraSize = 6.f;
-constexpr float kCameraY = 2.4f;
-constexpr float kDeckY = -0.4f;
+constexpr float kCameraY = 2.2f;
+constexpr float kDeckY = -0.28f;
 /// At home the crew are the subject of the picture, and float nearer than in a battle.
-constexpr float kRaftScale = 1.6f;
+constexpr float kRaftScale = 1.4f;
 
 /// A window that is part of the scene, which the menu switches on and off. The caller adds its buttons.
 Kit::Window Dialog(std::string name, const char* titleKey, const char* messageKey, Tone ribbon) {

@@ -20,15 +20,15 @@ Builder MissionBar() {
   const Builder groove = Kit::Box("Groove", Stretch(kRim))
                              .With<Mask>({.shape = fill, .borderScale = kFillHeight / fill.Size().y})
                              .Child(Kit::Capsule("MissionProgressBar", Stretch(), fill, kFillHeight));
-  return Kit::Capsule("Track", BottomLeft(132, 28).Size(366, kHeight), "Kit/Panel/Track", kHeight)
+  return Kit::Capsule("Track", BottomLeft(132, 28).Size(316, kHeight), "Kit/Panel/Track", kHeight)
       .Children({groove, Kit::Text("MissionProgressText", Stretch(20, -6), "", Kit::Display(30))});
 }
 
 Builder MissionLine() {
-  return Kit::BlankButton("MissionsButtonWithInfo", TopLeft(kMargin, -216).Size(530, 156), Tone::Cream)
+  return Kit::BlankButton("MissionsButtonWithInfo", TopLeft(kMargin, -216).Size(480, 156), Tone::Cream)
       .Holding({
           Kit::Picture("Icon", Left(20, 8).Size(104), Kit::Icon("Missions")),
-          Kit::Text("MissionTittleText", Stretch(136, 12, 26, 74), "", Kit::Body(32).Left()),
+          Kit::Text("MissionTittleText", Stretch(136, 12, 26, 74), "", Kit::Body(30).Left()),
           MissionBar(),
       })
       .Child(Kit::MenuBadge(BadgeTag::Missions_Home));
@@ -76,7 +76,7 @@ Builder MainPanel() {
           MissionLine(),
           EditRaftButton(),
           EquippedBoosters(),
-          TeamAttackBar(Bottom(-60, 48).Size(400, 100)).Named("TeamAbility"),
+          TeamAttackBar(Bottom(-14, 48).Size(400, 100)).Named("TeamAbility"),
           PlayCorner(),
           Unused(),
       });

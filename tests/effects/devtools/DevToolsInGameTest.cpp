@@ -7,6 +7,7 @@
 #include "effects/devtools/CanvasManager.hpp"
 #include "effects/devtools/DamageRigs.hpp"
 #include "effects/devtools/SmallTools.hpp"
+#include "effects/devtools/TestDebug.hpp"
 #include "engine/host/Screen.hpp"
 #include "engine/physics/Body.hpp"
 #include "engine/scene/World.hpp"
@@ -52,6 +53,15 @@ TEST_F(DevToolsInGameTest, TheDamageRigStrikesTheRaftUnderItsPivotEveryTwoSecond
   const float before = hull->hp;
   RunFor(0.5f);
   EXPECT_EQ(hull->hp, before - 120.f);
+}
+
+TEST_F(DevToolsInGameTest, TheRewardToolsShowWithoutGranting) {
+  SkipTo(Scenes::MainMenu);
+  const auto tools = Build("Tools").With<TestDebug>().With<RewardClassTest>().Spawn();
+  EXPECT_FALSE(tools->Get<TestDebug>()->GenerateRewardsFromID().empty());
+  tools->Get<TestDebug>()->GetWorldMapInfo();
+  RunFor(1.f);
+  EXPECT_EQ(tools->Get<RewardClassTest>()->rewards.size(), 3u);
 }
 
 TEST_F(DevToolsInGameTest, ThePrototypeCanvasTunesAndAddsHealthBars) {

@@ -28,11 +28,11 @@ Builder Arrow(std::string name, const Place& place, const char* icon, Ref<Messag
 /// What marks the world that the player is in.
 Builder Glow() {
   const Builder pin = Kit::Picture("Pin", Stretch(), Kit::Icon("Flag")).With<IconJump>();
-  return Kit::Box("GlowRect", BottomRight(-28, 28).Size(500, 204))
+  return Kit::Box("GlowRect", BottomLeft(28, 28).Size(500, 204))
       .Children({
           Kit::Wash("Glow", Stretch(-190, -130), Palette::Gold, Sprite::Glow())
               .With<Kit::IdleMotion>({.pulse = 0.06f, .period = 1.6f}),
-          Kit::Box("PinHolder", Left(-130, -20).Size(120)).Child(pin),
+          Kit::Box("PinHolder", Right(136, -20).Size(120)).Child(pin),
       });
 }
 
@@ -50,13 +50,13 @@ Builder WorldMapWindow() {
               Arrow("LeftButton", Left(36, 30), "ArrowLeft", map, -1).Into(map.LeftButton),
               Arrow("RightButton", Right(-36, 30), "ArrowRight", map, 1).Into(map.RightButton),
               Glow().Into(map.GlowRect),
-              PlayButtonHolder(BottomRight(-28, 28)).With<CanvasGroup>().Into(map.PlayButtonGroup).Into(map.ButtonUI),
+              PlayButtonHolder(BottomLeft(28, 28)).With<CanvasGroup>().Into(map.PlayButtonGroup).Into(map.ButtonUI),
           });
   return root.Children({controls, Kit::Box("RaycastBlocker").With<HitArea>().Into(map.RaycastBlocker)});
 }
 
 Builder RewardCell() {
-  const Builder root = Kit::Box("WorldReward", Sized(230, 290)).With<CanvasGroup>().With<ItemDataCell>();
+  const Builder root = Kit::Box("WorldReward", Sized(240, 290)).With<CanvasGroup>().With<ItemDataCell>();
   ItemDataCell& cell = *root.Get<ItemDataCell>();
   return root.Into(cell.CanvasGroup)
       .Into(cell.RectT)
@@ -97,7 +97,7 @@ Builder WelcomeWindow() {
   window.body.Children({
       Kit::Text("CountryText", TopBand(84), "", Kit::Body(56)).Into(welcome.CountryText),
       Kit::Panel("Well", TopBand(336).Shifted(0, -92), Kit::Surface::CreamWell)
-          .Child(Kit::Row("RewardContainer", Stretch(0, 20, 0, 0), 16.f).Into(welcome.RewardContainer)),
+          .Child(Kit::Row("RewardContainer", Stretch(0, 20, 0, 0), 10.f).Into(welcome.RewardContainer)),
       Kit::TextButton("ClaimButton", Bottom(0, -6).Size(400, 130), Tone::Green, Loc("GENERAL_Claim"))
           .Into(welcome.ClaimButton),
   });
@@ -119,15 +119,15 @@ Builder Wind() {
   return Kit::Box("WindEffect", Centre().Size(0.f))
       .With<ParticleSystem>({
           .sprites = {"SpriteBase/Particles/Streak"},
-          .rate = 45.f,
+          .rate = 90.f,
           .loop = true,
           .shape = EmitterShape::Box(56.f, 17.f),
           .lifetime = {0.3f, 0.5f},
           .speed = {35.f, 60.f},
           .direction = 180.f,
           .spread = 0.f,
-          .size = {1.2f, 2.2f},
-          .colorOverLife = {kWhite.WithAlpha(0.f), kWhite.WithAlpha(0.7f), kWhite.WithAlpha(0.f)},
+          .size = {2.f, 3.6f},
+          .colorOverLife = {kWhite.WithAlpha(0.f), kWhite, kWhite, kWhite.WithAlpha(0.f)},
           .faceTravel = true,
           .stretch = 0.1f,
           .worldSpace = false,

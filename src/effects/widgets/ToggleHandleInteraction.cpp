@@ -1,0 +1,16 @@
+#include "effects/widgets/ToggleHandleInteraction.hpp"
+
+#include "core/menus/UiManager.hpp"
+#include "home/HomeScreenMenu.hpp"
+
+namespace driftshot {
+
+void ToggleHandleInteraction::AllTogglesInteractivityOff(Ref<Toggle> activeToggle) {
+  UiManager::Instance().HomeScreenMenu->TurnHomeScreenTopBarTogglesInteractivityOff(activeToggle, false);
+}
+
+void ToggleHandleInteraction::AllTogglesInteractivityOn(Ref<Toggle> activeToggle) {
+  UiManager::Instance().HomeScreenMenu->TurnHomeScreenTopBarTogglesInteractivityOff(activeToggle, true);
+}
+
+}  // namespace driftshot
