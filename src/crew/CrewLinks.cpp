@@ -31,6 +31,8 @@ void OfferWeapon(int crewId) {
   const bool isBooster = action >= Controls::kFirstBoosterAction && action < Controls::kSwapAction;
   if (isBooster && controls.ActionButtonObject()->ActiveSelf()) return;
 
+  // Choosing the swap took aiming away, and this drops that choice.
+  if (action == Controls::kSwapAction) BattleManager::Instance().AttackState = true;
   BattleManager::Instance().SetCurrentProjectileType(ItemType::Weapon);
   controls.SetActionButtonIndex(Controls::kWeaponAction);
 }

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "playtest/Registry.hpp"
+#include "playtest/battle/Gunnery.hpp"
 
 namespace driftshot {
 namespace {
@@ -31,6 +32,10 @@ const ScriptCommand kScreenCommands[] = {
        const Vec2 found = BattleManager::Instance().ActiveMember()->Object().Position2D();
        if (glm::distance(wanted, found) > kWithinTheCell)
          throw PlaytestFailure(fmt::format("it is at {:.1f},{:.1f}", found.x, found.y));
+     }},
+    {"expect-aiming", "fails unless a drag would aim now",
+     [](Playtester&, const Arguments&) {
+       if (!IsPlayersMove()) throw PlaytestFailure("the player cannot aim: " + DescribeBattle());
      }},
     {"expect-rafts-in-view COUNT", "checks how many rafts the camera sees",
      [](Playtester&, const Arguments& arguments) {

@@ -97,7 +97,7 @@ Builder HealthBar(Corner corner, Ref<SceneObject> face) {
 Builder BarrelSign(Corner corner) {
   const Builder barrel = Kit::Picture("Barrel", Stretch(12), "SpriteBase/Drops/Barrel")
                              .With<Kit::IdleMotion>({.rock = 9.f, .period = 1.4f});
-  return Kit::Picture(corner.Named("BarrelLeft", "BarrelRight"), corner.At(610, 142).Size(96, 100).Pivot(0.5f, 0.5f),
+  return Kit::Picture(corner.Named("BarrelLeft", "BarrelRight"), corner.At(400, 142).Size(96, 100).Pivot(0.5f, 0.5f),
                       Kit::RoundSprite(Tone::Cream))
       .Child(barrel)
       .Child(Kit::Picture("Arrow", CentredOn({1.f, 0.f}, -8, 16).Size(52), Kit::Icon("ArrowUp"))
