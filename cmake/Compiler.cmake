@@ -11,6 +11,8 @@ set(DRIFTSHOT_ENGINE_OPTIONS "" CACHE STRING "Options for the engine alone, such
 # Fused multiply-adds would round damage differently from one processor to the next.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 add_link_options(-fuse-ld=mold)
+# When it optimises, g++ 12 sees overflows and overlaps inside std::string that are not there.
+add_compile_options("$<$<CONFIG:Release>:-Wno-restrict;-Wno-stringop-overflow>")
 
 if(DRIFTSHOT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
