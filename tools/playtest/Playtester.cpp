@@ -80,6 +80,7 @@ void Playtester::MoveDate(TimeSpan by) { WallClock::Set(WallClock::Now() + by); 
 
 void Playtester::Frame() {
   Service<FrameLoop>().RunFrame(kFrame);
+  ++m_FramesPlayed;
   if (std::exchange(m_ErrorsSeen, Log::ErrorCount()) != Log::ErrorCount()) {
     throw PlaytestFailure("the game logged an error");
   }

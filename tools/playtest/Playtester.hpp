@@ -54,6 +54,8 @@ class Playtester {
   // Time. Each of these fails as soon as the game logs an error.
 
   void Frame();
+  /// Since the first start, across restarts.
+  double SecondsPlayed() const { return m_FramesPlayed * static_cast<double>(kFrame); }
   void Wait(float seconds);
   /// Whether the condition came to hold within that time.
   bool TryWaitUntil(const std::function<bool()>& condition, float patience);
@@ -87,6 +89,7 @@ class Playtester {
   bool m_OwnsSaveFolder;
   std::filesystem::path m_CurrentScript;
   int m_ErrorsSeen;
+  int m_FramesPlayed = 0;
 };
 
 }  // namespace driftshot

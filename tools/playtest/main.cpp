@@ -59,6 +59,9 @@ int RunPlaytest(const std::vector<std::string>& words) {
       arguments.push_back(words[i]);
     }
   }
+  Log::Redirect([](Log::Level level, std::string_view line) {
+    if (level != Log::Level::Info) fmt::print("{}: {}\n", level == Log::Level::Error ? "error" : "warning", line);
+  });
   const int status = subcommand->second->run(options, Arguments(arguments));
   return Log::ErrorCount() > 0 ? EXIT_FAILURE : status;
 }

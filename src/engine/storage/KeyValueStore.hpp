@@ -42,6 +42,7 @@ class KeyValueStore : public Tracked {
 
   /// Whatever is under `key`, or null.
   const StoredValue* Find(std::string_view key) const;
+  const StoredValues& Values() const { return m_Values; }
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }

@@ -10,7 +10,6 @@
 #include "data/design/TemplateList.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
-#include "engine/base/Log.hpp"
 #include "playtest/Registry.hpp"
 #include "playtest/battle/Preparation.hpp"
 #include "playtest/battle/Sparring.hpp"
@@ -77,10 +76,6 @@ void PlayOne(const PlaytestOptions& options, Totals& totals) {
 
 int PlayMatches(const PlaytestOptions& first, const Arguments& arguments) {
   const int count = arguments.Integer(0);
-  Log::Redirect([](Log::Level level, std::string_view line) {
-    if (level != Log::Level::Info) fmt::print("{}\n", line);
-  });
-
   Totals totals;
   PlaytestOptions options = first;
   for (int match = 0; match < count; ++match, ++options.seed) {
