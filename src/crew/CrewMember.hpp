@@ -99,6 +99,10 @@ class CrewMember : public Component, public ContactListener {
   float GetClanCardScoreMul() const { return m_ClanCardScoreMul; }
   int GetClanCardDamage() const { return m_ClanCardDamage; }
 
+  /// From `valueA` to `valueB` as `t` goes from `max` down to `min`.
+  static float GetLerpValue(float valueA, float valueB, float t, float min, float max);
+  static float GetPercentageValue(float value, float percentage);
+
   // Looks and voice
 
   /// Dresses it in a skin, or in the hero's if there is no such skin.

@@ -47,6 +47,8 @@ constexpr float kSinkingTime = 3.f;
 constexpr float kFloatingTime = 50.f;
 
 constexpr Vec2 kExplosionPush{2.f, 10.f};
+/// In the pyramid mode a hit member keeps quiet on a roll of 0 to 99 that is no higher.
+constexpr int kHighestSilentRoll = 50;
 constexpr Vec2 kPyramidDeathForce{0.f, 1000.f};
 
 void FillBar(SceneObject& bar, float share) { bar.SetLocalScale(Vec3(std::clamp(share, kThinnestBar, 1.f), 1.f, 1.f)); }
@@ -102,6 +104,14 @@ void CrewMember::ShowHealth(float previousCrewHealth) {
   BattleTopBar().SetDamage(m_TeamIndex, maxHealth, previousCrewHealth);
 }
 
+float CrewMember::GetLerpValue(float valueA, float valueB, float t, float min, float max) {
+  return GetCalc::LerpF(valueA, valueB, t, min, max);
+}
+
+float CrewMember::GetPercentageValue(float value, float percentage) {
+  return GetCalc::GetPercentageValue(value, percentage);
+}
+
 Routine CrewMember::ResetHpRedBar() {
   co_await Seconds(kRedBarHold);
   for (float drained = 0.f; drained < 1.f;) {
@@ -128,7 +138,7 @@ Routine CrewMember::DamageEffect() {
 
 void CrewMember::FillSpecialAttack(float damage) {
   BattleManager& battle = BattleManager::Instance();
-  const bool playerAttacks = BattleManager::Instance().IsPlayersTurn();
+  const bool playerAttacks = battle.IsPlayersTurn();
   const int matches = Career::FinishedMatches();
   if (!playerAttacks && matches <= 1) return;
 
@@ -250,7 +260,7 @@ void CrewMember::SetExplosionForce(Vec2 explosionPosition) {
 void CrewMember::SetDamagePyramidWare(float damage, Vec2 hitPoint) {
   health = std::max(health - damage, 0.f);
   SoundManager& sounds = SoundManager::Instance();
-  if (Random::Range(0, 100) > 50) sounds.PlayRandomSound(sounds._Voices._Kid.HitAudio, MixerGroup::Voice);
+  if (Random::Range(0, 100) > kHighestSilentRoll) sounds.PlayRandomSound(sounds._Voices._Kid.HitAudio, MixerGroup::Voice);
   if (health > 0.f) return Flinch(hitPoint);
 
   SetSpriteLayer(0, SortingLayers::FallingInWater);

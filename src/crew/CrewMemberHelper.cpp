@@ -1,7 +1,8 @@
 #include "crew/CrewMemberHelper.hpp"
 
-#include <array>
+#include <string>
 
+#include "core/locale/LocaleManager.hpp"
 #include "crew/CrewLinks.hpp"
 #include "crew/CrewMember.hpp"
 #include "crew/aiming/AimRules.hpp"
@@ -15,8 +16,6 @@ namespace {
 constexpr Color kBlocked{1.f, 0.f, 0.f};
 constexpr Color kGhost = kWhite.WithAlpha(0.5f);
 
-/// In the order of `WeaponAbility`.
-constexpr std::array kAbilityTags = {"", "Crew Dmg+", "2 shots", "Raft Dmg+", "MG", "Shield", "Heal", "Laser"};
 
 constexpr std::string_view kSnoringSkin = "CHAR_SKIN_SQUID_Z";
 constexpr int kSnorePart = 0;
@@ -67,7 +66,8 @@ void CrewMemberHelper::AimColor(bool hitState) {
 }
 
 void CrewMemberHelper::SetWeaponTagName(Ref<WorldText> weaponName) const {
-  weaponName->SetText(kAbilityTags.at(static_cast<int>(WeaponAbility)));
+  const bool isPlain = WeaponAbility == driftshot::WeaponAbility::Normal;
+  weaponName->SetText(isPlain ? "" : LocaleManager::GetLocaString("CREW_TAG_" + std::string(EnumName(WeaponAbility))));
 }
 
 void CrewMemberHelper::SpawnCrewExtraParts(std::string_view skinId) {

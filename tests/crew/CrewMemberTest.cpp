@@ -4,11 +4,14 @@
 #include "battle/setup/MatchKeys.hpp"
 #include "core/Layers.hpp"
 #include "core/WorldScale.hpp"
+#include "core/locale/LocaleManager.hpp"
 #include "crew/CrewMemberHelper.hpp"
 #include "crew/CrewSkins.hpp"
 #include "crew/aiming/RubberBand.hpp"
+#include "effects/placement/Callout.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/text/WorldText.hpp"
 #include "support/GameTest.hpp"
 
 namespace driftshot {
@@ -108,6 +111,16 @@ TEST_F(CrewMemberTest, AShotWithoutAWeaponStillEndsTheTurn) {
   EXPECT_TRUE(Eventually(TurnHasPassed, 3.f));
 }
 
+TEST_F(CrewMemberTest, TheLessonsFixedShotReachesTheOtherRaftWhateverTheDrag) {
+  Battle().PlayerFixedAim = true;
+  Battle().SetFixedShooting(BattleManager::FixedProjectileType::B_Rocket);
+  Drag({1100.f, 800.f}, {-200.f, 100.f});
+  ASSERT_TRUE(Eventually([] { return static_cast<bool>(FindObject("Rocket(Clone)")); }, 1.f));
+  ASSERT_TRUE(Eventually([] { return static_cast<bool>(FindObject("RocketBlast(Clone)")); }, 5.f));
+  EXPECT_NEAR(FindObject("RocketBlast(Clone)")->Position2D().x, kRightDeck.x, 3.f);
+  EXPECT_TRUE(Eventually(TurnHasPassed));
+}
+
 TEST_F(CrewMemberTest, FiringWardsOffAHitButNotTheSea) {
   const Ref<CrewMember> member = Active();
   member->SetFireSequence(true);
@@ -128,6 +141,47 @@ TEST_F(CrewMemberTest, AMemberThatWasThrownWalksHomeBeforeTheNextTurn) {
   Battle().TimerEnded();
   ASSERT_TRUE(Eventually([] { return TurnHasPassed() && Battle().AttackState; }));
   EXPECT_FALSE(victim->IsOutOfPosition());
+}
+
+TEST_F(CrewMemberTest, AMemberWhoseMarkerIsGoneDoesNotHoldTheMatchUp) {
+  for (const int side : kBothSides) Battle().GetCrewMembers(side).front()->GetCrewTargetPosition()->Destroy();
+  PullBack();
+  Release();
+  ASSERT_TRUE(Eventually(TurnHasPassed));
+  EXPECT_TRUE(Eventually(HasTurn));
+}
+
+TEST_F(CrewMemberTest, EveryAbilityHasATagInThePlayersLanguage) {
+  const auto tagOf = [](WeaponAbility ability) {
+    Active().GetHelper()->WeaponAbility = ability;
+    Active().ControllPlayerState(true);
+    return Active()._WeaponName->Text();
+  };
+  const std::array tags{"", "Crew Dmg+", "2 shots", "Raft Dmg+", "MG", "Shield", "Heal", "Laser"};
+  for (int i = 0; i < std::ssize(tags); ++i) EXPECT_EQ(tagOf(static_cast<WeaponAbility>(i)), tags[i]);
+  LocaleManager::SetLocaleLanguage(static_cast<int>(LocaleManager::LanguagesType::German));
+  EXPECT_EQ(tagOf(WeaponAbility::Shield), "Schild");
+}
+
+TEST_F(CrewMemberTest, TheWordsAndNumbersOfOneBlowDoNotCoverEachOther) {
+  int hits = 0;
+  for (const auto member : Battle().GetCrewMembers(kPlayerSide)) {
+    member->SetDamage(10.f, Vec2(0.f), hits == 0, hits + 1);
+    ++hits;
+    for (int i = 0; i < 2; ++i) BattleManager::ShowFloatDamage(Active().Object().Position2D(), 10.f, false);
+  }
+  RunFor(0.4f);
+
+  std::vector<Rect> places;
+  std::vector<std::string> words;
+  for (const auto callout : FindComponents<Callout>()) {
+    const Rect place = Rect::Around(callout->Object().Position2D(), callout->Text->Layout().Bounds().Size());
+    for (const Rect& other : places) EXPECT_FALSE(place.Overlaps(other)) << callout->Text->Text();
+    places.push_back(place);
+    if (callout->Text->Text() != "-10") words.push_back(callout->Text->Text());
+  }
+  EXPECT_EQ(places.size(), 8u);
+  EXPECT_THAT(words, testing::UnorderedElementsAre("Headshot!", "Triple hit!"));
 }
 
 TEST_F(CrewMemberTest, ASwapWithoutAWayStillGivesTheTurnBack) {

@@ -1,4 +1,5 @@
 #include "battle/BattleManager.hpp"
+#include "battle/MainCameraController.hpp"
 #include "crew/CrewMember.hpp"
 #include "data/design/RaftDrawing.hpp"
 #include "data/missions/MissionsManager.hpp"
@@ -9,6 +10,7 @@
 #include "raft/floating/BuoyanceEffect.hpp"
 #include "raft/grid/BoatSlot.hpp"
 #include "raft/grid/SlotArange.hpp"
+#include "scenes/templates/weapons/ClanSkills.hpp"
 #include "support/GameTest.hpp"
 
 namespace driftshot {
@@ -113,6 +115,28 @@ TEST_F(RaftDamage, SinkingBreaksEverythingOnceAndKillsEvenAMemberWhoIsFiring) {
   EXPECT_EQ(other->hp, other->maxHp);
   RunFor(3.f);
   EXPECT_FALSE(m_Hull);
+}
+
+TEST_F(RaftDamage, TheClansSharkHalvesThePiecesAndItsRainHurtsOnlyOnce) {
+  Sail({"....", "....", "#012"});
+  // The opening flight chooses who begins, and would change the side on turn under the skills.
+  MainCameraController::Instance().SetEnabled(false);
+  Battle().TeamRound = kPlayerSide;
+  const Ref<Raft> box = Piece(0, 0);
+  const Placement pivot{.position = m_Hull->Object().Position2D()};
+  SharkSkill().Spawn(pivot);
+  RunFor(4.f);
+  EXPECT_EQ(box->hp, box->maxHp / 2);
+  EXPECT_EQ(m_Hull->hp, m_Hull->maxHp);
+
+  box->hp = box->maxHp;
+  AcidRainSkill().Spawn(pivot);
+  RunFor(4.5f);
+  EXPECT_EQ(box->maxHp - box->hp, 40.f);
+  for (const auto member : Battle().GetCrewMembers(kPlayerSide)) {
+    EXPECT_EQ(member->maxHealth - member->health, 40.f);
+    EXPECT_EQ(member->m_TimedDamage.size(), 1u);
+  }
 }
 
 TEST_F(RaftDamage, TheRaftBobsAndCarriesItsCrewAlong) {

@@ -1,7 +1,12 @@
 #include "crew/aiming/RubberBand.hpp"
 
+#include <fmt/format.h>
+
+#include "core/GameManager.hpp"
+#include "core/Layers.hpp"
 #include "crew/CrewMember.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -19,6 +24,11 @@ constexpr float kSteepestRise = 2.f;
 // The band stops short of the ring at its start, and of the icon under the finger.
 constexpr float kStartGap = 0.5f;
 constexpr float kFingerGap = 0.55f;
+
+/// Nearer than this to a crew member it would cover some of them, or their weapon.
+constexpr float kCoveringDistance = 0.6f;
+constexpr float kSheerOpacity = 0.5f;
+constexpr float kFadeSpeed = 5.f;
 
 }  // namespace
 
@@ -48,6 +58,7 @@ void RubberBand::LateUpdate() {
   const Vec2 finger = Camera::Main()->ScreenToWorld(Input::PointerPosition());
   Measure(finger);
   Stretch(finger);
+  Paint(finger);
 }
 
 void RubberBand::ShowLines(bool shown) {
@@ -60,6 +71,7 @@ void RubberBand::Measure(Vec2 finger) {
   const float power = m_NormalMode ? m_CrewMember->ShootPower : kPowerPerUnit * glm::length(pull);
   m_Power = InverseLerp(kPalestPower, kFullestPower, power);
   m_Angle = m_NormalMode ? m_CrewMember->angle : Clamp01(std::abs(pull.y) / kSteepestRise);
+  if (!m_NormalMode) GameManager::Log(fmt::format("ANGLE ===================={}", m_Angle));
 }
 
 void RubberBand::Stretch(Vec2 finger) {
@@ -68,10 +80,21 @@ void RubberBand::Stretch(Vec2 finger) {
   Line->Points() = {m_StartPosition - kStartGap * direction, middle, finger + kFingerGap * direction};
   LineArrows->Points() = {m_StartPosition, middle, finger};
   FollowFingerIcon->Object().SetPosition(finger);
+}
 
-  const Color color = BandColor.Evaluate(m_Power);
+void RubberBand::Paint(Vec2 finger) {
+  // A capsule needs some length.
+  const Shape covered = finger == m_StartPosition ? Shape::Circle(finger, kCoveringDistance)
+                                                  : Shape::Capsule(m_StartPosition, finger, kCoveringDistance);
+  const float wanted = Physics::Overlap(covered, {Layers::Character}) ? kSheerOpacity : 1.f;
+  m_Opacity = MoveTowards(m_Opacity, wanted, kFadeSpeed * Time::UnscaledDelta());
+
+  const Color color = BandColor.Evaluate(m_Power).WithAlpha(m_Opacity);
+  const Color white = kWhite.WithAlpha(m_Opacity);
   Line->Style().color = color;
+  LineArrows->Style().color = {kWhite.WithAlpha(0.f), white, white};
   FollowFingerIcon->SetColor(color);
+  AnchorIcon->SetColor(white);
 }
 
 }  // namespace driftshot

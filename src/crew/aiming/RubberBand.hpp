@@ -10,7 +10,8 @@ class LineRenderer;
 class PyramidWarManager;
 class SpriteRenderer;
 
-/// The band that stretches from where a drag began to the finger, and takes its colour from the power.
+/// The band that stretches from where a drag began to the finger, and takes its colour from the power. It turns
+/// sheer where it would hide a crew member.
 class RubberBand : public Component {
  public:
   /// Starts a band that shows a member's aim.
@@ -27,6 +28,8 @@ class RubberBand : public Component {
   Ref<LineRenderer> Line;
   Ref<LineRenderer> LineArrows;
   Ref<SpriteRenderer> FollowFingerIcon;
+  /// The ring where the drag began.
+  Ref<SpriteRenderer> AnchorIcon;
   Gradient BandColor;
 
   float m_Power = 0.f;
@@ -38,6 +41,7 @@ class RubberBand : public Component {
   void ShowLines(bool shown);
   void Measure(Vec2 finger);
   void Stretch(Vec2 finger);
+  void Paint(Vec2 finger);
 
   Ref<CrewMember> m_CrewMember;
   Vec2 m_StartPosition{0.f};
@@ -45,6 +49,7 @@ class RubberBand : public Component {
   bool m_PyramidAim = false;
   bool m_CanFire = false;
   bool m_NormalMode = false;
+  float m_Opacity = 1.f;
 };
 
 }  // namespace driftshot

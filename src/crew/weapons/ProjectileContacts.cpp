@@ -110,7 +110,10 @@ void Projectile::HitRaft(Raft& raft) {
   SplashElement(Position());
   ShakeRaftOnce(raft, kHitRoll, kHitDip);
   NoteHit(raft.TeamIndex);
-  if (m_TeamIndex == kPlayerSide) MissionsManager::Instance().RaftHit();
+  if (m_TeamIndex == kPlayerSide) {
+    MissionsManager::Instance().RaftHit();
+    GameManager::Log(EnumName(BattleManager::Instance().ReturnCurrentProjectileType()));
+  }
 
   ShowImpact();
   m_StartCounter ? BounceDamage(raft) : RaftDamage(raft);

@@ -73,6 +73,7 @@ void SlotArange::DropPiece(Dragable& drag, int i) {
 void SlotArange::DropCrewMember(Dragable& drag) {
   const RaftEditing& editing = Service<RaftEditing>();
   const float lifetime = editing.IsPanelShown() ? 0.f : kThrownOffLifetime;
+  drag.LeaveCells();
   editing.OnCrewThrownOff.Invoke(drag.id);
   ThrowOffRaft(drag, lifetime);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Layers.hpp"
 #include "core/sound/SoundManager.hpp"
+#include "crew/CrewAnimation.hpp"
 #include "crew/CrewMember.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Body.hpp"
@@ -63,7 +64,7 @@ void KnockCrewOff(BoatSlot& cell, SceneObject& member) {
   member.SetParent(nullptr);
 
   CrewMember& crew = *member.Get<CrewMember>();
-  crew.anim->SetTrigger("T_Die");
+  crew.anim->SetTrigger(CrewAnimation::Die);
   crew.SetSpriteLayer(kKnockedOffOrder, SortingLayers::Ui);
   Service<RaftEditing>().OnCrewThrownOff.Invoke(member.Get<Dragable>()->id);
   member.DestroyAfter(kThrownOffLifetime);

@@ -98,6 +98,35 @@ TEST_F(ProjectileTest, RaftDamageFollowsMaterialAbilityAndTheHammer) {
   EXPECT_EQ(DropOnPiece(Ball(Element::Ball), 100.f), 100.f);
 }
 
+TEST_F(ProjectileTest, FireSpreadsToBothSidesAndAcidOnlyBehind) {
+  const auto crew = Battle().GetCrewMembers(kOpponentSide);
+  const auto losses = [&](Element element) {
+    for (int i = 0; i < 3; ++i) {
+      crew[i]->health = crew[i]->maxHealth;
+      crew[i]->Object().SetPosition(kOpenAir + Vec2(i - 1.f, 0.f));
+    }
+    RunFrames();
+    Battle().TeamRound = kPlayerSide;
+    const auto ball = Throw(Ball(element), crew[1]->Object().Position2D() - Vec2(0.f, 0.1f));
+    ball->CharacterDamage(*crew[1]);
+    ball->Object().SetActive(false);
+    std::vector<float> lost;
+    for (const auto member : crew) lost.push_back(member->maxHealth - member->health);
+    return lost;
+  };
+  EXPECT_THAT(losses(Element::Acid), testing::ElementsAre(0.f, 25.f, 25.f));
+  EXPECT_EQ(crew[1]->m_TimedDamage.size(), 1u);
+  EXPECT_THAT(losses(Element::Fire), testing::ElementsAre(30.f, 30.f, 30.f));
+}
+
+TEST_F(ProjectileTest, TheOpponentsFriendlyFireEarnsThePlayerNothing) {
+  CrewMember& victim = MemberOf(kOpponentSide);
+  const auto before = Battle().ss_Score;
+  Throw(Ball(Element::Ball), victim.Object().Position2D(), {}, kOpponentSide)->CharacterDamage(victim);
+  EXPECT_LT(victim.health, victim.maxHealth);
+  EXPECT_EQ(Battle().ss_Score, before);
+}
+
 TEST_F(ProjectileTest, ReportsOnceWhenItMeetsSeaAndBoundaryTogetherEvenAfterDropping) {
   Throw(Ball(Element::Ball), {27.f, -1.f})->DropProjectile();
   RunFor(1.f);

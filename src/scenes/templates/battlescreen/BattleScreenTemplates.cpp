@@ -6,6 +6,7 @@
 #include "battle/screen/widgets/TrashTalkPopUp.hpp"
 #include "core/Layers.hpp"
 #include "data/design/TemplateList.hpp"
+#include "effects/placement/Callout.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/text/WorldText.hpp"
 #include "scenes/kit/Kit.hpp"
@@ -25,14 +26,16 @@ Builder WorldLettering(std::string name, float size) {
       .With<WorldText>({.style = style, .sortingLayer = SortingLayers::Effects, .order = kInFrontOfEffects});
 }
 
-/// Jumps out of the hit, too large for a moment, and drifts on upwards.
+/// Jumps out of the hit to a free place, too large for a moment, and drifts on upwards. The number comes first.
 Builder Rising(std::initializer_list<Builder> texts) {
-  const Curve pop = Curve::Smooth({{0.f, -0.7f}, {0.1f, 0.35f}, {0.25f, 0.f}});
+  const Curve pop = Curve::Smooth({{0.f, -0.7f}, {0.16f, 0.2f}, {0.3f, 0.f}});
   const AnimationClip rise{.length = 1.5f,
-                           .tracks = {{"", Channel::Y, Curve::Smooth({{0.f, 0.f}, {0.15f, 0.55f}, {1.5f, 1.1f}})},
+                           .tracks = {{"", Channel::Y, Curve::Smooth({{0.f, 0.f}, {1.5f, 0.2f}})},
                                       {"", Channel::ScaleX, pop},
                                       {"", Channel::ScaleY, pop}}};
-  return Build("Rising").Angle(6.f).Children(texts).With<Animator>({Animator::Playing(rise)});
+  return Build("Callout")
+      .Child(Build("Rising").Angle(4.f).Children(texts).With<Animator>({Animator::Playing(rise)}))
+      .With<Callout>({.text = texts.begin()->Get<WorldText>(), .offset = {0.f, 0.9f}});
 }
 
 Builder DamageNumber() {

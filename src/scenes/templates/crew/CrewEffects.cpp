@@ -2,6 +2,7 @@
 #include "core/locale/LocaleManager.hpp"
 #include "crew/CrewMember.hpp"
 #include "crew/CrewMemberHelper.hpp"
+#include "effects/placement/Callout.hpp"
 #include "effects/relays/EventRelays.hpp"
 #include "effects/relays/TimerDestroy.hpp"
 #include "engine/animation/Animator.hpp"
@@ -21,6 +22,8 @@ using Fx::Picture;
 
 constexpr int kShoutOrder = 70;
 constexpr float kShoutTime = 1.1f;
+/// Above the damage numbers, and above a member at the top of its hop.
+constexpr Vec2 kHeadline{0.f, 2.f};
 constexpr Color kInk = Color::Hex(0x352a5e);
 constexpr Color kIce = Color::Hex(0xb9ecff);
 
@@ -39,15 +42,15 @@ Builder Shatter(std::string name, const std::string& picture, Color color) {
                                    .playOnEnable = false});
 }
 
-/// A word that springs up over a member, hangs there, and shrinks away.
+/// A word that springs up over a member, hangs there, and shrinks away. It replaces the last of its kind.
 Builder Shout(std::string name, std::string_view key, float size, Color color, Vec2 rest, float tilt) {
   const Curve spring =
-      Curve::Smooth({{0.f, -1.f}, {0.1f, 0.3f}, {0.2f, -0.06f}, {0.3f, 0.f}, {0.9f, 0.04f}, {kShoutTime, -1.f}});
+      Curve::Smooth({{0.f, -1.f}, {0.16f, 0.15f}, {0.26f, -0.04f}, {0.34f, 0.f}, {0.9f, 0.04f}, {kShoutTime, -1.f}});
   const AnimationClip clip{kShoutTime,
                            false,
                            {{"", Channel::ScaleX, spring},
                             {"", Channel::ScaleY, spring},
-                            {"", Channel::Y, Curve::Smooth({{0.f, -0.5f}, {0.2f, 0.f}, {kShoutTime, 0.2f}})}}};
+                            {"", Channel::Y, Curve::Smooth({{0.f, 0.f}, {kShoutTime, 0.12f}})}}};
   const TextStyle style{.size = size,
                         .color = color,
                         .outline = 0.17f,
@@ -57,11 +60,11 @@ Builder Shout(std::string name, std::string_view key, float size, Color color, V
                         .wrap = false};
   const Builder word =
       Build("Word")
-          .At(rest)
           .Angle(tilt)
           .With<WorldText>({LocaleManager::GetLocaString(key), style, SortingLayers::Effects, kShoutOrder})
           .With<Animator>({Animator::Playing(clip)});
-  return Build(std::move(name)).Child(word).With<TimerDestroy>({kShoutTime});
+  const Builder callout = Build("Callout").Child(word).With<Callout>({word.Get<WorldText>(), rest, std::string(key)});
+  return Build(std::move(name)).Child(callout).With<TimerDestroy>({kShoutTime});
 }
 
 }  // namespace
@@ -94,23 +97,27 @@ Builder CrewHitEffect() {
 }
 
 Builder HitText() {
-  const Builder text = Shout("CrewMemberSimpleHitUI", "CREW_HIT", 0.3f, Palette::Cream, {0.65f, 0.5f}, -12.f);
+  const Builder text = Shout("CrewMemberSimpleHitUI", "CREW_HIT", 0.3f, Palette::Cream, {0.95f, 0.15f}, -8.f);
   const Ref<WorldText> word = text.Object()->GetInChildren<WorldText>();
-  const auto saying = [word](const char* key, float size, Color color) {
+  const Ref<Callout> callout = text.Object()->GetInChildren<Callout>(Inactive::Include);
+  const auto saying = [word, callout](const char* key, float size, Color color) {
     return EventList(word, [=] {
       word->SetText(LocaleManager::GetLocaString(key));
       word->Style().size = size;
       word->SetColor(color);
+      word->Object().SetLocalAngle(0.f);
+      callout->Offset = kHeadline;
+      callout->Topic = "Combo";
     });
   };
   // By how many members the shot has hit before this one.
   return text.With<EventsByIndex>(
-      {.events = {EventList(), saying("CREW_HIT_DOUBLE", 0.42f, Palette::Blue),
-                  saying("CREW_HIT_TRIPLE", 0.48f, Palette::Go), saying("CREW_HIT_MEGA", 0.54f, Palette::Gold)}});
+      {.events = {EventList(), saying("CREW_HIT_DOUBLE", 0.42f, kIce),
+                  saying("CREW_HIT_TRIPLE", 0.46f, Palette::Go), saying("CREW_HIT_MEGA", 0.5f, Palette::Gold)}});
 }
 
 Builder HeadshotText() {
-  return Shout("CrewMemberHeadshotUI", "CREW_HEADSHOT", 0.52f, Color::Hex(0xff6a4d), {0.f, 1.9f}, 6.f)
+  return Shout("CrewMemberHeadshotUI", "CREW_HEADSHOT", 0.5f, Color::Hex(0xff8a66), kHeadline, 2.f)
       .Child(Fx::Shockwave(Palette::Gold, 1.8f, 0.35f).At(0.f, 0.2f));
 }
 

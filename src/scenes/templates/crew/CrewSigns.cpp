@@ -20,8 +20,8 @@ enum Order { kHealthBar = 20, kBand = 30, kGhosts = 40, kDots, kTag = 50, kReado
 
 constexpr int kDotCount = 12;
 /// The dots shrink with their distance from the muzzle.
-constexpr float kFirstDotScale = 1.5f;
-constexpr float kLastDotScale = 0.95f;
+constexpr float kFirstDotScale = 1.75f;
+constexpr float kLastDotScale = 1.2f;
 constexpr float kLaserDotGap = 0.5f;
 
 Builder Sign(std::string name, Sprite sprite, int order, Color color = kWhite) {
@@ -118,9 +118,8 @@ Builder OverheadSigns(CrewMember& member) {
 }
 
 Builder AimDragBand() {
-  const RibbonStyle rubber{.width = {0.2f, 0.5f}, .sprite = "SpriteBase/CrewSigns/Band"};
-  const RibbonStyle chevrons{.width = {0.14f, 0.34f},
-                             .color = {kWhite.WithAlpha(0.f), kWhite, kWhite},
+  const RibbonStyle rubber{.width = {0.16f, 0.38f}, .sprite = "SpriteBase/CrewSigns/Band"};
+  const RibbonStyle chevrons{.width = {0.11f, 0.26f},
                              .sprite = "SpriteBase/CrewSigns/Chevron",
                              .tileLength = 0.5f,
                              .scrollSpeed = -2.5f};
@@ -128,14 +127,16 @@ Builder AimDragBand() {
       Build("Line").With<LineRenderer>({.style = rubber, .sortingLayer = SortingLayers::Effects, .order = kBand});
   const Builder arrows = Build("Arrows").With<LineRenderer>(
       {.style = chevrons, .sortingLayer = SortingLayers::Effects, .order = kBand + 1});
-  const Builder grip = Sign("Grip", "SpriteBase/CrewSigns/Grip", kBand + 3);
+  const Builder anchor = Sign("Anchor", "SpriteBase/CrewSigns/Anchor", kBand + 2).Scale(0.8f);
+  const Builder grip = Sign("Grip", "SpriteBase/CrewSigns/Grip", kBand + 3).Scale(0.8f);
 
   return Build("AimDragBand")
-      .Children({line, arrows, Sign("Anchor", "SpriteBase/CrewSigns/Anchor", kBand + 2), grip})
+      .Children({line, arrows, anchor, grip})
       .With<RubberBand>([&](RubberBand& band) {
         band.Line = line.Get<LineRenderer>();
         band.LineArrows = arrows.Get<LineRenderer>();
         band.FollowFingerIcon = grip.Get<SpriteRenderer>();
+        band.AnchorIcon = anchor.Get<SpriteRenderer>();
         band.BandColor = {Palette::Go, Palette::Go, Color::Hex(0xffe84a), Color::Hex(0xff8c2e), Palette::Danger};
       });
 }

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "battle/Sides.hpp"
 #include "core/Layers.hpp"
 #include "core/WorldScale.hpp"
 #include "crew/walking/PathFinding.hpp"
@@ -158,6 +159,19 @@ Builder HullCracks(HullGrid grid, Cracks& cracks) {
   return holder;
 }
 
+/// A hull as it looks once it has had all that it can take. It is drawn behind the sea's front.
+Builder Hulk(const Sprite& picture, HullGrid grid) {
+  Cracks cracks;
+  const Builder hulk = Build("Hulk")
+                           .With<SpriteRenderer>({.sprite = picture, .sortingLayer = SortingLayers::Boat})
+                           .Child(HullCracks(grid, cracks));
+  for (const RaftWear::Crack& crack : cracks) {
+    crack.picture->SetSprite(crack.stages.back());
+    crack.picture->Object().SetActive(true);
+  }
+  return hulk;
+}
+
 // Pieces
 
 std::vector<Outline> PieceOutline(const PieceShape& shape, Slope slope) {
@@ -198,14 +212,17 @@ Builder HullTemplate(int material, int size) {
                                   kHullHealth[material][size]);
   Raft& raft = *hull.Get<Raft>();
   raft.raftSize = static_cast<Raft::RaftSize>(static_cast<int>(Raft::RaftSize::Small) + size);
-  raft.destroyEffect = [=] { return BreakEffect(material, extent); };
+  const Sprite picture = fmt::format("SpriteBase/Hulls/{}_{}", materialName, "SML"[size]);
+  raft.destroyEffect = [=, sunk = hull.Get<Raft>()] {
+    return SinkingEffect(material, extent, Hulk(picture, grid), sunk && sunk->TeamIndex == kOpponentSide);
+  };
 
   Cracks cracks;
   const Builder slots = Grid(grid, raft);
   hull.Children({slots, Shaking(HullCracks(grid, cracks), raft), HealthBar(raft).At(0.f, -0.85f).Scale(2.f, 1.4f),
                  AcidEffect(extent).At(centre)});
   return hull
-      .With<SpriteRenderer>({.sprite = fmt::format("SpriteBase/Hulls/{}_{}", materialName, "SML"[size]),
+      .With<SpriteRenderer>({.sprite = picture,
                              .sortingLayer = SortingLayers::Boat,
                              .order = kHullOrder})
       .With<BoxCollider>({.size = extent, .offset = centre})

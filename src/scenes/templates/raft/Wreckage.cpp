@@ -3,32 +3,35 @@
 #include <fmt/format.h>
 
 #include "core/Layers.hpp"
+#include "core/WorldScale.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/physics/Body.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "raft/RaftNames.hpp"
 #include "raft/floating/BuoyanceEffect.hpp"
 #include "scenes/kit/Style.hpp"
+#include "scenes/templates/weapons/EffectParts.hpp"
+#include "scenes/templates/weapons/ShotEffects.hpp"
 
 namespace driftshot {
 namespace {
+
+using Fx::Emitter;
+using Fx::Picture;
 
 constexpr std::array kDustColours{Color::Hex(0xffffff), Color::Hex(0xf6dfb4), Color::Hex(0xd5dfea)};
 constexpr int kMetal = 2;
 constexpr Color kAcid = Color::Hex(0xa6f03c);
 
-Sprite Particle(std::string_view name) { return fmt::format("SpriteBase/Particles/{}", name); }
+constexpr float kSinkingSeconds = 2.6f;
 
 Sprite Shard(int material, int index) {
   return fmt::format("SpriteBase/RaftParts/Debris_{}_{}", RaftMaterialName(material), index);
 }
 
-Builder Emitter(std::string name, const ParticleSettings& settings) {
-  return Build(std::move(name)).With<ParticleSystem>(settings);
-}
-
 ParticleSettings Chips(int material, int count, Vec2 area) {
-  return {.sprites = {Particle(fmt::format("Chip{}", RaftMaterialName(material)))},
+  return {.sprites = {Picture(fmt::format("Chip{}", RaftMaterialName(material)))},
           .sortingLayer = SortingLayers::Effects,
           .order = 2,
           .burst = count,
@@ -45,7 +48,7 @@ ParticleSettings Chips(int material, int count, Vec2 area) {
 }
 
 ParticleSettings Dust(int material, int count, Vec2 area, RandomRange size) {
-  return {.sprites = {Particle("Puff"), Particle("Smoke")},
+  return {.sprites = {Picture("Puff"), Picture("Smoke")},
           .sortingLayer = SortingLayers::Effects,
           .burst = count,
           .shape = EmitterShape::Box(area.x, area.y),
@@ -62,7 +65,7 @@ ParticleSettings Dust(int material, int count, Vec2 area, RandomRange size) {
 }
 
 ParticleSettings Sparks(int count, Vec2 area) {
-  return {.sprites = {Particle("Spark")},
+  return {.sprites = {Picture("Spark")},
           .sortingLayer = SortingLayers::Effects,
           .order = 3,
           .burst = count,
@@ -92,6 +95,28 @@ ParticleSettings Shards(int material, int count, Vec2 area) {
           .colorOverLife = FadeOut(0.8f)};
 }
 
+/// The end that faces the enemy goes first. The other stands up out of the sea, lingers, and follows.
+AnimationClip Foundering(float width) {
+  const Curve heel = Curve::Smooth({{0.f, 0.f}, {0.25f, 3.f}, {0.9f, -16.f}, {1.7f, -42.f}, {kSinkingSeconds, -58.f}});
+  const Curve depth = Curve::Smooth({{0.f, 0.f}, {0.25f, 0.08f}, {0.9f, -0.1f}, {1.7f, -0.6f}, {kSinkingSeconds, -0.5f * width - 1.f}});
+  const Curve slide = Curve::Smooth({{0.f, 0.f}, {1.5f, 0.2f}, {kSinkingSeconds, 0.25f * width}});
+  return {kSinkingSeconds, false, {{"", Channel::Angle, heel}, {"", Channel::Y, depth}, {"", Channel::X, slide}}};
+}
+
+ParticleSettings Boil(std::string_view picture, float width, float rate, RandomRange size, float speed) {
+  return {.sprites = {Picture(picture)},
+          .rate = rate,
+          .duration = kSinkingSeconds,
+          .shape = EmitterShape::Box(width, 0.15f),
+          .lifetime = {0.4f, 0.8f},
+          .speed = {0.3f * speed, speed},
+          .spread = 50.f,
+          .size = size,
+          .color = Fx::kSpray,
+          .gravity = 2.f * speed,
+          .sizeOverLife = Fx::Swell()};
+}
+
 }  // namespace
 
 Builder ChipsEffect(int material) {
@@ -111,10 +136,26 @@ Builder BreakEffect(int material, Vec2 area) {
   return material == kMetal ? effect.Child(Emitter("Sparks", Sparks(8 * cells, core))) : effect;
 }
 
+Builder SinkingEffect(int material, Vec2 area, const Builder& likeness, bool mirrored) {
+  constexpr float kAftermath = 1.f;
+  const int planks = CeilToInt(area.x);
+  const Builder wreck = Build("Facing")
+                            .Scale(mirrored ? -1.f : 1.f, 1.f)
+                            .Child(likeness.With<Animator>({Animator::Playing(Foundering(area.x))}));
+  const Builder waterline = Build("Waterline")
+                                .At(0.f, kSeaLevel - kRightDeck.y)
+                                .Children({Emitter("Foam", Boil("Puff", 0.6f * area.x, 30.f, {0.3f, 0.6f}, 0.6f)),
+                                           Emitter("Bubbles", Boil("Bubble", 0.6f * area.x, 18.f, {0.14f, 0.34f}, 2.5f)),
+                                           SmallSplash().At(-0.5f * area.x, 0.f), SmallSplash().At(0.5f * area.x, 0.f)});
+  return Fx::Effect("SinkingHull", kSinkingSeconds + kAftermath,
+                    {wreck, waterline, Emitter("Chips", Chips(material, 3 * planks, area)),
+                     Emitter("Shards", Shards(material, 2 * planks, area))});
+}
+
 Builder AcidEffect(Vec2 area) {
   const EmitterShape shape = EmitterShape::Box(area.x * 0.7f, area.y * 0.6f);
   const float rate = 3.f + 1.5f * area.x;
-  return Emitter("AcidEffect", {.sprites = {Particle("AcidBlob")},
+  return Emitter("AcidEffect", {.sprites = {Picture("AcidBlob")},
                                 .sortingLayer = SortingLayers::Boat,
                                 .order = 6,
                                 .rate = rate,
@@ -126,7 +167,7 @@ Builder AcidEffect(Vec2 area) {
                                 .sizeOverLife = {0.f, 1.f, 1.f, 0.8f, 0.f},
                                 .worldSpace = false,
                                 .prewarm = true})
-      .Child(Emitter("Fumes", {.sprites = {Particle("Bubble"), Particle("Puff")},
+      .Child(Emitter("Fumes", {.sprites = {Picture("Bubble"), Picture("Puff")},
                                .sortingLayer = SortingLayers::Effects,
                                .rate = rate,
                                .loop = true,

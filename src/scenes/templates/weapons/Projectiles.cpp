@@ -1,5 +1,6 @@
 #include "scenes/templates/weapons/Projectiles.hpp"
 
+#include "battle/Sides.hpp"
 #include "core/Layers.hpp"
 #include "crew/weapons/Projectile.hpp"
 #include "crew/weapons/ProjectileColors.hpp"
@@ -58,6 +59,15 @@ Builder Shed(std::string_view picture, Gradient color, float density, float size
 
 Builder PlainTrail(Color color, float width = 0.24f) { return ShotTrail(FadeOut(0.f, color.WithAlpha(0.8f)), width); }
 
+/// A pale glow behind a shot, which a night sky would otherwise swallow.
+Builder Halo(float size) {
+  return Build("Halo").With<SpriteRenderer>({.sprite = Fx::Picture("Glow"),
+                                             .color = Palette::Cream,
+                                             .sortingLayer = SortingLayers::Projectile,
+                                             .order = kWakeOrder,
+                                             .size = Vec2(size)});
+}
+
 /// A flying shot. Its look is its first child.
 Builder Shot(std::string name, BoosterObject definition, const Shell& shell, const Builder& look,
              std::initializer_list<Builder> wakeParts) {
@@ -105,7 +115,7 @@ Builder Fused(const Builder& shot) {
 Builder OnTap(const Builder& shot, void (Projectile::*action)()) {
   Event<>& tap = shot.Get<Projectile>()->EventsList.OnTapEvent;
   tap.Add([projectile = shot.Get<Projectile>()] {
-    if (projectile->GetTeamIndex() == 0) BounceHit(kWhite).Spawn({.position = projectile->Object().Position2D()});
+    if (projectile->GetTeamIndex() == kPlayerSide) BounceHit(kWhite).Spawn({.position = projectile->Object().Position2D()});
   });
   tap.Add(shot.Get<Projectile>(), action);
   return shot;
@@ -154,7 +164,7 @@ Builder Glove() {
 Builder Grenade() {
   return Fused(Shot("Grenade", Shots::Grenade(),
                     {.radius = 0.18f, .restitution = 0.25f, .friction = 1.5f, .angularDrag = 1.f},
-                    Look("grenade").Scale(1.25f), {PlainTrail(Palette::Cream, 0.2f)}));
+                    Look("grenade").Scale(1.25f), {PlainTrail(Palette::Cream, 0.2f)}).Child(Halo(1.3f)));
 }
 
 Builder Lure() {
@@ -184,7 +194,7 @@ Builder Rocket() {
 // As with the glove, losing the flip mirrors it for the opponent.
 Builder Hammer() {
   return Shot("Hammer", Shots::Hammer(), {.radius = 0.2f}, Look("hammer", true).Scale(-1.7f, 1.7f),
-              {PlainTrail(Palette::Steel, 0.4f)});
+              {PlainTrail(Palette::Steel, 0.4f)}).Child(Halo(1.5f));
 }
 
 }  // namespace
@@ -203,7 +213,7 @@ Builder WeaponBall(const Element& element) {
   const Builder crewBadge = Badge("DoubleDamage");
   return Shot(name + "Ball", Shots::Ball(element.type), {}, Look(name + " Ball").Scale(kBallMagnification),
               {trail, BallWake(element)})
-      .Children({raftBadge, crewBadge})
+      .Children({Halo(1.1f), raftBadge, crewBadge})
       .With<ProjectileColors>([&](ProjectileColors& colors) {
         colors.Trail = trail.Get<TrailRenderer>();
         colors.DmgRaftx2 = raftBadge.Object();
