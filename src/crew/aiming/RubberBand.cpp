@@ -26,7 +26,7 @@ constexpr float kStartGap = 0.5f;
 constexpr float kFingerGap = 0.55f;
 
 /// Nearer than this to a crew member it would cover some of them, or their weapon.
-constexpr float kCoveringDistance = 0.6f;
+constexpr float kCoveringDistance = 0.45f;
 constexpr float kSheerOpacity = 0.5f;
 constexpr float kFadeSpeed = 5.f;
 

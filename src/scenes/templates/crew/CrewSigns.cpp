@@ -16,7 +16,7 @@ namespace driftshot {
 namespace {
 
 /// Within the layer of effects, from the back to the front.
-enum Order { kHealthBar = 20, kBand = 30, kGhosts = 40, kDots, kTag = 50, kReadouts = 60 };
+enum Order { kHealthBar = 20, kBand = 30, kTag = 40, kGhosts = 50, kDots, kReadouts = 60 };
 
 constexpr int kDotCount = 12;
 /// The dots shrink with their distance from the muzzle.
@@ -119,10 +119,8 @@ Builder OverheadSigns(CrewMember& member) {
 
 Builder AimDragBand() {
   const RibbonStyle rubber{.width = {0.16f, 0.38f}, .sprite = "SpriteBase/CrewSigns/Band"};
-  const RibbonStyle chevrons{.width = {0.11f, 0.26f},
-                             .sprite = "SpriteBase/CrewSigns/Chevron",
-                             .tileLength = 0.5f,
-                             .scrollSpeed = -2.5f};
+  const RibbonStyle chevrons{
+      .width = {0.11f, 0.26f}, .sprite = "SpriteBase/CrewSigns/Chevron", .tileLength = 0.5f, .scrollSpeed = -2.5f};
   const Builder line =
       Build("Line").With<LineRenderer>({.style = rubber, .sortingLayer = SortingLayers::Effects, .order = kBand});
   const Builder arrows = Build("Arrows").With<LineRenderer>(
@@ -130,15 +128,13 @@ Builder AimDragBand() {
   const Builder anchor = Sign("Anchor", "SpriteBase/CrewSigns/Anchor", kBand + 2).Scale(0.8f);
   const Builder grip = Sign("Grip", "SpriteBase/CrewSigns/Grip", kBand + 3).Scale(0.8f);
 
-  return Build("AimDragBand")
-      .Children({line, arrows, anchor, grip})
-      .With<RubberBand>([&](RubberBand& band) {
-        band.Line = line.Get<LineRenderer>();
-        band.LineArrows = arrows.Get<LineRenderer>();
-        band.FollowFingerIcon = grip.Get<SpriteRenderer>();
-        band.AnchorIcon = anchor.Get<SpriteRenderer>();
-        band.BandColor = {Palette::Go, Palette::Go, Color::Hex(0xffe84a), Color::Hex(0xff8c2e), Palette::Danger};
-      });
+  return Build("AimDragBand").Children({line, arrows, anchor, grip}).With<RubberBand>([&](RubberBand& band) {
+    band.Line = line.Get<LineRenderer>();
+    band.LineArrows = arrows.Get<LineRenderer>();
+    band.FollowFingerIcon = grip.Get<SpriteRenderer>();
+    band.AnchorIcon = anchor.Get<SpriteRenderer>();
+    band.BandColor = {Palette::Go, Palette::Go, Color::Hex(0xffe84a), Color::Hex(0xff8c2e), Palette::Danger};
+  });
 }
 
 }  // namespace driftshot
