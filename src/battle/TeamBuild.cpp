@@ -185,7 +185,7 @@ void TeamBuild::LoadingScreenTeamBuild() {
 
 void TeamBuild::ShowPremadeOpponent() {
   Service<KeyValueStore>().SetInt(MatchKeys::kEnemyType, 0);
-  if (const Ref<LoadingVsMenu> screen = FindComponent<LoadingVsMenu>()) screen->SetRandomAiInfos();
+  if (const Ref<LoadingVsMenu> screen = LoadingVsMenu::Instance()) screen->SetRandomAiInfos();
   BuildRaftHull_ForAI(kOpponentSide);
   BuildRaftPieces_ForAI(kOpponentSide);
   BuildRaftMembers_ForAI(kOpponentSide);

@@ -6,10 +6,10 @@
 #include "battle/screen/MessageBattleLobbyVersus.hpp"
 #include "battle/setup/MatchKeys.hpp"
 #include "battle/setup/Mustering.hpp"
+#include "battle/setup/OpponentLooks.hpp"
 #include "battle/setup/RandomNamesAI.hpp"
 #include "core/GameManager.hpp"
 #include "core/tools/GameTools.hpp"
-#include "crew/CrewSkins.hpp"
 #include "data/Locate.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "data/saves/DataController.hpp"
@@ -148,10 +148,7 @@ void TeamBuildManager::BuildRaftPieces_ForAI(int teamIndex) {
 }
 
 void TeamBuildManager::BuildRaftMembers_ForAI(int teamIndex) {
-  const std::size_t allButTheLast = CrewSkinIds().size() - 1;
-  for (int crewId = 0; crewId < kRaftCrewSize; ++crewId) {
-    Service<KeyValueStore>().SetInt(MatchKeys::SkinIndex(crewId), Random::Index(allButTheLast));
-  }
+  DrawRandomSkins();
   if (!Career::IsTutorialFinished()) return SavedRaft().LoadRaftCharacters(Rafts.at(teamIndex));
 
   PlaceCrew(*Rafts.at(teamIndex)->Get<Raft>(), m_AiRaft.Build());

@@ -112,9 +112,8 @@ void HomeScreenMainMenuComponent::InitializeMainMenuComponent() {
   m_PlayButton->SetInteractable(true);
   OnMissionsAvailable();
   RefreshMissionProgress();
-  if (Templates().MessageLevelUp)  // UNTIL-LANDED
-    if (Locate::Player().m_NewLevel)
-      PopUpManager::Instance().ShowSimple<MessageLevelUp>(Templates().MessageLevelUp)->SetData(0.f);
+  if (Locate::Player().m_NewLevel)
+    PopUpManager::Instance().ShowSimple<MessageLevelUp>(Templates().MessageLevelUp)->SetData(0.f);
   CheckForWorldMap();
   PopulateEquipedBoosters();
   RefreshWorldMapButton();
@@ -144,8 +143,6 @@ void HomeScreenMainMenuComponent::SetupMatchData(MatchType type) {
 
 void HomeScreenMainMenuComponent::OpenBattleLobbyVersus(MatchType type) {
   SetupMatchData(type);
-  if (!Templates().MessageBattleLobbyVersus)
-    return LoadSceneManager::Instance().ChangeScene(Scenes::PlayerVSAI, false, false);  // UNTIL-LANDED
   PopUpManager::Instance().ShowSimple<MessageBattleLobbyVersus>(Templates().MessageBattleLobbyVersus)->SetData();
 }
 

@@ -19,6 +19,7 @@
 #include "home/worldmap/WorldMapManager.hpp"
 #include "tutorial/TutorialFocusHelper.hpp"
 #include "windows/rewards/MessageRewardedItem.hpp"
+#include "windows/rewards/PackItemConverter.hpp"
 
 namespace driftshot {
 namespace {
@@ -101,7 +102,6 @@ void HomeScreenMainMenuComponent::ShowRewardAfterTutorial(std::string_view pref,
                                                           Ref<RectTransform> rect, const std::string& LocaKey) {
   // Saved together with the gift, so that no way of leaving the window can lose it or repeat it.
   Service<KeyValueStore>().SetInt(pref, 1);
-  if (!Templates().MessageRewardPopUpSmall) return;  // UNTIL-LANDED
   PopUpManager::Instance().ShowQueue([=] {
     const auto window =
         PopUpManager::Instance().Show<MessageRewardPopUpSmall>(Templates().MessageRewardPopUpSmall, {}, false);
@@ -155,10 +155,8 @@ void HomeScreenMainMenuComponent::CheckForWelcomeBackGift(const Action& OnPassSt
   const std::vector<SpecialGift> gifts = Locate::Services().WelcomeBackSpecialGift();
   if (gifts.empty() || GameManager::Instance().m_SpecialGiftClaimed) return RunIfSet(OnPassStage);
 
-  std::vector<ItemDataPack> packs;
-  for (const Reward& reward : gifts.front().Rewards) {
-    if (const auto shown = reward.ToBaseReward()) packs.push_back(shown->GetItemDataPack());
-  }
+  std::vector<PackItemsData> packs;
+  for (const Reward& reward : gifts.front().Rewards) packs.push_back(PackItemConverter::ConvertReward(reward));
   const Action claim = [id = gifts.front().Id, OnPassStage] { ClaimWelcomeBackGift(id, OnPassStage); };
   PopUpManager::Instance().ShowQueue([packs, claim] {
     const auto window = PopUpManager::Instance().Show<MessageRewardedItem>(Templates().MessageReward_SpecialGift);

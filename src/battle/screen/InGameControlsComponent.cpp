@@ -331,7 +331,7 @@ void InGameControlsComponent::ChangeCharacterOrderButtonStatus(bool status) {
 }
 
 void InGameControlsComponent::ShoEpicWinAnimation() {
-  if (const Template& banner = GameManager::Instance().Templates->EpicWinUI) banner.Instantiate({.parent = PanelObj});
+  GameManager::Instance().Templates->EpicWinUI.Instantiate({.parent = PanelObj});
 }
 
 // What the tutorial points at

@@ -37,7 +37,8 @@ void InGameMenu::InGameInit() {
   m_InGameTopBarComponent = std::make_shared<InGameTopBarComponent>(*this);
   m_InGameControlsComponent = std::make_shared<InGameControlsComponent>(*this);
   m_InGameMatchEndedComponent = std::make_shared<InGameMatchEndComponent>(*this);
-  m_InGamePanelComponentList = {m_InGameTopBarComponent.get(), m_InGameControlsComponent.get(), m_InGameMatchEndedComponent.get()};
+  m_InGamePanelComponentList = {m_InGameTopBarComponent.get(), m_InGameControlsComponent.get(),
+                                m_InGameMatchEndedComponent.get()};
   m_InGameMatchEndedComponent->ShowComponent(false);
 
   SoundManager::Instance().PlayMusic(MusicType::Battle, kMusicVolume);
@@ -46,13 +47,19 @@ void InGameMenu::InGameInit() {
 
 void InGameMenu::ResetHealthBar(int teamIndex) { m_InGameTopBarComponent->ResetHealthBar(teamIndex); }
 
-Ref<SceneObject> InGameMenu::ReturnPlayerRankIconTransform() const { return m_InGameTopBarComponent->ReturnPlayerRankIconTransform(); }
+Ref<SceneObject> InGameMenu::ReturnPlayerRankIconTransform() const {
+  return m_InGameTopBarComponent->ReturnPlayerRankIconTransform();
+}
 
 void InGameMenu::InitialiseTutorialPlayerInfo() { m_InGameTopBarComponent->InitUpdates(); }
 
-void InGameMenu::CheckForInMatchMissionsUpdate(std::string_view type) { m_InGameTopBarComponent->Missions().CheckForInMatchMissionsUpdate(type); }
+void InGameMenu::CheckForInMatchMissionsUpdate(std::string_view type) {
+  m_InGameTopBarComponent->Missions().CheckForInMatchMissionsUpdate(type);
+}
 
-void InGameMenu::AddSpecialShotUI(int score, std::string_view title) { m_InGameTopBarComponent->GetSpecialShotPooler()->AddSpecialShotUI(score, title); }
+void InGameMenu::AddSpecialShotUI(int score, std::string_view title) {
+  m_InGameTopBarComponent->GetSpecialShotPooler()->AddSpecialShotUI(score, title);
+}
 
 void InGameMenu::PauseRoundTimer(bool status) { m_InGameTopBarComponent->PauseRoundTimer(status); }
 
@@ -68,17 +75,20 @@ void InGameMenu::IgnoreZoomButton(bool status) { m_InGameControlsComponent->Igno
 
 void InGameMenu::ApplyTeamAttackEffect() { m_InGameControlsComponent->ApplyTeamAttackEffect(); }
 
-void InGameMenu::InitializeMatchEndComponent(bool won, int softCurrency, int score) { m_InGameMatchEndedComponent->InitialiseRewardUI(won, softCurrency, score); }
+void InGameMenu::InitializeMatchEndComponent(bool won, int softCurrency, int score) {
+  m_InGameMatchEndedComponent->InitialiseRewardUI(won, softCurrency, score);
+}
 
 void InGameMenu::OnRewardedAdSuccess() { m_InGameMatchEndedComponent->OnAdCompletedSuccessfully(); }
 
 void InGameMenu::OnDoubleRewardAdSuccess() { m_InGameMatchEndedComponent->OnAdDoubleRewardSuccess(); }
 
-Ref<Label> InGameMenu::GetSpecialShotScore() const { return m_InGameMatchEndedComponent->GetSpecialShotScore(); }
+Ref<Label> InGameMenu::GetSpecialShotScore() const { return m_InGameMatchEndedComponent->GetSpecialShotText(); }
 
 Ref<Image> InGameMenu::GetSpecialShotStar() const { return m_InGameMatchEndedComponent->GetSpecialShotStar(); }
 
-Ref<SceneObject> InGameMenu::AddLootboxSlot(int /*index*/, Ref<SceneObject> pivot, Sprite icon, const std::string& amount, const std::string& name) {
+Ref<SceneObject> InGameMenu::AddLootboxSlot(int /*index*/, Ref<SceneObject> pivot, Sprite icon,
+                                            const std::string& amount, const std::string& name) {
   const Ref<SceneObject> object = GameManager::Instance().Templates->LootboxSlot.Instantiate({.parent = pivot});
   object->SetLocalScale(1.f);
 
@@ -98,6 +108,8 @@ void InGameMenu::RemoveSlotChilds(const SceneObject& parent) {
 
 InGameTopBarComponent& BattleTopBar() { return *Ref(UiManager::Instance().InGameMenu->m_InGameTopBarComponent.get()); }
 
-InGameControlsComponent& BattleControls() { return *Ref(UiManager::Instance().InGameMenu->m_InGameControlsComponent.get()); }
+InGameControlsComponent& BattleControls() {
+  return *Ref(UiManager::Instance().InGameMenu->m_InGameControlsComponent.get());
+}
 
 }  // namespace driftshot

@@ -12,6 +12,7 @@
 #include "battle/screen/widgets/SpecialShotPooling.hpp"
 #include "battle/screen/widgets/TurnTimerUI.hpp"
 #include "battle/setup/MatchKeys.hpp"
+#include "battle/setup/OpponentLooks.hpp"
 #include "battle/setup/PlayerPersonalInfo.hpp"
 #include "battle/setup/RandomNamesAI.hpp"
 #include "core/GameManager.hpp"
@@ -48,14 +49,6 @@ void ShowLevel(const PlayerPersonalInfo& card, int level) {
 }
 
 void HideFlag(const PlayerPersonalInfo& card) { card.Flag->Object().Parent()->Parent()->SetActive(false); }
-
-/// Any but the last. The choice is stored with the rest of the match's set-up.
-Sprite DrawRandomFlag() {
-  const std::vector<Sprite> flags = Sprite::AllIn("SpriteBase/Countries");
-  const int index = Random::Index(flags.size() - 1);
-  Service<KeyValueStore>().SetInt(MatchKeys::kFlagIndex, index);
-  return flags.at(index);
-}
 
 float CrewHealthOf(int side) {
   const Ref<TeamBuild> teams = GameManager::Instance().TeamBuildReference();
@@ -109,7 +102,8 @@ void InGameTopBarComponent::SetRandomAiInfos() {
   KeyValueStore& store = Service<KeyValueStore>();
   if (!store.HasKey(MatchKeys::kLevel)) store.SetInt(MatchKeys::kLevel, 1);
 
-  const std::string name = store.HasKey(MatchKeys::kName) ? store.GetString(MatchKeys::kName) : m_RightRandomNames->GetRandomName();
+  const std::string name =
+      store.HasKey(MatchKeys::kName) ? store.GetString(MatchKeys::kName) : m_RightRandomNames->GetRandomName();
   const Sprite flag = store.HasKey(MatchKeys::kFlagIndex) ? Locate::Player().m_PlayerFlag : DrawRandomFlag();
   // No skin has this id, which gives the default portrait.
   const Sprite portrait = PlayerDataSO::GetPlayerAvatar("test");
@@ -121,7 +115,8 @@ void InGameTopBarComponent::SetTutorialAiInfos() {
   HideFlag(*m_PlayerPersonalInfoRight);
 }
 
-void InGameTopBarComponent::SetRealPlayerEnemyInfos(std::string_view name, int level, Sprite flag, Sprite userIcon, std::string_view, Sprite) {
+void InGameTopBarComponent::SetRealPlayerEnemyInfos(std::string_view name, int level, Sprite flag, Sprite userIcon,
+                                                    std::string_view, Sprite) {
   const PlayerPersonalInfo& card = *m_PlayerPersonalInfoRight;
   card.Username->SetText(name);
   ShowLevel(card, level);
@@ -137,7 +132,9 @@ void InGameTopBarComponent::SetBossInfos(std::string_view name, int /*level*/) {
   HideFlag(card);
 }
 
-const std::string& InGameTopBarComponent::GetOpponentDisplayName() const { return m_PlayerPersonalInfoRight->Username->Text(); }
+const std::string& InGameTopBarComponent::GetOpponentDisplayName() const {
+  return m_PlayerPersonalInfoRight->Username->Text();
+}
 
 Sprite InGameTopBarComponent::GetOpponentLevelIcon() const { return m_PlayerPersonalInfoRight->UserIcon->GetSprite(); }
 
@@ -148,7 +145,9 @@ void InGameTopBarComponent::SetAlphaToProfiles(float alpha) {
   }
 }
 
-Ref<SceneObject> InGameTopBarComponent::ReturnPlayerRankIconTransform() const { return m_PlayerPersonalInfoLeft->UserIcon->Object(); }
+Ref<SceneObject> InGameTopBarComponent::ReturnPlayerRankIconTransform() const {
+  return m_PlayerPersonalInfoLeft->UserIcon->Object();
+}
 
 // Health
 
@@ -156,7 +155,9 @@ void InGameTopBarComponent::SetDamage(int teamIndex, float memberMaxHealth, floa
   m_healthbar.at(teamIndex)->SetDamage(memberMaxHealth * kFullCrew, previousHealth, CrewHealthOf(teamIndex));
 }
 
-float InGameTopBarComponent::GetHealthbarValue(int teamIndex) const { return m_healthbar.at(teamIndex)->RedHealthbarImage->FillAmount(); }
+float InGameTopBarComponent::GetHealthbarValue(int teamIndex) const {
+  return m_healthbar.at(teamIndex)->RedHealthbarImage->FillAmount();
+}
 
 void InGameTopBarComponent::HealthbarState(bool state) {
   for (const Ref<HealthbarUI>& bar : m_healthbar) bar->Object().Parent()->SetActive(state);
@@ -164,9 +165,13 @@ void InGameTopBarComponent::HealthbarState(bool state) {
 
 void InGameTopBarComponent::ResetHealthBar(int teamIndex) { m_healthbar.at(teamIndex)->ClearHealthBar(); }
 
-void InGameTopBarComponent::SetInitialBossHealth(int teamIndex, float maxHealth, float curHealth) { m_healthbar.at(teamIndex)->SetInitialHealth(maxHealth, curHealth); }
+void InGameTopBarComponent::SetInitialBossHealth(int teamIndex, float maxHealth, float curHealth) {
+  m_healthbar.at(teamIndex)->SetInitialHealth(maxHealth, curHealth);
+}
 
-void InGameTopBarComponent::SetBossDamage(int teamIndex, float maxHealth, float curHealth, float prevHealth) { m_healthbar.at(teamIndex)->SetDamage(maxHealth, prevHealth, curHealth); }
+void InGameTopBarComponent::SetBossDamage(int teamIndex, float maxHealth, float curHealth, float prevHealth) {
+  m_healthbar.at(teamIndex)->SetDamage(maxHealth, prevHealth, curHealth);
+}
 
 // The clock
 
@@ -181,7 +186,10 @@ void InGameTopBarComponent::TimerCanvasGroup(bool state) {
 
 void InGameTopBarComponent::PauseRoundTimer(bool status) { m_TimerCounter->PauseRoundTimer(status); }
 
-void InGameTopBarComponent::UpdateCanvasGroups(CanvasGroup& group, float alpha, bool interactable, bool blocksRaycasts) { group.Set(alpha, interactable, blocksRaycasts); }
+void InGameTopBarComponent::UpdateCanvasGroups(CanvasGroup& group, float alpha, bool interactable,
+                                               bool blocksRaycasts) {
+  group.Set(alpha, interactable, blocksRaycasts);
+}
 
 // The rest
 
@@ -193,6 +201,8 @@ void InGameTopBarComponent::ShowEmojiUI(Sprite emoji, float timer, int teamIndex
   (isOpponent ? m_EmojiController_R : m_EmojiController_L)->ShowEmoji(std::move(emoji), timer, isOpponent);
 }
 
-void InGameTopBarComponent::SetupBackButton(bool isMainMenu, Action onYes, Action onNo) { m_BackButton->SetData(std::move(onYes), std::move(onNo), isMainMenu); }
+void InGameTopBarComponent::SetupBackButton(bool isMainMenu, Action onYes, Action onNo) {
+  m_BackButton->SetData(std::move(onYes), std::move(onNo), isMainMenu);
+}
 
 }  // namespace driftshot

@@ -5,6 +5,7 @@
 #include "scenes/kit/Kit.hpp"
 #include "scenes/kit/LivingWidgets.hpp"
 #include "scenes/kit/WidgetParts.hpp"
+#include "scenes/templates/results/ResultTemplates.hpp"
 
 namespace driftshot {
 namespace {
@@ -21,11 +22,12 @@ Builder PlayerCard() {
   Ref<Image> flag, level, portrait;
   const Builder button = Kit::PictureButton("OpenProfileEditButton", Stretch())
                              .Holding({
-                                 Kit::Capsule("Plate", Left(90, 10).Size(440, 92), "Kit/Panel/Track", 92)
+                                 Kit::Capsule("Plate", Left(90, 18).Size(440, 92), "Kit/Panel/Track", 92)
                                      .Children({
                                          Kit::Text("Username", Stretch(84, 4, 104, 4), "", nameStyle).Into(name),
                                          Kit::Picture("Flag", Right(-26, 0).Size(70, 54)).Into(flag),
                                      }),
+                                 LevelProgress(BottomLeft(160, 0).Size(360, 46)),
                                  Kit::Portrait("Avatar", Left().Size(160)).Link("Icon", portrait),
                                  Kit::Picture("LevelIcon", BottomLeft(102, -22).Size(84)).Into(level),
                              });

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneLoader.hpp"
 #include "scenes/battle/Arena.hpp"
 #include "scenes/common/SceneParts.hpp"
+#include "scenes/kit/Festive.hpp"
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/loading/GameRoot.hpp"
@@ -13,6 +14,7 @@ namespace driftshot {
 namespace {
 
 using Kit::IdleMotion;
+using Kit::Wave;
 
 constexpr float kCameraSize = 6.f;
 /// Heights above the foot of the screen.
@@ -51,12 +53,6 @@ Builder Distance() {
           Prop("Loading/Sea/Island", {0.5f, 0.f}, {0, kHorizon + 86}, 0.58f),
           Kit::Wash("FarSea", BottomBand(kHorizon), Color::Hex(0x63d5e8)),
       });
-}
-
-Builder Wave(const Sprite& sprite, float crest, float tilesPerSecond, float phase) {
-  return Ui(std::string(sprite.Name()), BottomBand(sprite.Size().y).Shifted(0, crest - sprite.Size().y))
-      .With<Image>({.sprite = sprite, .mode = DrawMode::Tiled})
-      .With<IdleMotion>({.sway = {0.f, 6.f}, .phase = phase, .scroll = {tilesPerSecond, 0.f}});
 }
 
 /// A captain behind a row of boxes, facing right.

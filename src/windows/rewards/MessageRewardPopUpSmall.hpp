@@ -1,12 +1,14 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "core/menus/PopUp.hpp"
-#include "engine/base/Math.hpp"
+#include "engine/render/Sprite.hpp"
 
 namespace driftshot {
 
+class CanvasGroup;
+class Image;
 class Label;
 class RectTransform;
 
@@ -15,11 +17,27 @@ class MessageRewardPopUpSmall : public PopUp {
  public:
   enum class IconType { RaftPiece, Booster };
 
-  void Show(Action) override {}
-  void SetData(IconType, int /*Amount*/, Ref<RectTransform>, Vec2 /*targetScale*/, Action /*OnCloseAction*/,
-               std::string /*Message*/) {}
+  void Show(Action onComplete) override;
+  /// `onCloseAction` runs once the gift has arrived.
+  void SetData(IconType iconType, int amount, Ref<RectTransform> targetRect, Vec2 targetScale, Action onCloseAction,
+               std::string_view Message);
+  /// Flies there, and closes. Only the first call counts.
+  void AnimateFocus(Ref<RectTransform> targetRect, Vec3 scale);
 
+  Ref<RectTransform> MainInfoUI;
+  Ref<CanvasGroup> MainInfoGroup;
   Ref<Label> MessageTextUI;
+  Ref<Label> Amount;
+  Ref<Label> Description;
+  Ref<Image> IconContainer;
+  Ref<Button> PositiveButton;
+  Sprite RaftPiece;
+  Sprite Booster;
+
+ private:
+  Action OnComplete;
+  Action OnCloseAction;
+  bool m_Flying = false;
 };
 
 }  // namespace driftshot

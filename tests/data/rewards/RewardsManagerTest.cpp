@@ -5,10 +5,12 @@
 #include "data/design/TemplateList.hpp"
 #include "data/league/LeaderboardManager.hpp"
 #include "engine/ui/Ui.hpp"
+#include "scenes/templates/Templates.hpp"
 #include "support/GameDataTest.hpp"
 #include "windows/rewards/MessageChestAnimation.hpp"
 #include "windows/rewards/MessageRandomRoullete.hpp"
 #include "windows/rewards/MessageRewardedItem.hpp"
+#include "windows/rewards/PackItemDataCell.hpp"
 
 namespace driftshot {
 namespace {
@@ -21,9 +23,7 @@ class RewardsManagerTest : public GameDataTest {
  protected:
   RewardsManagerTest() {
     const auto templates = std::make_shared<TemplateList>();
-    templates->MessageRewardItem = [] { return Ui("List").With<MessageRewardedItem>(); };
-    templates->MessageRandomRullete = [] { return Ui("Roulette").With<MessageRandomRoullete>(); };
-    templates->MessageChestAnimation = [] { return Ui("Chest").With<MessageChestAnimation>(); };
+    AddRewardTemplates(*templates);
     GameManager::Instance().Templates = templates;
     Ui("PopUps").With<PopUpManager>().Spawn();
   }
@@ -66,20 +66,20 @@ TEST_F(RewardsManagerTest, EachFullBoxSpinsOuterFirstAndThenTheItemsAreListed) {
     EXPECT_EQ(Newest<MessageRandomRoullete>()->m_BoxReward, box);
     Newest<MessageRandomRoullete>()->m_ExitRewardAction();
   }
-  EXPECT_EQ(Newest<MessageRewardedItem>()->m_Items.at(0).Amount, 5);
-  EXPECT_TRUE(Newest<MessageRewardedItem>()->m_OnYes);
-  Newest<MessageRewardedItem>()->m_OnNo();
+  EXPECT_EQ(Newest<PopUp>()->Object().GetInChildren<PackItemDataCell>()->ItemAmount->Text(), "x5");
+  EXPECT_TRUE(Newest<MessageRewardedItem>()->ClaimX2Button->Object().ActiveSelf());
+  Newest<MessageRewardedItem>()->NextButton->onClick.Invoke();
   EXPECT_EQ(exits, 1);
 
   Rewards().ShowNormalRewardPopUp(ItemRewardList{});
-  EXPECT_FALSE(Newest<MessageRewardedItem>()->m_OnYes) << "Doubling is offered once";
+  EXPECT_FALSE(Newest<MessageRewardedItem>()->ClaimX2Button->Object().ActiveSelf()) << "Doubling is offered once";
 }
 
 TEST_F(RewardsManagerTest, EachBundleGetsAChestAndAnExit) {
   Rewards().ShowRewards(Chest, {BundleOf(1), BundleOf(2)}, onExit, {});
   for (const int coins : {1, 2}) {
-    EXPECT_EQ(Newest<MessageChestAnimation>()->m_Items.at(0).Amount, coins);
-    Newest<MessageChestAnimation>()->m_OnNextPressed();
+    EXPECT_EQ(Newest<MessageChestAnimation>()->m_ItemDataPackList.at(0).Amount, coins);
+    Newest<MessageChestAnimation>()->NextButton->onClick.Invoke();
   }
   EXPECT_EQ(exits, 2);
 }
@@ -88,7 +88,7 @@ TEST_F(RewardsManagerTest, TheLeaguesPrizeAndItsNewWindowAreSavedTogetherOnLeavi
   WallClock::Set(WallClock::Now() + 30h);
   LeaderboardManager::Instance().Claim({BundleOf(50)}, onExit);
   EXPECT_EQ(Player().SC(), 0);
-  Newest<MessageRewardedItem>()->m_OnNo();
+  Newest<MessageRewardedItem>()->NextButton->onClick.Invoke();
   EXPECT_EQ(exits, 1);
 
   Restart(1h);

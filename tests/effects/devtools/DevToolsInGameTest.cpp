@@ -57,7 +57,6 @@ TEST_F(DevToolsInGameTest, TheDamageRigStrikesTheRaftUnderItsPivotEveryTwoSecond
 
 TEST_F(DevToolsInGameTest, TheRewardToolsShowWithoutGranting) {
   SkipTo(Scenes::MainMenu);
-  if (!Templates().MessageRewardItem) GTEST_SKIP() << "needs the reward windows";  // UNTIL-LANDED
   const auto tools = Build("Tools").With<TestDebug>().With<RewardClassTest>().Spawn();
   EXPECT_FALSE(tools->Get<TestDebug>()->GenerateRewardsFromID().empty());
   tools->Get<TestDebug>()->ShowDrop();

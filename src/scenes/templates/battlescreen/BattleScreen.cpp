@@ -4,6 +4,7 @@
 #include "scenes/common/SceneParts.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/templates/effects/WidgetTemplates.hpp"
+#include "scenes/templates/results/ResultTemplates.hpp"
 
 namespace driftshot {
 
@@ -12,7 +13,7 @@ Builder BattleScreen() {
   return Kit::ScreenCanvas("InGameMenu", CanvasOrders::Menu)
       .With<CanvasGroup>()
       .Into(group)
-      .Children({BattleTopBarPanel(), BattleControlsPanel(), NotificationLine()})
+      .Children({BattleTopBarPanel(), BattleControlsPanel(), MatchEndPanel(), NotificationLine()})
       .With<InGameMenu>([&](InGameMenu& menu) {
         menu.m_Group = group;
         menu.tempButtonBackground = {Kit::ButtonSprite(Tone::Blue), Kit::ButtonSprite(Tone::Gold)};

@@ -1,0 +1,138 @@
+// The daily loot box on the match's last screen.
+
+#include <fmt/format.h>
+
+#include "battle/screen/InGameMatchEndComponent.hpp"
+#include "core/events/Cues.hpp"
+#include "core/locale/LocaleManager.hpp"
+#include "core/menus/Menu.hpp"
+#include "data/Locate.hpp"
+#include "data/facade/GameServiceController.hpp"
+#include "data/missions/MissionsManager.hpp"
+#include "data/rewards/RewardsManager.hpp"
+#include "effects/widgets/NotificationPanel.hpp"
+#include "effects/widgets/WaitTransactionController.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/UiTweens.hpp"
+#include "home/cells/ItemCells.hpp"
+
+namespace driftshot {
+namespace {
+
+using enum GameTools::BaseColorType;
+constexpr auto kRoulette = RewardsManager::RewardPopupStyles::Roulette;
+
+void StopWaiting() { WaitTransactionController::Instance().StopMessage(); }
+
+}  // namespace
+
+std::string HoursAndMinutes(TimeSpan time) {
+  const std::chrono::hh_mm_ss clock(std::max(time, TimeSpan::zero()));
+  return fmt::format("{:02}h:{:02}m", clock.hours().count(), clock.minutes().count());
+}
+
+void InGameMatchEndComponent::BindLootBox() {
+  m_LootInfoLayout = Find<RectTransform>("LootInfoLayout");
+  m_LootInfoCanvasGroup = Find<CanvasGroup>("LootInfoLayout");
+  m_GetFreeBtn = BindButton("GetFreeBtn", {this, &InGameMatchEndComponent::WatchAdForReward});
+  m_GetFreeButtonBackground = m_GetFreeBtn->Object().GetInChildren<BaseItemCell_V2>(Inactive::Include);
+  GetFreeButtonText = Find<Label>("GetFreeButtonText");
+  m_RewardBoxImg = Find<Image>("RewardBoxImg");
+  m_AdIcon = Find<RectTransform>("AdIcon");
+  m_LootboxRemainingText = Find<Label>("LootboxRemainingText");
+  m_RemainTimeText = Find<Label>("RemainTimeText");
+}
+
+void InGameMatchEndComponent::CheckForLootBox(bool claimed) {
+  m_LootInfoCanvasGroup->SetAlpha(0.f);
+  Locate::Services().IsLootBoxReady(
+      [this, claimed](const LootBoxReadyResult& result) { SetLootBoxState(m_won, &result, claimed); },
+      [this](const GameServiceError&) { SetLootBoxState(m_won, nullptr, false); });
+}
+
+void InGameMatchEndComponent::SetLootBoxState(bool isWin, const LootBoxReadyResult* result, bool claimed) {
+  if (!PanelObj || !m_LootInfoLayout) return;
+  m_GetFreeBtn->Object().SetActive(isWin && result);
+  m_LootboxRemainingText->Object().SetActive(result && result->Capacity != 0);
+  if (!result) return m_LootInfoCanvasGroup->SetAlpha(1.f);
+
+  TweenAlpha(m_LootInfoCanvasGroup, 1.f, 0.1f).From(0.f);
+  PunchScale(m_LootInfoLayout->Object(), 0.2f, 0.2f);
+  m_LootboxRemainingText->SetText(fmt::format("{}/{}", result->UsedCount, result->Capacity));
+  m_RewardBoxImg->SetGreyscale(!isWin);
+  m_AdIcon->Object().SetActive(false);
+  if (!isWin) return;
+  if (claimed) return ShowBoxClaimed();
+  ShowBoxOnOffer(result->IsReady);
+}
+
+void InGameMatchEndComponent::ShowBoxClaimed() {
+  GetFreeButtonText->Object().SetActive(true);
+  LocaleManager::SetLocaText(GetFreeButtonText, "GENERAL_Success", "Claimed");
+  m_GetFreeBtn->SetInteractable(false);
+  m_GetFreeButtonBackground->SetColor(ORANGE);
+}
+
+void InGameMatchEndComponent::ShowBoxOnOffer(bool ready) {
+  m_GetFreeBtn->SetInteractable(ready);
+  m_GetFreeButtonBackground->SetColor(ready ? ORANGE : GREY);
+  GetFreeButtonText->Object().SetActive(ready);
+  m_RemainTimeText->Object().SetActive(!ready);
+  if (!ready)
+    m_RemainTimeText->SetText(
+        HoursAndMinutes(MissionsManager::Instance().ReturnMissionRemainingTime(TimeScope::Daily)));
+}
+
+void InGameMatchEndComponent::WatchAdForReward() {
+  KillTweens();
+  OnAdCompletedSuccessfully();
+  RaiseCue(m_GetFreeBtn, Cues::OnButtonPressed);
+}
+
+void InGameMatchEndComponent::OnAdCompletedSuccessfully() {
+  if (std::exchange(m_GotLootBox, true)) return;
+  m_GetFreeBtn->SetInteractable(false);
+
+  const auto onOpened = [this](const LootBoxResult& result, const RewardList& rewards) {
+    StopWaiting();
+    SaveRewardResult(result);
+    UpdateCurrencyTexts();
+    RewardsManager::Instance().ShowRewards(kRoulette, rewards, {}, {});
+    CheckForLootBox(true);
+  };
+  Locate::Services().OpenLootBox(onOpened, [this](const GameServiceError&) {
+    StopWaiting();
+    const auto notice = p_ParentMenu->Object().GetInChildren<NotificationPanel>(Inactive::Include);
+    notice->SetNotification("Please try again.", [this] { LoseGoToMainMenu(); });
+  });
+}
+
+void InGameMatchEndComponent::OnAdDoubleRewardSuccess() {
+  if (!m_LootResult || std::exchange(m_GotDoubleReward, true)) return;
+  m_LootResult->Amount *= 2;
+
+  const auto doubled = std::make_shared<ItemReward>();
+  doubled->Amount = m_LootResult->Amount;
+  doubled->IconPath = m_LootResult->Icon;
+  RewardsManager::Instance().ShowNormalRewardPopUp(doubled);
+
+  const auto onDoubled = [this] {
+    StopWaiting();
+    UpdateCurrencyTexts();
+  };
+  Locate::Services().DoubleLootBoxReward(onDoubled, [](const GameServiceError&) { StopWaiting(); });
+}
+
+void InGameMatchEndComponent::ShowLootBox(const LootBoxResult& lootboxResult) {
+  const auto item = GameServiceController::api().ConvertCatalogItemToReward(lootboxResult.ItemId);
+  m_BaseRewardList = {std::make_shared<BoxReward>(BoxRewardType::LootBox, item)};
+  RewardsManager::Instance().ShowRewards(kRoulette, m_BaseRewardList, {}, [this] { ClaimX2(); });
+  CheckForLootBox(false);
+}
+
+void InGameMatchEndComponent::OnAdFail() { StopWaiting(); }
+
+}  // namespace driftshot

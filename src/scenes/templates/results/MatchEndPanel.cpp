@@ -1,0 +1,145 @@
+#include "battle/setup/PlayerPersonalInfo.hpp"
+#include "core/tools/GameTools.hpp"
+#include "effects/currency/CurrenciesUI.hpp"
+#include "scenes/kit/Festive.hpp"
+#include "scenes/kit/IdleMotion.hpp"
+#include "scenes/kit/Kit.hpp"
+#include "scenes/kit/LivingWidgets.hpp"
+#include "scenes/templates/results/ResultTemplates.hpp"
+
+namespace driftshot {
+namespace {
+
+constexpr Vec2 kTileSize{330.f, 350.f};
+constexpr float kButtonHeight = 132.f;
+/// The card and the purse wait this far above their places.
+constexpr float kParked = 260.f;
+
+Builder PlayerCard() {
+  constexpr Vec2 kSize{530.f, 160.f};
+  Kit::Style name = Kit::Display(44).Left();
+  name.richText = false;
+
+  const Builder root = Kit::Box("PlayerPersonalInfo", Centre(0, kParked).Size(kSize)).With<PlayerPersonalInfo>();
+  PlayerPersonalInfo& card = *root.Get<PlayerPersonalInfo>();
+  root.Children({
+      Kit::Capsule("Plate", Left(90, 22).Size(440, 88), "Kit/Panel/Track", 88)
+          .Child(Kit::Text("Username", Stretch(84, 4, 104, 4), "", name).Into(card.Username))
+          .Child(Kit::Picture("Flag", Right(-26, 0).Size(70, 54)).Into(card.Flag)),
+      LevelProgress(BottomLeft(160, 0).Size(360, 52)),
+      Kit::Portrait("Avatar", Left().Size(160)).Link("Icon", card.UserIcon),
+      Kit::Picture("LevelIcon", BottomLeft(102, -18).Size(88)).Into(card.LevelIcon),
+  });
+  return Kit::Box("CardPlace", TopLeft(28, -20).Size(kSize)).Child(root);
+}
+
+Builder Purse() {
+  constexpr Vec2 kSize{590.f, 96.f};
+  CurrenciesUISettings parts;
+  const Builder block = Kit::Box("CurrenciesUI", Centre(0, kParked).Size(kSize))
+                            .Children({
+                                Kit::CurrencyPill("Coins", Centre(-140, 0).Size(280, 72), "SpriteBase/Currencies/SC")
+                                    .Link("Text", parts.ScText)
+                                    .Rename("Icon", "CoinIconSC"),
+                                Kit::CurrencyPill("Diamonds", Centre(170, 0).Size(240, 72), "SpriteBase/Currencies/HC")
+                                    .Link("Text", parts.HcText),
+                            });
+  return Kit::Box("PursePlace", TopRight(-32, -30).Size(kSize)).Child(block.With<CurrenciesUI>(parts));
+}
+
+/// An emblem that stands behind a ribbon.
+Builder Verdict(std::string name, const Builder& light, const Sprite& emblem, const Caption& title, Tone tone) {
+  return Kit::Box(std::move(name), Centre(0, 170).Size(0.f))
+      .Children({
+          light,
+          Kit::Box("EmblemPlace", Bottom(0, 40).Size(emblem.Size() * 0.92f))
+              .With<Kit::Entrance>({.delay = 0.12f})
+              .Child(Kit::Picture("Emblem", Stretch().Pivot(0.5f, 0.f), emblem)
+                         .With<Kit::IdleMotion>({.rock = 1.5f, .pulse = 0.015f})),
+          Kit::Ribbon("Ribbon", Centre().Size(860, 164), title, tone).With<Kit::Entrance>({}),
+      });
+}
+
+Builder Tile(std::string name, Tone tone, const Caption& title) {
+  return Kit::Picture(std::move(name), Centre().Size(kTileSize), Kit::CellSprite(tone))
+      .Child(Kit::Picture("Glow", Centre(0, 10).Size(300), "Kit/Shape/Glow", kWhite.WithAlpha(0.55f)))
+      .Child(Kit::Text("Title", TopBand(56, 24).Shifted(0, -14), title, Kit::Display(38)));
+}
+
+Builder Amount(std::string name) {
+  return Kit::Text(std::move(name), BottomBand(96, 24).Shifted(0, 26), "", Kit::Display(80));
+}
+
+Builder CoinsTile() {
+  return Tile("CoinsTile", Tone::Gold, Loc("GENERAL_Coins"))
+      .Children({Kit::Picture("SoftCurrencyIcon", Centre(0, 26).Size(220, 178), "SpriteBase/Piles/Coins2"),
+                 Amount("SoftCurText")})
+      .With<Kit::Entrance>({.delay = 0.25f});
+}
+
+Builder ScoreTile() {
+  const Color unseen = kWhite.WithAlpha(0.f);
+  return Tile("ScoreTile", Tone::Blue, Loc("RESULT_SCORE"))
+      .Children({
+          Kit::Picture("ScoreCurrencyIcon", Centre(0, 26).Size(160), "SpriteBase/Currencies/ST"),
+          Amount("ScoreCurText"),
+          Kit::Box("Extra", Centre(124, 128).Size(0.f))
+              .Angle(10.f)
+              .With<Kit::IdleMotion>({.pulse = 0.07f, .period = 0.5f})
+              .Child(Kit::Picture("SpecialShotScoreStarUI", Centre().Size(140), Kit::Icon("Star"), unseen))
+              .Child(
+                  Kit::Text("SpecialShotScoreText", Centre(0, -4).Size(170, 60), "", Kit::Display(46).Tinted(unseen))),
+      })
+      .With<Kit::Entrance>({.delay = 0.37f});
+}
+
+Builder LootBoxTile() {
+  const Kit::Widget open = Kit::TextButton("GetFreeBtn", Bottom(0, 26).Size(280, 100), Tone::Orange, Loc("RESULT_OPEN"))
+                               .Rename("Text", "GetFreeButtonText")
+                               .Holding({
+                                   Kit::Text("RemainTimeText", Stretch(24, 6, 24, 20), "", Kit::Display(42)).Hidden(),
+                                   Kit::Picture("AdIcon", Left(20, 6).Size(60), Kit::Icon("Video")).Hidden(),
+                               });
+  const Builder tile =
+      Tile("LootInfoLayout", Tone::Purple, Loc("HC_PACK_LOOTBOX"))
+          .With<CanvasGroup>()
+          .Children({
+              Kit::Picture("RewardBoxImg", Centre(0, 24).Size(190), "SpriteBase/LootBox/LootBox")
+                  .With<Kit::IdleMotion>({.rock = 4.f, .period = 1.4f}),
+              Kit::Text("LootboxRemainingText", CentredOn({1.f, 1.f}, -20, 0).Size(110, 56), "", Kit::Display(42)),
+              Kit::Recolourable(open, GameTools::BaseColorType::ORANGE),
+          });
+  return Kit::Box("LootBoxTile", Centre().Size(kTileSize)).Child(tile).With<Kit::Entrance>({.delay = 0.49f});
+}
+
+Builder WayOn(std::string name, float width, Tone tone, std::string_view icon, std::string key) {
+  return Kit::IconTextButton(std::move(name), Sized(width, kButtonHeight), tone, Kit::Icon(icon), Loc(std::move(key)))
+      .With<Kit::Entrance>({.delay = 0.6f, .stagger = 0.08f});
+}
+
+}  // namespace
+
+Builder MatchEndPanel() {
+  const Place light = Centre(0, 150).Size(1000);
+  return Kit::Box("InGameMatchEndComponent")
+      .Hidden()
+      .Children({
+          Kit::Backdrop("Backdrop", 0.66f),
+          Verdict("WinUI", Kit::Halo("Halo", light), "SpriteBase/Results/Cup", Loc("RESULT_VICTORY"), Tone::Green),
+          Verdict("LoseUI", Kit::Picture("Gloom", light, "Kit/Shape/Glow", Palette::Blue.WithAlpha(0.3f)),
+                  "SpriteBase/Results/Wreck", Loc("RESULT_DEFEAT"), Tone::Red),
+          Kit::Row("Winnings", Centre(0, -112).Size(1200, kTileSize.y), 36)
+              .Children({CoinsTile(), ScoreTile(), LootBoxTile()}),
+          Kit::Row("WaysOn", Centre(0, -410).Size(1600, kButtonHeight), 32)
+              .Children({
+                  WayOn("GoToMainMenuButton", 370, Tone::Blue, "Home", "RESULT_HOME"),
+                  WayOn("ReplayButton", 430, Tone::Blue, "Replay", "RESULT_REPLAY"),
+                  WayOn("PlayButton", 500, Tone::Green, "Play", "RESULT_NEXT_MATCH"),
+              }),
+          Kit::SafeBox().Children({PlayerCard(), Purse()}),
+          Kit::Box("Left", BottomLeft().Size(0.f)).Child(Kit::ConfettiCannon("Confetti", Centre(), 60.f, false)),
+          Kit::Box("Right", BottomRight().Size(0.f)).Child(Kit::ConfettiCannon("Confetti", Centre(), 120.f, false)),
+      });
+}
+
+}  // namespace driftshot

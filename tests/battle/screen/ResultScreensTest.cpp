@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "battle/screen/InGameMatchEndComponent.hpp"
+#include "battle/screen/LoadingVsMenu.hpp"
+#include "battle/screen/widgets/ProgressLevelUI.hpp"
+#include "battle/setup/MatchKeys.hpp"
+#include "data/Locate.hpp"
+#include "data/facade/GameServiceController.hpp"
+#include "data/player/PlayerDataSO.hpp"
+#include "engine/ui/Ui.hpp"
+#include "scenes/templates/results/ResultTemplates.hpp"
+#include "support/GameTest.hpp"
+
+namespace driftshot {
+namespace {
+
+using namespace std::chrono_literals;
+using ResultScreensTest = GameTest;
+
+TEST(ResultRulesTest, TheWaitForTheNextBoxNeverReadsBelowZero) {
+  EXPECT_EQ(HoursAndMinutes(5h + 7min + 59s), "05h:07m");
+  EXPECT_EQ(HoursAndMinutes(-90min), "00h:00m");
+}
+
+TEST(ResultRulesTest, AFlagIsTheFirstWhoseRunningChanceReachesTheRoll) {
+  const LoadingVsMenu::FlagAI table[] = {{"US", 60.f}, {"Rest", 10.f}, {"DE", 10.f}, {"Rest", 20.f}};
+  EXPECT_EQ(LoadingVsMenu::FlagForRoll(table, 60), &table[0]);
+  EXPECT_EQ(LoadingVsMenu::FlagForRoll(table, 61), &table[2]);
+  EXPECT_EQ(LoadingVsMenu::FlagForRoll(table, 81), nullptr);
+}
+
+TEST_F(ResultScreensTest, AMadeUpOpponentIsNearThePlayersLevel) {
+  SkipTo(Scenes::MainMenu);
+  VersusLoadingScreen().Spawn();
+  for (const auto& [level, expected] : {std::pair{1, std::set{1, 2}}, {10, {8, 9, 10}}}) {
+    Player().SetPlayerLvl(level, false);
+    std::set<int> seen;
+    for (int draw = 0; draw < 60; ++draw) {
+      LoadingVsMenu::Instance()->SetRandomAiInfos();
+      seen.insert(Store().GetInt(MatchKeys::kLevel));
+    }
+    EXPECT_EQ(seen, expected);
+  }
+}
+
+TEST_F(ResultScreensTest, TheLevelBarCountsUpFromNothingAndIsFullAtTheTop) {
+  SkipTo(Scenes::MainMenu);
+  const auto bar = LevelProgress(Centre().Size(320, 46)).Spawn()->Get<ProgressLevelUI>();
+  RunFor(0.1f);
+  Locate::Services().GetStatistics()->Level = 4;
+  Player().SetScore(1500 + 475);
+  bar->ShowAndAnimate(true);
+  EXPECT_EQ(bar->progressText->Text(), "0/950");
+  RunFor(2.f);
+  EXPECT_EQ(bar->progressText->Text(), "475/950");
+  EXPECT_FLOAT_EQ(bar->fillImage->FillAmount(), 0.5f);
+
+  Locate::Services().GetStatistics()->Level = 11;
+  bar->ShowAndAnimate(true);
+  RunFor(2.f);
+  EXPECT_EQ(bar->progressText->Text(), "");
+  EXPECT_FLOAT_EQ(bar->fillImage->FillAmount(), 1.f);
+}
+
+}  // namespace
+}  // namespace driftshot

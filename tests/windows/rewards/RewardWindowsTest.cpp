@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "core/menus/PopUpManager.hpp"
+#include "data/Locate.hpp"
+#include "data/design/TemplateList.hpp"
+#include "data/facade/GameServiceController.hpp"
+#include "data/rewards/RewardsManager.hpp"
+#include "engine/ui/Ui.hpp"
+#include "support/GameTest.hpp"
+#include "tutorial/badges/HighlighterManager.hpp"
+#include "windows/rewards/LootboxSlot.hpp"
+#include "windows/rewards/MessageRandomRoullete.hpp"
+#include "windows/rewards/MessageRewardPopUpSmall.hpp"
+#include "windows/rewards/MessageRewardedItem.hpp"
+#include "windows/rewards/PackItemDataCell.hpp"
+
+namespace driftshot {
+namespace {
+
+class RewardWindowsTest : public GameTest {
+ protected:
+  RewardWindowsTest() {
+    SkipTo(Scenes::MainMenu);
+    PopUps().CloseAllPopUps();
+    RunFor(0.5f);
+  }
+
+  template <class Window>
+  static Ref<Window> Open(const Template& window) {
+    return PopUps().Show<Window>(window, {}, false);
+  }
+
+  static std::shared_ptr<BoxReward> BoxOfCoins(BoxRewardType type) {
+    const auto coins = std::make_shared<ItemReward>(ItemRewardType::SC);
+    coins->Name = "The prize";
+    return std::make_shared<BoxReward>(type, coins);
+  }
+
+  int calls = 0;
+  Action count = [this] { ++calls; };
+};
+
+TEST_F(RewardWindowsTest, EveryKindOfBoxStopsWithItsPrizeUnderTheNeedleAndThenMovesOn) {
+  using enum BoxRewardType;
+  for (const auto& [type, slots] : {std::pair{LootBox, 36}, {BoosterBox, 24}, {SkinBox, 31}, {WeaponBox, 30}}) {
+    SCOPED_TRACE(EnumName(type));
+    calls = 0;
+    const auto roulette = Open<MessageRandomRoullete>(Templates().MessageRandomRullete);
+    roulette->SetData(BoxOfCoins(type), count);
+    RunFor(5.f);
+
+    const SceneObject& won = roulette->m_CorrectWinSlot->Object();
+    EXPECT_EQ(roulette->Container->Object().ChildCount(), slots);
+    EXPECT_EQ(won.SiblingIndex(), slots - slots / 3);
+    EXPECT_EQ(won.Get<LootboxSlot>()->Title->Text(), "The prize");
+    EXPECT_NEAR(roulette->Center->Object().ToLocal(won.Position2D()).x, 0.f, 0.5f);
+    EXPECT_EQ(calls, 0);
+    RunFor(1.6f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(roulette);
+  }
+}
+
+TEST_F(RewardWindowsTest, ARouletteThatIsEmptyOrClosedEarlyLeadsNowhere) {
+  const auto empty = Open<MessageRandomRoullete>(Templates().MessageRandomRullete);
+  empty->SetData(std::make_shared<BoxReward>(), count);
+  const auto closed = Open<MessageRandomRoullete>(Templates().MessageRandomRullete);
+  closed->SetData(BoxOfCoins(BoxRewardType::LootBox), count);
+  RunFor(1.f);
+  EXPECT_FALSE(empty);
+  PopUps().CloseAllPopUps();
+  RunFor(7.f);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(RewardWindowsTest, TheListBadgesItsItemsAndIsOnlyLeftByAnAnswer) {
+  const std::string booster = Locate::Services().GetUserBoosterList().back()->ItemId;
+  const std::vector<PackItemsData> items{{.RemainingUses = 3, .itemOriginalID = booster, .itemType = "Booster"},
+                                         {.itemOriginalID = "SC", .itemType = "SC"}};
+  const auto list = Open<MessageRewardedItem>(Templates().MessageRewardItem);
+  list->SetData(items, {}, count, false, "Yours", "Next", "Claim");
+  RunFor(1.f);
+
+  const auto cells = list->Object().GetAllInChildren<PackItemDataCell>();
+  EXPECT_EQ(cells.at(0)->ItemAmount->Text(), "x3");
+  EXPECT_FALSE(cells.at(1)->ItemAmount->Object().IsActive());
+  EXPECT_FALSE(list->RotatingShine->Object().IsActive());
+  EXPECT_TRUE(HighlighterManager::Instance().NotificationIDs().Find(booster));
+  EXPECT_FALSE(HighlighterManager::Instance().NotificationIDs().Find("SC"));
+  EXPECT_FALSE(list->OverlayButton || list->ExitButton) << "The league's prize is granted by the next button";
+
+  Tap("NextButton");
+  RunFor(0.5f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(list);
+}
+
+TEST_F(RewardWindowsTest, TheSmallGiftFliesOnceHoweverOftenItIsPressed) {
+  const auto target = Ui("Target", Centre()).Spawn({.parent = PopUps().Object()})->Get<RectTransform>();
+  const auto gift = Open<MessageRewardPopUpSmall>(Templates().MessageRewardPopUpSmall);
+  gift->SetData(MessageRewardPopUpSmall::IconType::Booster, 3, target, Vec2(0.f), count, "For you");
+  for (int press = 0; press < 3; ++press) {
+    gift->PositiveButton->onClick.Invoke();
+    RunFor(0.03f);
+  }
+  EXPECT_EQ(calls, 0);
+  RunFor(1.f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(gift);
+}
+
+TEST_F(RewardWindowsTest, ALootBoxListsNothingButWhatItGrants) {
+  for (int box = 0; box < 60; ++box) {
+    Locate::Services().OpenLootBox([](const LootBoxResult& granted, const RewardList& shown) {
+      const ItemRewardList listed = RewardsManager::Instance().ReturnFinalItemRewardList(shown);
+      ASSERT_EQ(listed.size(), 1u);
+      EXPECT_EQ(listed.front()->Amount, granted.Amount);
+    });
+  }
+}
+
+}  // namespace
+}  // namespace driftshot
