@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singletons/SingletonObj.hpp"
+#include "data/catalog/ItemKinds.hpp"
 #include "home/HomeScreenTopBarComponent.hpp"
 
 namespace driftshot {
@@ -11,6 +12,7 @@ class TutorialFocusHelper : public SingletonObj<TutorialFocusHelper> {
   void ShowEditRaftButtonFocus(Action /*OnFinish*/, float /*Delay*/) {}
   void ShowArsenalFocus(Action /*OnFinish*/, float /*Delay*/) {}
   void ShowMissionsFocus(Action /*OnFinish*/, float /*Delay*/) {}
+  void ShowArsenalMenuItem(Action /*OnFinish*/, ItemType, bool /*withTemplate*/, float /*Delay*/) {}
   void ShowMenuButton(Action /*OnFinish*/, Action /*OnFinish2*/, HomeScreenTopBarComponent::SlideMenuItem,
                       ChildAlignment) {}
 };

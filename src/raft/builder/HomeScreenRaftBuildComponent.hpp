@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/menus/MenuComponent.hpp"
+#include "data/catalog/ItemKinds.hpp"
 #include "home/HomeScreenMenu.hpp"
 
 namespace driftshot {
@@ -29,6 +30,11 @@ class HomeScreenRaftBuildComponent : public MenuComponent {
   void SetCurrentRaftBuildItem(Ref<SceneObject>) {}
   void SendMessageToRaftBuildScroller(DragStep, const PointerEvent&) {}
 
+  void ViewInfoShopPanel(const std::string&, const std::string&, int, const std::string&, bool, bool) {}
+  void ShowRaftInfoOnly(bool) {}
+  void ShowStickersInfoOnly(bool) {}
+
+  RaftPieceMaterial m_CurrentRaftMaterial{};
   int m_CostAmount = 0;
   std::vector<Ref<SceneObject>> m_RaftPiecesOnRaftObj;
 };

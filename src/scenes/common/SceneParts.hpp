@@ -7,6 +7,7 @@ namespace driftshot {
 /// The order of the screen canvases within their sorting layer.
 namespace CanvasOrders {
 inline constexpr int Menu = 0;
+inline constexpr int ItemInfo = 500;
 inline constexpr int PopUps = 1000;
 inline constexpr int Debug = 2000;
 inline constexpr int Fader = 3000;

@@ -1,8 +1,218 @@
+#include "home/arsenal/InfoUI.hpp"
+#include "scenes/common/SceneParts.hpp"
 #include "scenes/home/HomePanels.hpp"
 #include "scenes/kit/Kit.hpp"
+#include "scenes/kit/LivingWidgets.hpp"
+#include "scenes/kit/PopIn.hpp"
+#include "scenes/templates/arsenal/ArsenalTemplates.hpp"
+#include "scenes/templates/arsenal/InventoryGrid.hpp"
 
 namespace driftshot {
+namespace {
 
-Builder ArsenalPanel() { return Kit::SafeBox("HomeScreenArsenalDressRoomPanelComponent"); }
+constexpr int kCrewSize = 3;
+constexpr int kCellsPerRow = 3;
+/// What the top bar and the title take.
+constexpr float kHeaderHeight = 160.f;
+constexpr float kInventoryWidth = 700.f;
+constexpr float kInfoBarHeight = 250.f;
+constexpr Vec2 kTabSize{158.f, 140.f};
+constexpr Vec2 kFamilyTabSize{112.f, 116.f};
+constexpr Vec2 kBerthSize{300.f, 470.f};
+
+Builder CabinWall() {
+  // Far enough to pass under any notch.
+  const Place beyond = Stretch(-200);
+  return Kit::Box("CabinWall", beyond)
+      .With<Image>({.sprite = "Arsenal/Wall", .mode = DrawMode::Tiled})
+      .Child(Kit::Wash("Shade", Stretch(), Palette::Outline.WithAlpha(0.6f), "Kit/Shape/Fade"));
+}
+
+Builder Header() {
+  return Kit::Box("Header", TopLeft(28, -20).Size(700, 128))
+      .Children({
+          Kit::IconButton("BackToHomeScreenButton", Left().Size(124, 128), Tone::Blue, Kit::Icon("ArrowLeft")),
+          Kit::Text("Title", Stretch(150, 0, 0, 10), Loc("HOME_Arsenal"), Kit::Display(76).Left()),
+      });
+}
+
+// The inventory
+
+Builder MainTab(const std::string& name, Sprite icon, BadgeTag badge) {
+  return Kit::Tab(name + "TabToggle", Sized(kTabSize.x, kTabSize.y), {}, {}, Tone::Gold, Tone::Purple)
+      .Holding({Kit::Picture("Icon", Stretch(16, 10, 16, 50), icon),
+                Kit::Text("Text", BottomBand(40, 8).Shifted(0, 16), Loc("ARSENAL_" + name), Kit::Display(30))})
+      .Child(Kit::MenuBadge(badge));
+}
+
+Builder FamilyTab(std::string name, WeaponType family, BadgeTag badge) {
+  return Kit::Tab(std::move(name), Sized(kFamilyTabSize.x, kFamilyTabSize.y), {}, BallOf(family), Tone::Gold,
+                  Tone::Purple)
+      .Child(Kit::MenuBadge(badge));
+}
+
+Builder FamilyTabs() {
+  const float height = 4.f * (kFamilyTabSize.y + 12.f);
+  return Kit::Column("LeftWeaponTabs", TopLeft(-kFamilyTabSize.x - 8.f, -176).Size(kFamilyTabSize.x, height), 12.f)
+      .With<ToggleGroup>()
+      .Children({
+          FamilyTab("ToggleTennis", WeaponType::TENNIS, BadgeTag::Arsenal_Tennis),
+          FamilyTab("ToggleAcid", WeaponType::ACID, BadgeTag::Arsenal_Acid),
+          FamilyTab("ToggleFire", WeaponType::FIRE, BadgeTag::Arsenal_Fire),
+          FamilyTab("ToggleCannon", WeaponType::CANNON, BadgeTag::Arsenal_Cannon),
+      });
+}
+
+Builder Shelf(const std::string& name) {
+  return Kit::Box(name + "Inventory").Child(InventoryGrid(name + "Scroller", Stretch(10, 6), kCellsPerRow));
+}
+
+Builder Inventory() {
+  // It says that the family on show has something new, which may be scrolled out of sight.
+  const Builder familyBadge = Kit::Box("HighlightNotificaton_Weapon")
+                                  .With<CanvasGroup>({.alpha = 0.f})
+                                  .Child(Kit::MenuBadge(BadgeTag::Arsenal_Weapons));
+  const Place place = Span({1.f, 0.f}, {1.f, 1.f})
+                          .Size(kInventoryWidth, -kHeaderHeight - 20.f)
+                          .Shifted(-kInventoryWidth / 2.f - 24.f, 10.f - kHeaderHeight / 2.f);
+  return Kit::Panel("InventoryPanel", place, Kit::Surface::Plum)
+      .Children({
+          Kit::Panel("Well", Stretch(20, 172, 20, 30), Kit::Surface::PlumWell)
+              .Children({Shelf("Boosters"), Shelf("Weapons").Child(familyBadge), Shelf("Skins"), Shelf("Emojies")}),
+          Kit::TabRow("InventoryButtonsPanel", TopBand(kTabSize.y).Shifted(0, -22), 8.f)
+              .Children({
+                  MainTab("Boosters", "SpriteBase/Items/rocket", BadgeTag::Arsenal_Booster),
+                  MainTab("Weapons", "SpriteBase/Weapons/tennis/tennis_0", BadgeTag::Arsenal_Weapons),
+                  MainTab("Skins", Kit::Icon("Crew"), BadgeTag::Arsenal_Crew),
+                  MainTab("Emojies", Kit::Icon("Emoji"), BadgeTag::Arsenal_Emojies),
+              }),
+          FamilyTabs(),
+          Kit::Box("GoToTechTree"),
+      });
+}
+
+// The slots and the crew
+
+Kit::Widget SlotRow(std::string name, const char* hintKey) {
+  return Kit::Box(std::move(name))
+      .Child(Kit::Text("Hint", Centre(0, 290).Size(1020, 60), Loc(hintKey), Kit::Display(40)));
+}
+
+/// A rack with anchors for slots, three to a line.
+Builder Rack(const std::string& anchorName, int slots, float scale) {
+  constexpr int kPerLine = 3;
+  constexpr Vec2 kPitch{232.f, 256.f};
+  const int lines = slots / kPerLine;
+  const Vec2 size = Vec2(kPerLine, lines) * kPitch * scale + Vec2(90.f, 80.f);
+  const Builder rack = Kit::Panel("Rack", Centre(0, -30).Size(size), Kit::Surface::Window);
+  for (int i = 0; i < slots; ++i) {
+    const Vec2 cell(static_cast<float>(i % kPerLine - 1),
+                    static_cast<float>(lines - 1) / 2.f - static_cast<float>(i / kPerLine));
+    const Vec2 at = cell * kPitch * scale;
+    rack.Child(Kit::Box(anchorName + std::to_string(i), Centre(at.x, at.y + 8.f)).Scale(scale));
+  }
+  return rack;
+}
+
+Place BerthPlace(int crewId) { return Centre(340.f * static_cast<float>(crewId - 1), -20).Size(kBerthSize); }
+
+Builder Berth(int crewId) {
+  const std::string number = std::to_string(crewId);
+  return Kit::Box("Berth" + number, BerthPlace(crewId))
+      .Children({
+          Kit::Wash("Lamplight", Centre(0, 30).Size(460, 560), Palette::Cream.WithAlpha(0.4f), "Kit/Shape/Glow"),
+          Kit::Rays("CrewBg" + number, Centre(0, 50).Size(440)).Hidden(),
+          Kit::Picture("Plinth", Bottom(0, 14).Size(260, 130), "Arsenal/Plinth"),
+          Kit::Box("Char" + number, Centre(-6, 8)).With<Canvas>({.sealed = true}).Child(Build("Stand").Scale(1.5f)),
+      });
+}
+
+/// It covers the berth, which swells with it.
+Builder CrewSlot(const std::string& name, int crewId, const Builder& berth, bool showsBall) {
+  const Kit::Widget slot = Kit::Box(name + std::to_string(crewId), Centre().Size(kBerthSize));
+  if (showsBall) slot.Child(Kit::Picture("Ball", Bottom(0, 4).Size(84)));
+  AsEquipSlot(slot, kBerthSize, berth.Object()).Get<EquipedUiItem>()->slotIndex = crewId;
+  return Kit::Box("SlotHolder", BerthPlace(crewId)).Child(slot);
+}
+
+Builder Stage() {
+  const Builder crew = Kit::Box("CharacterWorldPosPanel");
+  const Builder weapons = SlotRow("CharacterEquipedWeaponPanel", "ARSENAL_Hint_Weapons");
+  const Builder skins = SlotRow("CharacterEquipedSkinPanel", "ARSENAL_Hint_Skins");
+  for (int crewId = 0; crewId < kCrewSize; ++crewId) {
+    const Builder berth = Berth(crewId);
+    crew.Child(berth);
+    weapons.Child(CrewSlot("EquipedWeapon", crewId, berth, true));
+    skins.Child(CrewSlot("EquipedSkin", crewId, berth, false));
+  }
+  return Kit::Box("Stage", Stretch(20, kHeaderHeight, kInventoryWidth + 130.f, kInfoBarHeight + 20.f))
+      .Children({
+          crew,
+          weapons,
+          skins,
+          SlotRow("CharacterEquipedBoosterPanel", "ARSENAL_Hint_Boosters").Child(Rack("EquipedItemPos", 3, 1.3f)),
+          SlotRow("CharacterEquipedEmojiesPanel", "ARSENAL_Hint_Emojies").Child(Rack("EquipedEmojiPos", 6, 0.9f)),
+      });
+}
+
+// The info bar
+
+Builder AmountBar() {
+  return Kit::Box("SetAmountBar", TopRight().Size(350, 100))
+      .Children({
+          Kit::Capsule("Track", Centre(0, 2).Size(260, 66), "Kit/Panel/Track", 66)
+              .Child(Kit::Text("AmountText", Stretch(50, 0), "1", Kit::Display(46))),
+          Kit::RoundButton("DecreaseAmountBtn", Left().Size(96, 100), Tone::Blue, Kit::Icon("Minus")),
+          Kit::RoundButton("IncreaseAmountBtn", Right().Size(96, 100), Tone::Blue, Kit::Icon("Plus")),
+      });
+}
+
+Builder CostPanel() {
+  const Builder price = Kit::CurrencyPill("Cost", BottomRight(-366, 22).Size(220, 66), "SpriteBase/Currencies/SC")
+                            .Rename("Icon", "CurrencyIcon")
+                            .Rename("Text", "CostValueText");
+  const Builder buy = Kit::TextButton("BuyItemButton", BottomRight().Size(350, 104), Tone::Gold, Loc("ARSENAL_Buy"));
+  return Kit::Box("Offer", Stretch(0, 16, 26, 26)).Child(Kit::Box("CostPanel").Children({price, AmountBar(), buy}));
+}
+
+Builder Note(std::string name, const char* icon, const Caption& caption) {
+  return Kit::Box(std::move(name), Right(-26, 6).Size(350, 190))
+      .Children({Kit::Picture("Icon", Top().Size(110), Kit::Icon(icon)),
+                 Kit::Text("Text", BottomBand(76), caption, Kit::Body(38))});
+}
+
+Builder InfoBar() {
+  const Builder bar =
+      Kit::Panel("ArsenalItemInfo", Stretch(), Kit::Surface::Cream)
+          .With<Kit::PopIn>()
+          .Children({
+              Kit::Panel("Showcase", Left(24, 6).Size(220, 196), Kit::Surface::CreamWell)
+                  .Child(Kit::Picture("ItemDescriptionImage", Stretch(14))),
+              Kit::Text("ItemDisplayName", TopBand(66).Size(-660, 66).Shifted(-64, -20), "", Kit::Display(52).Left()),
+              Kit::Text("ItemExtraDescription", TopBand(50).Size(-660, 50).Shifted(-64, -84), "", Kit::Body(32).Left()),
+              Kit::RoundButton("InfoButton", BottomLeft(262, 24).Size(96, 100), Tone::Cyan, Kit::Icon("Info")),
+              CostPanel(),
+              Note("Owned", "Tick", Loc("GENERAL_Owned")),
+              Note("LevelNote", "Lock", ""),
+              Kit::IconButton("ItemDetonationButton", TopLeft().Size(96), Tone::Red, Kit::Icon("Bin")).Hidden(),
+          });
+  const Place place = BottomBand(kInfoBarHeight)
+                          .Size(-kInventoryWidth - 64.f, kInfoBarHeight)
+                          .Shifted(-kInventoryWidth / 2.f - 8.f, 20);
+  return Kit::Box("InfoDock", place)
+      .Child(
+          Kit::Panel("Vacant", Stretch(40, 60, 40, 60), Kit::Surface::PlumWell, kWhite.WithAlpha(0.55f))
+              .Child(Kit::Text("Hint", Stretch(30, 10), Loc("ARSENAL_Hint_Tap"), Kit::Body(38).Tinted(Palette::Cream))))
+      .Child(Kit::Box("InfoHolder").Child(bar));
+}
+
+}  // namespace
+
+Builder ArsenalPanel() {
+  return Kit::SafeBox("HomeScreenArsenalDressRoomPanelComponent")
+      .Children({CabinWall(), Header(), Stage(), Inventory(), InfoBar()});
+}
+
+Builder ItemInfoLayer() { return Kit::ScreenCanvas("InfoUI", CanvasOrders::ItemInfo).With<InfoUI>(); }
 
 }  // namespace driftshot

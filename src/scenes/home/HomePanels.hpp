@@ -18,6 +18,9 @@ Builder RankingPanel();
 /// The carriers of gifts, behind the panels.
 Builder GiftDeliveryLayer();
 
+/// The windows that explain the arsenal's items open on it; a root of the scene.
+Builder ItemInfoLayer();
+
 /// What guides a new player through these screens; a root of the scene.
 Builder Guidance();
 

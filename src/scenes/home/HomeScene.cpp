@@ -94,6 +94,7 @@ void BuildHomeScene(Scene& scene) {
   scene.Add(backdrop);
   scene.Add(Build("RaftStage").With<Kit::IdleMotion>({.sway = {0.f, 0.08f}, .period = 3.2f}).Child(raftPivot));
   scene.Add(HomeMenu(raftPivot.Object(), backdrop.Object()->FindChild("MapAssetsPivot")));
+  scene.Add(ItemInfoLayer());
   scene.Add(FlyingCurrencyLayer());
   scene.Add(Guidance());
   scene.Add(SceneFader());

@@ -18,6 +18,7 @@ TemplateList AllTemplates(std::shared_ptr<const WorldMap_SO> worlds) {
   AddBattleTemplates(list);
   AddBattleScreenTemplates(list);
   AddHomeTemplates(list);
+  AddArsenalTemplates(list);
   AddMessageTemplates(list);
   AddResultTemplates(list);
   AddRewardTemplates(list);

@@ -20,6 +20,7 @@ void AddWeaponTemplates(TemplateList& list);
 void AddBattleTemplates(TemplateList& list);
 void AddBattleScreenTemplates(TemplateList& list);
 void AddHomeTemplates(TemplateList& list);
+void AddArsenalTemplates(TemplateList& list);
 void AddMessageTemplates(TemplateList& list);
 void AddResultTemplates(TemplateList& list);
 void AddRewardTemplates(TemplateList& list);
