@@ -77,6 +77,8 @@ void HomeScreenTopBarComponent::SwitchTab(Ref<Toggle> tab, bool status, void (Ho
 }
 
 void HomeScreenTopBarComponent::OpenRaft(bool status) {
+  // This tab goes off before the next one asks to leave the builder, and a build with unpaid pieces is not saved.
+  if (!status && m_Home.GetCheckRaftBuildCoins(false) != 0) m_Home.DestroyUnpurchasedRaftPieces();
   if (m_Home.GetCrewCountOffRaft(false) > 0) return m_RaftToggle->SetInteractable(true);
   SwitchTab(m_RaftToggle, status, &HomeScreenMenu::ShowHomeScreenRaftBuildComponent);
   ShowUserInfo(!status);

@@ -13,6 +13,7 @@ class TutorialFocusHelper : public SingletonObj<TutorialFocusHelper> {
   void ShowArsenalFocus(Action /*OnFinish*/, float /*Delay*/) {}
   void ShowMissionsFocus(Action /*OnFinish*/, float /*Delay*/) {}
   void ShowArsenalMenuItem(Action /*OnFinish*/, ItemType, bool /*withTemplate*/, float /*Delay*/) {}
+  void ShowRaftMenuItem(Action /*OnFinish*/, ItemType, bool /*withTemplate*/, float /*Delay*/) {}
   void ShowMenuButton(Action /*OnFinish*/, Action /*OnFinish2*/, HomeScreenTopBarComponent::SlideMenuItem,
                       ChildAlignment) {}
 };

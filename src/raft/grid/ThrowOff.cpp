@@ -56,8 +56,8 @@ void ThrowOffRaft(Dragable& drag, float lifetime) {
   if (drag.Shape().hasOverhang) base->rightSlot->ArangeSlots();
 }
 
-void KnockCrewOff(BoatSlot& cell, SceneObject& member) {
-  cell.Empty();
+void KnockCrewOff(SceneObject& member) {
+  member.Get<Dragable>()->LeaveCells();
   SoundManager& sound = SoundManager::Instance();
   sound.PlayIndexSound(sound.UI_Sfx.GeneralUI, kThrowOffClip);
   Toss(LetFall(member));

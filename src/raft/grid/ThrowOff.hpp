@@ -5,7 +5,6 @@
 // How things leave a raft that is being built.
 namespace driftshot {
 
-class BoatSlot;
 class Body;
 class Dragable;
 
@@ -31,7 +30,7 @@ void Toss(Body& body);
 
 /// Frees its cells, tosses it, reports its leaving and settles the columns that it stood in.
 void ThrowOffRaft(Dragable& drag, float lifetime);
-/// Knocks a crew member out of the cell where a piece is about to go. Nothing settles.
-void KnockCrewOff(BoatSlot& cell, SceneObject& member);
+/// Knocks a crew member into the sea, from a cell or from beside the raft. Nothing settles.
+void KnockCrewOff(SceneObject& member);
 
 }  // namespace driftshot
