@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "data/Locate.hpp"
-#include "data/player/PlayerDataSO.hpp"
 #include "data/saves/DataController.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "playtest/Finding.hpp"
@@ -46,7 +45,9 @@ void Put(Playtester& tester, const Arguments& arguments) {
   tester.Wait(kLandingSeconds);
 }
 
-void TapListed(Playtester& tester, const Arguments& arguments) { tester.TapAt(ReachListItem(tester, arguments.Text(0))); }
+void TapListed(Playtester& tester, const Arguments& arguments) {
+  tester.TapAt(ReachListItem(tester, arguments.Text(0)));
+}
 
 void ExpectMarker(Playtester&, const Arguments& arguments) {
   const std::string shown(CellNamed(arguments.Text(0))->Object().Get<SpriteRenderer>()->GetSprite().Path());
@@ -60,11 +61,6 @@ void ExpectRaft(Playtester& tester, const Arguments& arguments) {
   if (DrawingOf(hull) != rows) throw PlaytestFailure(fmt::format("it is {}", fmt::join(DrawingOf(hull), " ")));
 }
 
-void ExpectCoins(Playtester&, const Arguments& arguments) {
-  const int coins = Locate::Player().SC();
-  if (coins != arguments.Integer(0)) throw PlaytestFailure(fmt::format("the player has {}", coins));
-}
-
 void GivePieces(Playtester&, const Arguments& arguments) {
   Locate::Data().UpdateInventory("RAFT_PIECE_" + arguments.Text(0), arguments.Integer(1), true);
 }
@@ -76,14 +72,14 @@ void ShowPreview(Playtester& tester, const Arguments&) {
 
 const ScriptCommand kCommands[] = {
     {"open-builder", "goes to the raft builder", [](Playtester& tester, const Arguments&) { OpenBuilder(tester); }},
-    {"put WHAT WHERE", "drags the end of a listed item's id, a COLUMN,ROW or raft:NAME to a COLUMN,ROW or the sea", Put},
+    {"put WHAT WHERE", "drags the end of a listed item's id, a COLUMN,ROW or raft:NAME to a COLUMN,ROW or the sea",
+     Put},
     {"carry WHAT WHERE", "the same without letting go", Carry},
     {"tap-listed ID", "taps the item of the builder's list whose id ends like that", TapListed},
     {"give-pieces MATERIAL_SHAPE COUNT", "adds raft pieces to the player's own", GivePieces},
     {"show-raft-preview", "lays the raft preview over the screen", ShowPreview},
     {"expect-marker COLUMN,ROW LOOK", "fails unless the cell shows as Normal, Valid or Invalid", ExpectMarker},
     {"expect-raft NAME ROW...", "fails unless the raft on or below it is as drawn; quote the rows", ExpectRaft},
-    {"expect-coins AMOUNT", "fails unless the player has that many", ExpectCoins},
 };
 
 }  // namespace
