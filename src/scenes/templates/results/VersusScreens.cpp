@@ -16,13 +16,16 @@ namespace {
 constexpr Vec2 kCardSize{720.f, 190.f};
 /// From the middle of the screen to the middle of a side's card and raft.
 constexpr float kSideX = 510.f;
-/// Heights above the foot of the screen.
+/// Heights above the foot of the stage.
 constexpr float kBackCrest = 250.f;
 constexpr float kFrontCrest = 176.f;
 constexpr float kRaftPictureFoot = 100.f;
 
 /// -1 for the player's side, and 1 for the opponent's.
 float Outwards(int side) { return side == kPlayerSide ? -1.f : 1.f; }
+
+/// As wide as the screen, but never higher than 1080, so that a tall screen keeps the rafts near its middle.
+Builder Stage(std::string name) { return Kit::Box(std::move(name), Span({0.f, 0.5f}, {1.f, 0.5f}).Size(0, 1080)); }
 
 /// Two skies, blue and red, that meet in a slanting seam. They reach beyond any screen.
 Builder SplitSky() {
@@ -41,14 +44,18 @@ Builder SplitSky() {
           Kit::Wash("SeamOutline", Centre().Size(40, kHalf.y), Palette::Outline, "Kit/Shape/Rounded"),
           Kit::Wash("Seam", Centre().Size(22, kHalf.y), Palette::Cream, "Kit/Shape/Rounded"),
       }),
-      rays(kPlayerSide),
-      rays(kOpponentSide),
       Kit::Wash("Dusk", TopBand(420), Palette::Panel.WithAlpha(0.45f), "Kit/Shape/Fade"),
-      Kit::Wave("Loading/Sea/BackWave", kBackCrest, -0.05f, 0.5f),
+      Stage("Distance")
+          .Children(
+              {rays(kPlayerSide), rays(kOpponentSide), Kit::Wave("Loading/Sea/BackWave", kBackCrest, -0.05f, 0.5f)}),
   });
 }
 
-Builder FrontWave() { return Kit::Wave("Loading/Sea/FrontWave", kFrontCrest, 0.09f, 0.f); }
+Builder FrontWave() {
+  constexpr float kDepth = 1000.f;
+  const Builder deep = Kit::Wash("Deep", BottomBand(kDepth).Shifted(0, 4 - kDepth), Color::Hex(0x0f5ba0));
+  return Kit::Wave("Loading/Sea/FrontWave", kFrontCrest, 0.09f, 0.f).Child(deep);
+}
 
 Builder VersusEmblem() {
   return Kit::Box("VersusEmblem", Centre(6, 40).Size(400))
@@ -133,11 +140,13 @@ Builder VersusLobby() {
   MessageBattleLobbyVersus& lobby = *root.Get<MessageBattleLobbyVersus>();
   return root.Children({
       SplitSky(),
-      RaftPicture(kPlayerSide, lobby.RawImage_L),
-      RaftPicture(kOpponentSide, lobby.RawImage_R),
-      FrontWave(),
-      SlidingCard(kPlayerSide, lobby._InfoCards[kPlayerSide]),
-      SlidingCard(kOpponentSide, lobby._InfoCards[kOpponentSide]),
+      Stage("FaceOff").Children({
+          RaftPicture(kPlayerSide, lobby.RawImage_L),
+          RaftPicture(kOpponentSide, lobby.RawImage_R),
+          FrontWave(),
+          SlidingCard(kPlayerSide, lobby._InfoCards[kPlayerSide]),
+          SlidingCard(kOpponentSide, lobby._InfoCards[kOpponentSide]),
+      }),
       SearchSign().Into(lobby.Searching),
       VersusEmblem().Hidden().Into(lobby.VersusEmblem),
       Kit::SafeBox().Child(
@@ -153,8 +162,8 @@ Builder VersusLobby() {
 Builder VersusLoadingScreen() {
   constexpr int kOverWindows = 1500;
   return Kit::ScreenCanvas("LoadingVsMenu", kOverWindows)
-      .Children({SplitSky(), FrontWave(), NamedCard(kPlayerSide), NamedCard(kOpponentSide).With<RandomNamesAI>(),
-                 VersusEmblem()})
+      .Children({SplitSky(), Stage("Sea").Child(FrontWave()), NamedCard(kPlayerSide),
+                 NamedCard(kOpponentSide).With<RandomNamesAI>(), VersusEmblem()})
       .With<LoadingVsMenu>([](LoadingVsMenu& screen) {
         screen.FlagsForAI = {{"US", 25.f}, {"DE", 12.f}, {"BR", 10.f}, {"TR", 8.f},
                              {"FR", 8.f},  {"ES", 6.f},  {"IT", 6.f},  {"Rest", 25.f}};

@@ -24,7 +24,7 @@ Builder PrizeCell(std::string name, Tone tone, float scale) {
           .Scale(scale)
           .Children({
               Kit::Picture("Glow", Centre(0, 36).Size(236), "Kit/Shape/Glow", kWhite.WithAlpha(0.6f)),
-              Kit::Picture("Icon", Centre(0, 40).Size(176))
+              Kit::Picture("Icon", Centre(0, 28).Size(170))
                   .Into(icon)
                   .With<Kit::IdleMotion>({.rock = 3.f, .pulse = 0.03f, .period = 2.f}),
               Kit::Text("Title", BottomBand(56, 16).Shifted(0, 26), "", Kit::Display(34)).Into(title),
