@@ -6,6 +6,7 @@
 #include "scenes/kit/PopIn.hpp"
 #include "scenes/templates/arsenal/ArsenalTemplates.hpp"
 #include "scenes/templates/arsenal/InventoryGrid.hpp"
+#include "tutorial/badges/Highlights.hpp"
 
 namespace driftshot {
 namespace {
@@ -18,7 +19,7 @@ constexpr float kInventoryWidth = 700.f;
 constexpr float kInfoBarHeight = 250.f;
 constexpr Vec2 kTabSize{158.f, 140.f};
 constexpr Vec2 kFamilyTabSize{112.f, 116.f};
-constexpr Vec2 kBerthSize{300.f, 470.f};
+constexpr Vec2 kBerthSize{300.f, 450.f};
 
 Builder CabinWall() {
   // Far enough to pass under any notch.
@@ -51,16 +52,29 @@ Builder FamilyTab(std::string name, WeaponType family, BadgeTag badge) {
       .Child(Kit::MenuBadge(badge));
 }
 
-Builder FamilyTabs() {
-  const float height = 4.f * (kFamilyTabSize.y + 12.f);
-  return Kit::Column("LeftWeaponTabs", TopLeft(-kFamilyTabSize.x - 8.f, -176).Size(kFamilyTabSize.x, height), 12.f)
-      .With<ToggleGroup>()
-      .Children({
-          FamilyTab("ToggleTennis", WeaponType::TENNIS, BadgeTag::Arsenal_Tennis),
-          FamilyTab("ToggleAcid", WeaponType::ACID, BadgeTag::Arsenal_Acid),
-          FamilyTab("ToggleFire", WeaponType::FIRE, BadgeTag::Arsenal_Fire),
-          FamilyTab("ToggleCannon", WeaponType::CANNON, BadgeTag::Arsenal_Cannon),
+/// Says that the family on show has something new, which may be scrolled out of sight.
+Builder FamilyBadge() {
+  const Builder news = Kit::Badge("News", Loc("ARSENAL_New"), Top().Size(kFamilyTabSize.x, 50.f));
+  return Kit::Box("HighlightNotificaton_Weapon")
+      .With<CanvasGroup>({.alpha = 0.f})
+      .Child(news)
+      .With<HighlightParent>([&](HighlightParent& highlight) {
+        highlight.Tag = BadgeTag::Arsenal_Weapons;
+        highlight.Container = news.Object();
       });
+}
+
+Builder FamilyTabs() {
+  const Builder tabs = Kit::Column("Families", Stretch(0, 60, 0, 0), 12.f)
+                           .With<ToggleGroup>()
+                           .Children({
+                               FamilyTab("ToggleTennis", WeaponType::TENNIS, BadgeTag::Arsenal_Tennis),
+                               FamilyTab("ToggleAcid", WeaponType::ACID, BadgeTag::Arsenal_Acid),
+                               FamilyTab("ToggleFire", WeaponType::FIRE, BadgeTag::Arsenal_Fire),
+                               FamilyTab("ToggleCannon", WeaponType::CANNON, BadgeTag::Arsenal_Cannon),
+                           });
+  return Kit::Box("LeftWeaponTabs", TopLeft(-kFamilyTabSize.x - 12.f, -40).Size(kFamilyTabSize.x, 570))
+      .Children({FamilyBadge(), tabs});
 }
 
 Builder Shelf(const std::string& name) {
@@ -68,17 +82,13 @@ Builder Shelf(const std::string& name) {
 }
 
 Builder Inventory() {
-  // It says that the family on show has something new, which may be scrolled out of sight.
-  const Builder familyBadge = Kit::Box("HighlightNotificaton_Weapon")
-                                  .With<CanvasGroup>({.alpha = 0.f})
-                                  .Child(Kit::MenuBadge(BadgeTag::Arsenal_Weapons));
   const Place place = Span({1.f, 0.f}, {1.f, 1.f})
                           .Size(kInventoryWidth, -kHeaderHeight - 20.f)
                           .Shifted(-kInventoryWidth / 2.f - 24.f, 10.f - kHeaderHeight / 2.f);
   return Kit::Panel("InventoryPanel", place, Kit::Surface::Plum)
       .Children({
           Kit::Panel("Well", Stretch(20, 172, 20, 30), Kit::Surface::PlumWell)
-              .Children({Shelf("Boosters"), Shelf("Weapons").Child(familyBadge), Shelf("Skins"), Shelf("Emojies")}),
+              .Children({Shelf("Boosters"), Shelf("Weapons"), Shelf("Skins"), Shelf("Emojies")}),
           Kit::TabRow("InventoryButtonsPanel", TopBand(kTabSize.y).Shifted(0, -22), 8.f)
               .Children({
                   MainTab("Boosters", "SpriteBase/Items/rocket", BadgeTag::Arsenal_Booster),
@@ -114,16 +124,16 @@ Builder Rack(const std::string& anchorName, int slots, float scale) {
   return rack;
 }
 
-Place BerthPlace(int crewId) { return Centre(340.f * static_cast<float>(crewId - 1), -20).Size(kBerthSize); }
+Place BerthPlace(int crewId) { return Centre(330.f * static_cast<float>(crewId - 1) - 20.f, -34).Size(kBerthSize); }
 
 Builder Berth(int crewId) {
   const std::string number = std::to_string(crewId);
   return Kit::Box("Berth" + number, BerthPlace(crewId))
       .Children({
-          Kit::Wash("Lamplight", Centre(0, 30).Size(460, 560), Palette::Cream.WithAlpha(0.4f), "Kit/Shape/Glow"),
+          Kit::Wash("Lamplight", Centre(0, 30).Size(380, 560), Palette::Cream.WithAlpha(0.4f), "Kit/Shape/Glow"),
           Kit::Rays("CrewBg" + number, Centre(0, 50).Size(440)).Hidden(),
-          Kit::Picture("Plinth", Bottom(0, 14).Size(260, 130), "Arsenal/Plinth"),
-          Kit::Box("Char" + number, Centre(-6, 8)).With<Canvas>({.sealed = true}).Child(Build("Stand").Scale(1.5f)),
+          Kit::Picture("Plinth", Bottom(0, 10).Size(260, 130), "Arsenal/Plinth"),
+          Kit::Box("Char" + number, Centre(-12, -4)).With<Canvas>({.sealed = true}).Child(Build("Stand").Scale(1.35f)),
       });
 }
 
@@ -188,9 +198,9 @@ Builder InfoBar() {
           .Children({
               Kit::Panel("Showcase", Left(24, 6).Size(220, 196), Kit::Surface::CreamWell)
                   .Child(Kit::Picture("ItemDescriptionImage", Stretch(14))),
-              Kit::Text("ItemDisplayName", TopBand(66).Size(-660, 66).Shifted(-64, -20), "", Kit::Display(52).Left()),
-              Kit::Text("ItemExtraDescription", TopBand(50).Size(-660, 50).Shifted(-64, -84), "", Kit::Body(32).Left()),
-              Kit::RoundButton("InfoButton", BottomLeft(262, 24).Size(96, 100), Tone::Cyan, Kit::Icon("Info")),
+              Kit::Text("ItemDisplayName", TopBand(66).Size(-660, 66).Shifted(-64, -14), "", Kit::Display(52).Left()),
+              Kit::Text("ItemExtraDescription", TopBand(50).Size(-660, 50).Shifted(-64, -76), "", Kit::Body(32).Left()),
+              Kit::RoundButton("InfoButton", BottomLeft(262, 20).Size(96, 100), Tone::Cyan, Kit::Icon("Info")),
               CostPanel(),
               Note("Owned", "Tick", Loc("GENERAL_Owned")),
               Note("LevelNote", "Lock", ""),
