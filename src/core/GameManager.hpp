@@ -22,7 +22,9 @@ class PlayerDataSO;
 class Raft_Save_Load;
 class SoundManager;
 class TeamBuild;
+struct ArsenalItemCollectionSO;
 struct BasicEconomy;
+struct LootboxScriptable;
 struct TemplateList;
 struct UserData;
 struct UserDataWrapped;
@@ -115,6 +117,8 @@ class GameManager : public Component {
   Ref<driftshot::DataController> DataController;
   std::shared_ptr<const TemplateList> Templates;
   std::shared_ptr<const BasicEconomy> BacicEconomy;
+  std::shared_ptr<const LootboxScriptable> LootBoxSOHelper;
+  std::shared_ptr<const ArsenalItemCollectionSO> ArsenalCollectionSO;
   Ref<EventManager> Eventmanager;
   Ref<driftshot::EventManagerScriptable> EventManagerScriptable;
   Ref<driftshot::SoundManager> SoundManager;

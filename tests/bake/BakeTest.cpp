@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Resources.hpp"
-#include "support/TemporaryFolder.hpp"
+#include "playtest/TemporaryFolder.hpp"
 
 namespace driftshot {
 namespace {

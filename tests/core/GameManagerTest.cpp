@@ -2,10 +2,15 @@
 #include "core/events/EventManager.hpp"
 #include "core/events/EventManagerScriptable.hpp"
 #include "core/events/GameEvent.hpp"
+#include "core/events/OnClickSendEvent.hpp"
 #include "core/loading/LoadingScreen.hpp"
 #include "core/menus/TimeOutCheck.hpp"
 #include "core/singletons/RoutineRunner.hpp"
+#include "core/sound/HapticManager.hpp"
 #include "engine/audio/AudioSource.hpp"
+#include "engine/host/Device.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "support/GameTest.hpp"
 
@@ -80,6 +85,50 @@ TEST_F(GameManagerTest, TheTeamAttackChargeStaysWithinItsBounds) {
   EXPECT_FLOAT_EQ(Game().GetSpecialShotFillAmount(), 0.5f);
   Game().AddSpecialShotScore(5000.f);
   EXPECT_FLOAT_EQ(Player().UserVars.SpecialShotScore, 2080.f);
+}
+
+TEST_F(GameManagerTest, TheGiftComesAgainAfterAQuarterOfAnHourAtHome) {
+  SkipTo(Scenes::MainMenu);
+  int gifts = 0;
+  Game().BeginRewardedAdCounter([&] { ++gifts; });
+  int frames = 0;
+  for (; !Game().ReturnStartFlyingRewardedAdSequence(); ++frames) Game().CountRewardedAd();
+  EXPECT_NEAR(frames * Time::Delta(), 900.f, 2.f);
+  EXPECT_EQ(gifts, 1);
+}
+
+TEST_F(GameManagerTest, OnlyAPressOnItsOwnColliderSendsAnObjectsEvent) {
+  int raised = 0;
+  const Ref<GameEvent> event = GameEvent::Named("Poked");
+  Build("Buoy")
+      .With<BoxCollider>({})
+      .With<OnClickSendEvent>([&](OnClickSendEvent& sender) { sender._GameEvent = event; })
+      .With<GameEventListener>([&](GameEventListener& listener) {
+        listener.Event = event;
+        listener.Response.Add([&] { ++raised; });
+      })
+      .Spawn();
+  RunFor(0.1f);
+  for (const Vec2 point : {Vec2(0.f), Vec2(2.f)}) Tap(Camera::Main()->WorldToScreen(point));
+  EXPECT_EQ(raised, 1);
+}
+
+TEST_F(GameManagerTest, HapticsFollowThePlayersSwitch) {
+  struct Motor : DeviceDriver {
+    bool CanVibrate() override { return true; }
+    void Vibrate(const VibrationPulse& pulse) override { pulses += pulse.amplitude > 0.f; }
+    int pulses = 0;
+  };
+  auto driver = std::make_unique<Motor>();
+  const Motor& motor = *driver;
+  Service<Device>().SetDriver(std::move(driver));
+  Build("Haptics").With<HapticManager>().Spawn();
+  for (const int wanted : {0, 1}) {
+    Store().SetInt("VibrationSlider", wanted);
+    HapticManager::TriggerIfWanted(HapticManager::HapticType::success);
+    RunFor(0.5f);
+    EXPECT_EQ(motor.pulses, 2 * wanted);
+  }
 }
 
 TEST_F(GameManagerTest, OnlyALongAbsenceFromAnUndecidedBattleTimesOut) {

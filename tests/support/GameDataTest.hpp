@@ -10,8 +10,8 @@
 #include "data/saves/DataController.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "engine/timing/WallClock.hpp"
+#include "playtest/TemporaryFolder.hpp"
 #include "support/EngineTest.hpp"
-#include "support/TemporaryFolder.hpp"
 
 namespace driftshot {
 

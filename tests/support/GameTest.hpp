@@ -6,8 +6,8 @@
 #include "data/design/TemplateList.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "engine/storage/KeyValueStore.hpp"
+#include "playtest/TemporaryFolder.hpp"
 #include "support/InterfaceTest.hpp"
-#include "support/TemporaryFolder.hpp"
 
 namespace driftshot {
 

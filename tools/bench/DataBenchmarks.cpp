@@ -2,8 +2,8 @@
 #include "bench/DataLayer.hpp"
 #include "data/missions/MatchFinishRequest.hpp"
 #include "engine/scene/FrameLoop.hpp"
+#include "playtest/TemporaryFolder.hpp"
 #include "support/LogCapture.hpp"
-#include "support/TemporaryFolder.hpp"
 
 namespace driftshot {
 namespace {
@@ -28,9 +28,9 @@ void StartUp() {
 
   // This falls in a frame of the battle.
   Report("match_saved", Measure(kRuns, [&] {
-    GameManager::Instance().GameServiceClr->MatchFinished({.Won = true});
-    store.Commit();
-  }));
+           GameManager::Instance().GameServiceClr->MatchFinished({.Won = true});
+           store.Commit();
+         }));
   ShutDownEngine();
 }
 

@@ -1,7 +1,6 @@
 #include "playtest/Playtester.hpp"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
@@ -28,12 +27,6 @@ constexpr float kRestingSpeed = 2.f;
 
 void Push(InputEvent event) { Service<InputQueue>().Push(std::move(event)); }
 
-std::filesystem::path MakeTemporaryFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "playtest-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw PlaytestFailure("cannot make a folder for the saves");
-  return pattern;
-}
-
 std::optional<Vec2> PixelOfCoordinates(std::string_view place) {
   const std::string text(place);
   Vec2 at;
@@ -46,17 +39,12 @@ std::optional<Vec2> PixelOfCoordinates(std::string_view place) {
 
 }  // namespace
 
-Playtester::Playtester(PlaytestOptions options)
-    : m_Options(std::move(options)), m_OwnsSaveFolder(m_Options.saveFolder.empty()), m_ErrorsSeen(Log::ErrorCount()) {
-  if (m_OwnsSaveFolder) m_Options.saveFolder = MakeTemporaryFolder();
+Playtester::Playtester(PlaytestOptions options) : m_Options(std::move(options)), m_ErrorsSeen(Log::ErrorCount()) {
+  if (m_Options.saveFolder.empty()) m_Options.saveFolder = m_OwnSaveFolder.emplace().Path();
   Start();
 }
 
-Playtester::~Playtester() {
-  ShutDownEngine();
-  std::error_code ignored;
-  if (m_OwnsSaveFolder) std::filesystem::remove_all(m_Options.saveFolder, ignored);
-}
+Playtester::~Playtester() { ShutDownEngine(); }
 
 void Playtester::Start() {
   Random::Seed(m_Options.seed);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/timing/WallClock.hpp"
+#include "playtest/TemporaryFolder.hpp"
 
 namespace driftshot {
 
@@ -86,7 +88,7 @@ class Playtester {
   void Start();
 
   PlaytestOptions m_Options;
-  bool m_OwnsSaveFolder;
+  std::optional<TemporaryFolder> m_OwnSaveFolder;
   std::filesystem::path m_CurrentScript;
   int m_ErrorsSeen;
   int m_FramesPlayed = 0;

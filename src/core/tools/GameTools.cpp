@@ -5,6 +5,7 @@
 #include <numeric>
 #include "core/GameManager.hpp"
 #include "core/tools/Files.hpp"
+#include "data/Locate.hpp"
 #include "data/catalog/CatalogKinds.hpp"
 #include "data/catalog/CurrencyType.hpp"
 #include "data/catalog/DropTable.hpp"
@@ -21,8 +22,6 @@ namespace driftshot::GameTools {
 namespace {
 
 constexpr std::string_view kPortraits = "SpriteBase/Skins/Character/CharSkinsAtlas";
-
-GameServiceController& Services() { return *GameManager::Instance().GameServiceClr; }
 
 std::string Lowered(std::string text) {
   for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
@@ -57,7 +56,7 @@ Sprite GetCharSkinSpriteFromPath(std::string_view skinPath) {
 }
 
 Sprite GetCharSkinSpriteFromID(const std::string& id) {
-  return GetCharSkinSpriteFromPath(Services().GetCharacterSkinIcon(id));
+  return GetCharSkinSpriteFromPath(Locate::Services().GetCharacterSkinIcon(id));
 }
 
 std::vector<std::string> GetResourcesSpriteNames(std::string_view path, std::string_view /*extension*/) {
@@ -81,7 +80,7 @@ std::vector<ItemDataPack> ConvertCharacterSkinList(std::span<const std::shared_p
 
 std::vector<ItemDataPack> PrepareLootboxList() {
   constexpr int kCurrencyEntries = 10;
-  std::vector<ItemDataPack> packs = ConvertBoosterList(Services().GetUserBoosterList());
+  std::vector<ItemDataPack> packs = ConvertBoosterList(Locate::Services().GetUserBoosterList());
   std::generate_n(std::back_inserter(packs), kCurrencyEntries, RandomCurrencyPack);
   for (const char* box : {"SpriteBase/BoosterBox/BoosterBoxS", "SpriteBase/BoosterBox/BoosterBoxM"}) {
     packs.push_back({"REWARDS_BOOSTERBOX", "Booster Box", box, 1});
@@ -90,7 +89,7 @@ std::vector<ItemDataPack> PrepareLootboxList() {
 }
 
 std::vector<std::shared_ptr<CharacterSkin>> GetCharacterSkins(ReturnType type) {
-  auto skins = Services().GetCharacterSkins();
+  auto skins = Locate::Services().GetCharacterSkins();
   if (type == ReturnType::Owned) std::erase_if(skins, [](const auto& skin) { return !(skin->RemainingUses() > 0); });
   if (type == ReturnType::NotOwned) std::erase_if(skins, [](const auto& skin) { return skin->RemainingUses() != 0; });
   return skins;

@@ -39,7 +39,7 @@ class DataController : public Component {
   void LoadCurrencyData();
   void LoadLeaderboard();
   void SetGameServiceData(bool firstTime);
-  /// Grants a new player's items.
+  /// Grants those of a new player's items that the player does not have.
   void AddExtraItemsToPlayerInventory();
 
   bool IsLoggedIn() const { return m_isLoggedIn; }

@@ -23,6 +23,8 @@
 namespace driftshot {
 namespace {
 
+bool IsStored(std::string_view key) { return Service<KeyValueStore>().HasKey(key); }
+
 PlayStatistics StatisticsFrom(const BasicUserInfoData& summary) {
   return {.TotalScore = summary.Score,
           .Level = summary.Level,
@@ -37,7 +39,7 @@ PlayStatistics StatisticsFrom(const BasicUserInfoData& summary) {
 void DataController::InitData() {
   // Wiped before anything is loaded, so that nothing of an earlier installation is left in memory either. All of the
   // start-up's writes are one frame's, and so one transaction.
-  const bool firstTime = !Service<KeyValueStore>().HasKey(SaveKeys::kUserData);
+  const bool firstTime = !IsStored(SaveKeys::kUserData);
   if (firstTime) Service<KeyValueStore>().DeleteAll();
 
   LoadDatabase();
@@ -65,10 +67,10 @@ void DataController::LoadCatalog() { m_CatalogData = std::make_unique<LocalCatal
 
 void DataController::LoadLocalInventory() {
   m_LocalInventory = std::make_unique<driftshot::LocalInventory>(m_CatalogData->Catalog());
-  if (m_LocalInventory->LoadInventory()) return;
-  SetAsideRecord(SaveKeys::kInventory, "expected a list of items");
   // Without the starter items, the player could never again buy a hull or a booster.
-  AddExtraItemsToPlayerInventory();
+  const bool isLost =
+      m_LocalInventory->WasDamaged() || (IsStored(SaveKeys::kUserData) && !IsStored(SaveKeys::kInventory));
+  if (isLost) AddExtraItemsToPlayerInventory();
 }
 
 void DataController::LoadLocalUsers() { m_LocalUsers = std::make_unique<LocalUsers>(); }
@@ -103,7 +105,8 @@ void DataController::RebuildUserData() {
 void DataController::ApplyLoadedRecords() {
   PlayerDataSO& player = Locate::Player();
   const BasicUserInfoData& summary = GetStatistics();
-  player.TutorialStageVars = LoadRecord<TutorialStageData>(SaveKeys::kGuidedSteps).value_or(m_CallCenter->TutorialStageData());
+  player.TutorialStageVars =
+      LoadRecord<TutorialStageData>(SaveKeys::kGuidedSteps).value_or(m_CallCenter->TutorialStageData());
   player.SetScore(summary.Score);
   player.SetPlayerLvl(summary.Level, false);
   player.SetDisplayName(summary.DisplayName);
@@ -143,7 +146,8 @@ void DataController::SetGameServiceData(bool firstTime) {
   Log::Info("ON LOAD : {}", summary.DailyGrantedLootBoxes);
   services.InitializeCatalogItems(m_CatalogData->CatalogDataWrapped);
   services.InitializeStatistics(std::make_shared<PlayStatistics>(StatisticsFrom(summary)));
-  services.InitializePlayerStats(std::make_shared<PlayerProfileModel>(PlayerProfileModel{.DisplayName = summary.DisplayName}));
+  services.InitializePlayerStats(
+      std::make_shared<PlayerProfileModel>(PlayerProfileModel{.DisplayName = summary.DisplayName}));
   services.InitializeMissionsData(m_CallCenter->GetMissionsData());
   services.InitializeVirtualCurrencies({{"SC", Locate::Player().SC()}, {"HC", Locate::Player().HC()}});
   services.InitializeAllPlayerLevels(m_CallCenter->GetPlayerLevelData());
@@ -172,7 +176,7 @@ void DataController::LoadLeaderboard() {
 
 void DataController::AddExtraItemsToPlayerInventory() {
   for (const auto& [id, amount] : ReadDesignTable<OrderedMap<std::string, int>>("RefactorData/StarterInventory")) {
-    UpdateInventorySingle(id, amount, true);
+    if (!GetInventoryItemById(id)) UpdateInventorySingle(id, amount, true);
   }
   m_LocalInventory->SaveInventory();
 }

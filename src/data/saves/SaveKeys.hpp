@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 /// Where the player's progress is in the key-value store. Existing saves depend on every letter.
@@ -16,5 +17,8 @@ inline constexpr std::string_view kLeague = "LeaderboardData";
 inline constexpr std::string_view kBadges = "HiglightData";
 inline constexpr std::string_view kGuidedSteps = "TutorialStageVars";
 inline constexpr std::string_view kWorldMap = "WorldMapInfoData";
+
+inline constexpr std::array kAllRecords{kUserData,     kSummary, kCurrencies, kInventory,   kMissions,
+                                        kDailyRewards, kLeague,  kBadges,     kGuidedSteps, kWorldMap};
 
 }  // namespace driftshot::SaveKeys

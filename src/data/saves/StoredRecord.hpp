@@ -53,6 +53,31 @@ class Repairs {
 
 void SaveRecord(std::string_view key, const auto& record) { StoreJson(key, ToJson(record)); }
 
+/// Reads what can be read of a record. A member of the wrong type keeps its default, and costs the others nothing.
+template <class Record>
+Record SalvageRecord(const Json& stored, Repairs& repairs) {
+  Record record{};
+  for (const auto& member : stored.Members()) {
+    try {
+      Record extended = record;
+      MergeJson(Json::Object{member}, extended);
+      record = std::move(extended);
+    } catch (const JsonError&) {
+      repairs.Note(member.first);
+    }
+  }
+  return record;
+}
+
+template <class Record>
+Record ReadRecord(const Json& stored, Repairs& repairs) {
+  try {
+    return FromJson<Record>(stored);
+  } catch (const JsonError&) {
+    return SalvageRecord<Record>(stored, repairs);
+  }
+}
+
 /// The record under `key`; none if it is missing or beyond repair. `mend(record, repairs)` puts right what is out of
 /// range, or throws `JsonError` to give the record up.
 template <class Record>
@@ -60,8 +85,8 @@ std::optional<Record> LoadRecord(std::string_view key, const auto& mend) {
   try {
     const std::optional<Json> stored = ReadStoredObject(key);
     if (!stored) return std::nullopt;
-    auto record = FromJson<Record>(*stored);
     Repairs repairs;
+    auto record = ReadRecord<Record>(*stored, repairs);
     mend(record, repairs);
     if (!repairs.Summary().empty()) {
       SetAsideRecord(key, repairs.Summary());

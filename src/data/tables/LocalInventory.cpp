@@ -10,6 +10,33 @@
 #include "engine/storage/KeyValueStore.hpp"
 
 namespace driftshot {
+namespace {
+
+/// The entries of a stored list, as far as they can be read.
+std::vector<LocalInventorySaveData> ReadEntries(std::string_view text, Repairs& repairs) {
+  Json stored;
+  try {
+    stored = Json::Parse(text);
+  } catch (const JsonError&) {
+    // Told below, like any other text that is no list.
+  }
+  if (!stored.IsArray()) {
+    repairs.Note("list of items");
+    return {};
+  }
+
+  std::vector<LocalInventorySaveData> entries;
+  for (const Json& item : stored.Items()) {
+    if (!item.IsObject()) {
+      repairs.Note("entry");
+      continue;
+    }
+    entries.push_back(ReadRecord<LocalInventorySaveData>(item, repairs));
+  }
+  return entries;
+}
+
+}  // namespace
 
 LocalInventory::LocalInventory(const std::vector<LocalCatalogItem>& LocalCatalogItems)
     : m_CatalogItems(LocalCatalogItems) {
@@ -18,22 +45,13 @@ LocalInventory::LocalInventory(const std::vector<LocalCatalogItem>& LocalCatalog
 
 ItemInstances& LocalInventory::Inventory() const { return GameServiceApiImpl::Instance().ReturnInventory(); }
 
-bool LocalInventory::LoadInventory() {
+void LocalInventory::LoadInventory() {
   Inventory().clear();
   const auto& store = Service<KeyValueStore>();
-  if (!store.HasKey(SaveKeys::kInventory)) return true;
-
-  std::vector<LocalInventorySaveData> entries;
-  try {
-    const Json stored = Json::Parse(store.GetString(SaveKeys::kInventory));
-    if (!stored.IsArray()) return false;
-    MergeJson(stored, entries);
-  } catch (const JsonError&) {
-    return false;
-  }
+  if (!store.HasKey(SaveKeys::kInventory)) return;
 
   Repairs repairs;
-  for (auto& [id, uses] : entries) {
+  for (auto& [id, uses] : ReadEntries(store.GetString(SaveKeys::kInventory), repairs)) {
     if (uses) repairs.MendCount(id, *uses);
     if (const LocalCatalogItem* item = FindItem(id)) {
       Inventory().push_back(std::make_shared<ItemInstance>(*item, uses));
@@ -41,11 +59,11 @@ bool LocalInventory::LoadInventory() {
       repairs.Note("item " + id);
     }
   }
-  if (!repairs.Summary().empty()) {
-    SetAsideRecord(SaveKeys::kInventory, repairs.Summary());
-    SaveInventory();
-  }
-  return true;
+
+  m_WasDamaged = !repairs.Summary().empty();
+  if (!m_WasDamaged) return;
+  SetAsideRecord(SaveKeys::kInventory, repairs.Summary());
+  SaveInventory();
 }
 
 void LocalInventory::SaveInventory() const {

@@ -26,10 +26,10 @@ class LocalInventory {
 
   ItemInstances& Inventory() const;
 
-  /// Replaces the list with the stored one, less any item that the catalog no longer has.
-  /// Answers false if a list was stored but could not be read.
-  bool LoadInventory();
-
+  /// Replaces the list with the stored one, less any entry that cannot be read or that the catalog no longer has.
+  void LoadInventory();
+  /// Whether the last load had to leave something out or put it right.
+  bool WasDamaged() const { return m_WasDamaged; }
   void SaveInventory() const;
 
   /// A new instance with no uses, in no list. Throws `std::out_of_range` for an unknown id.
@@ -39,6 +39,7 @@ class LocalInventory {
   const LocalCatalogItem* FindItem(std::string_view id) const;
 
   const std::vector<LocalCatalogItem>& m_CatalogItems;
+  bool m_WasDamaged = false;
 };
 
 }  // namespace driftshot

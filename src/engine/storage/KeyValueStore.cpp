@@ -5,27 +5,9 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Services.hpp"
 #include "engine/scene/FrameLoop.hpp"
-#include "engine/storage/SaveFile.hpp"
+#include "engine/storage/SaveFolder.hpp"
 
 namespace driftshot {
-namespace {
-
-constexpr std::string_view kFileName = "save.sqlite";
-
-/// Moves an unreadable file, with its journal, to a name that is still free.
-void SetAside(const std::filesystem::path& file) {
-  std::string aside;
-  for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
-    aside = fmt::format("{}.unreadable-{}", file.string(), number);
-  }
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    if (std::filesystem::exists(file.string() + suffix))
-      std::filesystem::rename(file.string() + suffix, aside + suffix);
-  }
-  Log::Warning("The save file could not be read; it is kept as {} and a new one is begun", aside);
-}
-
-}  // namespace
 
 KeyValueStore::KeyValueStore() { Service<FrameLoop>().On(Phase::Finish).Add(this, &KeyValueStore::Commit); }
 
@@ -33,27 +15,16 @@ KeyValueStore::~KeyValueStore() { Commit(); }
 
 void KeyValueStore::Close() {
   Commit();
-  m_File.reset();
+  m_Saves.reset();
   m_ChangedKeys.clear();
 }
 
 void KeyValueStore::Open(const std::filesystem::path& folder) {
   Close();
-  const std::filesystem::path path = folder / kFileName;
-  const auto load = [&] {
-    auto file = std::make_unique<SaveFile>(path);
-    m_Values = file->ReadAll();
-    m_File = std::move(file);
-  };
   try {
-    std::filesystem::create_directories(folder);
-    try {
-      load();
-    } catch (const SaveFile::Unreadable&) {
-      SetAside(path);
-      load();
-    }
-  } catch (const std::runtime_error&) {
+    m_Saves = std::make_unique<SaveFolder>(folder, m_Values);
+  } catch (const std::runtime_error& error) {
+    Log::Warning("The saves could not be opened ({})", error.what());
     throw std::runtime_error(
         fmt::format("Progress cannot be saved, because the folder {} cannot be written to.", folder.string()));
   }
@@ -100,7 +71,7 @@ void KeyValueStore::DeleteAll() {
 bool KeyValueStore::Commit() {
   if (m_ChangedKeys.empty()) return true;
   try {
-    if (m_File) m_File->Write(m_ChangedKeys, m_Values);
+    if (m_Saves) m_Saves->Write(m_ChangedKeys, m_Values);
   } catch (const std::runtime_error& error) {
     if (!std::exchange(m_IsFailing, true)) Log::Warning("Progress could not be saved ({}); trying again", error.what());
     return false;

@@ -12,7 +12,7 @@
 
 namespace driftshot {
 
-class SaveFile;
+class SaveFolder;
 
 using StoredValue = std::variant<int, float, std::string>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
@@ -24,10 +24,10 @@ class KeyValueStore : public Tracked {
   KeyValueStore();
   ~KeyValueStore() override;
 
-  /// Replaces the contents with those of the save file in `folder`, making both if need be. Until then the store is in
-  /// memory only. An unreadable file is set aside; an unwritable folder throws, with one sentence for the player.
+  /// Replaces the contents with those that are saved in `folder`, making it if need be. Until then the store is in
+  /// memory only. A damaged file is set aside; an unwritable folder throws, with one sentence for the player.
   void Open(const std::filesystem::path& folder);
-  /// Commits and lets go of the file. Later writes stay in memory.
+  /// Commits and lets go of the files. Later writes stay in memory.
   void Close();
 
   /// The folder given to `Open`; empty while the store is in memory only.
@@ -55,12 +55,14 @@ class KeyValueStore : public Tracked {
   /// Writes every change since the last successful commit. After a failure, which is logged once, the changes are kept
   /// for the next call. Costs nothing when nothing has changed.
   bool Commit();
+  /// Whether the last commit failed, as it does on a full disk.
+  bool IsFailing() const { return m_IsFailing; }
 
  private:
   StoredValues m_Values;
   std::set<std::string> m_ChangedKeys;
   std::filesystem::path m_Folder;
-  std::unique_ptr<SaveFile> m_File;
+  std::unique_ptr<SaveFolder> m_Saves;
   bool m_IsFailing = false;
 };
 

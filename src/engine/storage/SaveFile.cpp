@@ -1,5 +1,8 @@
 #include "engine/storage/SaveFile.hpp"
 
+#include <cstdint>
+
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 namespace driftshot {
@@ -7,6 +10,17 @@ namespace {
 
 /// How long opening waits for another copy of the game to finish a commit. Commits themselves never wait.
 constexpr int kOpenPatienceMs = 2000;
+
+/// The revision is a row like any other, so that it is checked like one.
+constexpr const char* kRevisionKey = "#revision";
+
+/// FNV-1a. SQLite checks the structure of its pages, but would hand out a changed digit without a word.
+int Checksum(std::string_view key, const StoredValue& value) {
+  const auto describe = [&](const auto& held) { return fmt::format("{}\n{}\n{}", key, value.index(), held); };
+  std::uint32_t hash = 0x811c9dc5;
+  for (const unsigned char byte : std::visit(describe, value)) hash = (hash ^ byte) * 0x01000193;
+  return static_cast<int>(hash);
+}
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -35,29 +49,47 @@ SaveFile::SaveFile(const std::filesystem::path& path) : m_Database(nullptr, sqli
   m_Database.reset(database);
   Check(opened);
   sqlite3_busy_timeout(database, kOpenPatienceMs);
-  // A write-ahead log keeps commits atomic without making the frame wait for the disk. Setting the version is a real
-  // write, which finds a read-only file now, while the player can still be told.
+  // A write-ahead log keeps commits atomic without making the frame wait for the disk.
   Execute(
       "PRAGMA journal_mode = WAL;"
       "PRAGMA synchronous = NORMAL;"
-      "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, value);"
-      "PRAGMA user_version = 1;");
+      "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, value, checksum);");
   sqlite3_busy_timeout(database, 0);
 }
 
-StoredValues SaveFile::ReadAll() {
-  StoredValues values;
-  const Statement rows = Prepare("SELECT key, value FROM store");
+void SaveFile::Read(Contents& contents) {
+  bool isSound = true;
+  const Statement rows = Prepare("SELECT key, value, checksum FROM store");
   while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-    values.emplace(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
+    const std::string key = ColumnText(rows.get(), 0);
+    const StoredValue value = ColumnValue(rows.get(), 1);
+    if (Checksum(key, value) != sqlite3_column_int(rows.get(), 2)) {
+      isSound = false;
+    } else if (key == kRevisionKey) {
+      contents.revision = sqlite3_column_int(rows.get(), 1);
+    } else {
+      contents.values.emplace(key, value);
+    }
   }
-  return values;
+  if (!isSound) throw Unreadable("a row does not match its checksum");
+
+  // This finds rows that have gone missing, and damage that only a later write would run into.
+  const Statement verdict = Prepare("PRAGMA integrity_check(1)");
+  Check(sqlite3_step(verdict.get()));
+  if (ColumnText(verdict.get(), 0) != "ok") throw Unreadable(ColumnText(verdict.get(), 0));
 }
 
-void SaveFile::Write(const std::set<std::string>& keys, const StoredValues& values) {
+void SaveFile::Write(const std::set<std::string>& keys, const StoredValues& values, int revision) {
   Execute("BEGIN IMMEDIATE");
   try {
-    WriteRows(keys, values);
+    for (const std::string& key : keys) {
+      if (const auto found = values.find(key); found != values.end()) {
+        PutRow(key, found->second);
+      } else {
+        DeleteRow(key);
+      }
+    }
+    PutRow(kRevisionKey, revision);
     Execute("COMMIT");
   } catch (...) {
     sqlite3_exec(m_Database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -65,19 +97,18 @@ void SaveFile::Write(const std::set<std::string>& keys, const StoredValues& valu
   }
 }
 
-void SaveFile::WriteRows(const std::set<std::string>& keys, const StoredValues& values) {
-  const Statement put = Prepare("INSERT OR REPLACE INTO store (key, value) VALUES (?1, ?2)");
+void SaveFile::PutRow(const std::string& key, const StoredValue& value) {
+  const Statement put = Prepare("INSERT OR REPLACE INTO store (key, value, checksum) VALUES (?1, ?2, ?3)");
+  Check(Bind(put.get(), 1, key));
+  Check(std::visit([&](const auto& held) { return Bind(put.get(), 2, held); }, value));
+  Check(Bind(put.get(), 3, Checksum(key, value)));
+  Check(sqlite3_step(put.get()));
+}
+
+void SaveFile::DeleteRow(const std::string& key) {
   const Statement remove = Prepare("DELETE FROM store WHERE key = ?1");
-  for (const std::string& key : keys) {
-    const auto found = values.find(key);
-    sqlite3_stmt* statement = found == values.end() ? remove.get() : put.get();
-    Check(Bind(statement, 1, key));
-    if (found != values.end()) {
-      Check(std::visit([&](const auto& value) { return Bind(statement, 2, value); }, found->second));
-    }
-    Check(sqlite3_step(statement));
-    sqlite3_reset(statement);
-  }
+  Check(Bind(remove.get(), 1, key));
+  Check(sqlite3_step(remove.get()));
 }
 
 SaveFile::Statement SaveFile::Prepare(const char* sql) {
@@ -93,11 +124,14 @@ int SaveFile::Check(int result) {
     case SQLITE_OK:
     case SQLITE_ROW:
     case SQLITE_DONE: return result;
-    // Our statements are fixed, so a plain error means that the file's tables are not ours.
-    case SQLITE_ERROR:
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: throw Unreadable(sqlite3_errmsg(m_Database.get()));
-    default: throw std::runtime_error(sqlite3_errmsg(m_Database.get()));
+    case SQLITE_BUSY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_PROTOCOL: throw std::runtime_error(sqlite3_errmsg(m_Database.get()));
+    // Our statements are fixed, so whatever is not the machine's fault is the file's.
+    default: throw Unreadable(sqlite3_errmsg(m_Database.get()));
   }
 }
 

@@ -20,6 +20,19 @@ constexpr int kStoredStarterCells = 15;
 /// Stickers are only checked for a sane number: one that names no template is shown as the first.
 constexpr int kStickerIdLimit = 1 << 16;
 
+/// Whether every piece lies within the grid, and no cell is taken twice.
+bool EverythingFits(const RaftBuild& build) {
+  std::vector<int> takers(build.cells.size());
+  for (int base = 0; base < std::ssize(build.cells); ++base) {
+    const Occupant occupant = build.cells[base].occupant;
+    if (occupant == Occupant::None) continue;
+    const std::vector<int> taken = occupant == Occupant::Piece ? build.CellsCoveredBy(base) : std::vector{base};
+    if (taken.empty()) return false;
+    for (const int cell : taken) ++takers[cell];
+  }
+  return std::ranges::max(takers) <= 1;
+}
+
 /// Reads one build, remembering whether anything was missing or out of range.
 class BuildReader {
  public:
@@ -29,10 +42,8 @@ class BuildReader {
     const int material = Below(kRaftMaterialCount, m_Keys.Material());
     Require(material == m_Keys.build && Below(kRaftMaterialCount, m_Keys.Index()) == material);
     RaftBuild build = RaftBuild::Bare(material, Below(kHullGrids.size(), m_Keys.Size()));
-    for (int cell = 0; cell < std::ssize(build.cells); ++cell) {
-      build.cells[cell] = ReadCell(cell);
-      if (build.cells[cell].occupant == Occupant::Piece) Require(!build.CellsCoveredBy(cell).empty());
-    }
+    for (int cell = 0; cell < std::ssize(build.cells); ++cell) build.cells[cell] = ReadCell(cell);
+    Require(EverythingFits(build));
     const std::vector<int> crew = build.CrewOrder();
     for (const int id : crew) Require(std::ranges::count(crew, id) == 1);
     return m_IsSound ? std::optional(std::move(build)) : std::nullopt;

@@ -26,7 +26,8 @@ struct RaftBuildKeys {
 };
 
 /// The build of a material. None if it is not one that can be put on a hull: a key is missing, a material, size or id
-/// is unknown, a crew member is aboard twice, or a piece sticks out of the grid. It may be short of crew.
+/// is unknown, a crew member is aboard twice, or a piece sticks out of the grid or into a cell that is taken.
+/// It may be short of crew.
 std::optional<RaftBuild> ReadRaftBuild(const RaftDataMap& data, int material);
 
 /// The build of a material, or else a starter build: something that can always be shown.

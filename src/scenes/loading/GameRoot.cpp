@@ -1,12 +1,15 @@
 #include "scenes/loading/GameRoot.hpp"
 
 #include "core/GameManager.hpp"
+#include "core/SaveWarning.hpp"
 #include "core/events/EventManager.hpp"
 #include "core/events/EventManagerScriptable.hpp"
 #include "core/events/GameEvent.hpp"
 #include "core/locale/LocaleManager.hpp"
 #include "core/tools/GameTools.hpp"
+#include "data/design/ArsenalItemCollectionSO.hpp"
 #include "data/design/BasicEconomy.hpp"
+#include "data/design/LootboxScriptable.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/design/WorldMap_SO.hpp"
 #include "data/facade/GameServiceController.hpp"
@@ -32,6 +35,8 @@ void GiveDesignData(GameManager& game, const std::shared_ptr<WorldMap_SO>& world
                         .Tutorial = {.SkipStory = true, .SkipTutorial = true}};
   game.Player = std::make_shared<PlayerDataSO>();
   game.BacicEconomy = std::make_shared<BasicEconomy>(BasicEconomy::Load());
+  game.LootBoxSOHelper = std::make_shared<LootboxScriptable>();
+  game.ArsenalCollectionSO = std::make_shared<ArsenalItemCollectionSO>();
   game.Templates = std::make_shared<TemplateList>(AllTemplates(worlds));
 }
 
@@ -44,10 +49,14 @@ Builder GameRoot() {
   GiveDesignData(game, worlds);
 
   return root.With<GameServiceController>()
-      .With<DataController>().Into(game.DataController)
-      .With<EventManager>().Into(game.Eventmanager)
-      .With<EventManagerScriptable>(ListCues).Into(game.EventManagerScriptable)
+      .With<DataController>()
+      .Into(game.DataController)
+      .With<EventManager>()
+      .Into(game.Eventmanager)
+      .With<EventManagerScriptable>(ListCues)
+      .Into(game.EventManagerScriptable)
       .With<LocaleManager>()
+      .With<SaveWarning>()
       .With<LeaderboardManager>()
       .With<WorldMapManager>([&](WorldMapManager& map) { map.WorldMapSO = worlds; })
       .Child(Sounds().Into(game.SoundManager))

@@ -145,8 +145,11 @@ TEST_F(BackendRules, AnItemThatTheCatalogLacksIsDroppedFromTheSave) {
       R"([{"ItemId":"ROCKET","RemainingUses":null},{"ItemId":"OLD_HAT","RemainingUses":1},{"ItemId":"GLOVE","RemainingUses":0}])";
   Store().SetString(SaveKeys::kInventory, stored);
   Restart();
-  EXPECT_EQ(Store().GetString(SaveKeys::kInventory),
-            R"([{"ItemId":"ROCKET","RemainingUses":null},{"ItemId":"GLOVE","RemainingUses":0}])");
+  // Whatever is missing of the starter items follows.
+  EXPECT_THAT(
+      Store().GetString(SaveKeys::kInventory),
+      testing::StartsWith(
+          R"([{"ItemId":"ROCKET","RemainingUses":null},{"ItemId":"GLOVE","RemainingUses":0},{"ItemId":"RAFT_HULL_)"));
   EXPECT_EQ(Store().GetString(DamagedKey(SaveKeys::kInventory)), stored);
 }
 

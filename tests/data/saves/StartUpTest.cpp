@@ -16,21 +16,20 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr std::array kAllKeys{kUserData, kSummary, kCurrencies, kInventory, kMissions, kLeague, kBadges, kGuidedSteps, kWorldMap};
-
 class StartUpTest : public GameDataTest {
  protected:
   using Records = std::map<std::string_view, std::string>;
 
   static Records StoredRecords() {
     Records records;
-    for (const std::string_view key : kAllKeys) records[key] = Store().GetString(key);
+    for (const std::string_view key : kAllRecords) records[key] = Store().GetString(key);
     return records;
   }
 
   /// Gets somewhere in every record, and gives the records as a start leaves them.
   Records MakeProgress() {
     WinMatches(4);
+    Services().UnlockDailyReward(false);
     Services().AddToInventory("GRENADE", 5);
     Player().UserVars.TutorialFinished = true;
     Player().UserVars.EquipedBoosters[1] = "GRENADE";
@@ -79,7 +78,8 @@ TEST_F(StartUpTest, AFirstStartGivesTheStarterKitAndASecondReadsItBack) {
     EXPECT_EQ(Services().ReturnInventory().size(), 28u);
     EXPECT_EQ(Owned("ROCKET"), 2);
     EXPECT_EQ(Owned("WEAPON_SKIN_TENNIS_0"), 3);
-    EXPECT_THAT(Player().UserVars.EquipedCharSkins, ElementsAre("CHAR_SKIN_VELKO", "CHAR_SKIN_BROTHER", "CHAR_SKIN_VELKO_BLACK"));
+    EXPECT_THAT(Player().UserVars.EquipedCharSkins,
+                ElementsAre("CHAR_SKIN_VELKO", "CHAR_SKIN_BROTHER", "CHAR_SKIN_VELKO_BLACK"));
     EXPECT_EQ(Player().UserVars.RaftData.size(), 144u);
     EXPECT_EQ(ReadRaftBuild(Player().UserVars.RaftData, 2), RaftBuild::Starter(2));
     EXPECT_EQ(Player().PlayerLvl(), 1);
@@ -117,7 +117,8 @@ TEST_F(StartUpTest, TheStoredVolumesAreApplied) {
   Player().UserVars.MusicVolume = 0.1f;
   Data().SaveUserData();
   Restart();
-  EXPECT_LT(Service<AudioMixer>().Decibels(SoundManager::AudioMusic), Service<AudioMixer>().Decibels(SoundManager::AudioSfx));
+  EXPECT_LT(Service<AudioMixer>().Decibels(SoundManager::AudioMusic),
+            Service<AudioMixer>().Decibels(SoundManager::AudioSfx));
 }
 
 TEST_F(StartUpTest, AnUnreadableRecordIsSetAsideAndTouchesNoOther) {
@@ -165,6 +166,31 @@ TEST_F(StartUpTest, OnlyTheBadRaftIsReplaced) {
   EXPECT_EQ(ReadRaftBuild(Player().UserVars.RaftData, 0), RaftBuild::Starter(0));
   EXPECT_EQ(Player().RaftPower, 20);
   EXPECT_EQ(Player().UserVars.EquipedBoosters[1], "GRENADE");
+}
+
+TEST_F(StartUpTest, ABadMemberOrEntryCostsNothingBesideIt) {
+  MakeProgress();
+  const int coins = Player().SC();
+  const int grenades = Owned("GRENADE");
+  Spoil(kUserData, "MusicVolume", "[]");
+  Spoil(kCurrencies, "HC", R"("many")");
+  Json::Array items = Json::Parse(Store().GetString(kInventory)).Items();
+  const std::string starterItem = std::exchange(items.front(), 7)["ItemId"].AsString();
+  StoreJson(kInventory, items);
+  Restart();
+  EXPECT_EQ(Player().RaftPower, 20);
+  EXPECT_EQ(Player().SC(), coins);
+  EXPECT_EQ(Owned("GRENADE"), grenades);
+  EXPECT_EQ(Owned(starterItem), 1);
+  EXPECT_EQ(Owned("WEAPON_SKIN_TENNIS_0"), 3);
+}
+
+TEST_F(StartUpTest, ARaftWithACrewMemberInsideAPieceIsRefused) {
+  RaftBuild build = RaftBuild::Bare(0, 0);
+  build.cells[0] = {RaftBuild::Occupant::Piece, 1};
+  build.cells[1] = {RaftBuild::Occupant::Crew, 0};
+  WriteRaftBuild(Player().UserVars.RaftData, build);
+  EXPECT_EQ(GameManager::Instance().Get_RaftSaveLoad().SelectedBuildWithCrew(), RaftBuild::Starter(0));
 }
 
 TEST_F(StartUpTest, AVeteranWhoLosesRecordsCanPlayOnWithoutTheTutorial) {

@@ -5,8 +5,8 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/resources/Resources.hpp"
+#include "playtest/TemporaryFolder.hpp"
 #include "support/EngineTest.hpp"
-#include "support/TemporaryFolder.hpp"
 
 namespace driftshot {
 namespace {

@@ -7,8 +7,9 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include "core/tools/Files.hpp"
+#include "playtest/TemporaryFolder.hpp"
 #include "support/LogCapture.hpp"
-#include "support/TemporaryFolder.hpp"
 
 namespace driftshot {
 namespace {
@@ -68,6 +69,21 @@ TEST_F(KeyValueStoreTest, UnreadableFilesAreSetAsideAndNeverOverwritten) {
   }
   EXPECT_EQ(std::filesystem::file_size(File() += ".unreadable-1"), 5000u);
   EXPECT_EQ(std::filesystem::file_size(File() += ".unreadable-2"), 6000u);
+}
+
+TEST_F(KeyValueStoreTest, AlteredRowsAreNotBelievedAndEachFileMakesUpForTheOther) {
+  for (const char* key : {"coins", "gems"}) Open()->SetString(key, std::string(key) + "=1000");
+  const auto alter = [&](const char* file, std::string_view text) {
+    std::string bytes = ReadWholeFile(folder.Path() / file);
+    for (size_t at = 0; (at = bytes.find(text, at)) != std::string::npos;) bytes[at + text.size() - 1] = '9';
+    WriteWholeFile(folder.Path() / file, bytes);
+  };
+  alter("save.sqlite", "coins=1");
+  alter("spare.sqlite", "gems=1");
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_EQ(Open()->Values(), (StoredValues{{"coins", "coins=1000"}, {"gems", "gems=1000"}}));
+    EXPECT_EQ(log.warnings.size(), 2u);
+  }
 }
 
 TEST_F(KeyValueStoreTest, AnUnwritableFolderIsNamed) {

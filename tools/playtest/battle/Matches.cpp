@@ -10,6 +10,7 @@
 #include "data/design/TemplateList.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "playtest/AnyOf.hpp"
 #include "playtest/Registry.hpp"
 #include "playtest/battle/Preparation.hpp"
 #include "playtest/battle/Sparring.hpp"
@@ -19,11 +20,6 @@ namespace {
 
 /// Long enough for the match's last screen to open and count up.
 constexpr float kAfterTheEnd = 5.f;
-
-template <class List>
-const auto& AnyOf(const List& list, RandomGenerator& random) {
-  return list[random.Range(0, static_cast<int>(list.size()))];
-}
 
 /// Somebody at any point of a career after the lessons, with any raft, weapons and boosters.
 void BecomeAnyPlayer(Playtester& tester, RandomGenerator& random) {

@@ -21,9 +21,8 @@ const GalleryPicture kQuestion("message-question", "the back key's question, in 
   tester.Run("skip-to MainMenu\n language de\n back\n wait 1");
 });
 
-const GalleryPicture kLanguages("message-languages", "the language window", [](Playtester& tester) {
-  tester.Run("skip-to MainMenu\n open-languages\n wait 1");
-});
+const GalleryPicture kLanguages("message-languages", "the language window",
+                                [](Playtester& tester) { tester.Run("skip-to MainMenu\n open-languages\n wait 1"); });
 
 const GalleryPicture kRematch("message-rematch", "waiting for a rematch", [](Playtester& tester) {
   OpenAtHome<MessageWaitForOpponentResponse>(tester, &TemplateList::MessageWaitForOpponentResponse)->SetData({}, {});
@@ -32,12 +31,15 @@ const GalleryPicture kRematch("message-rematch", "waiting for a rematch", [](Pla
 
 const GalleryPicture kRetry("message-retry", "the offer to try the connection again", [](Playtester& tester) {
   tester.Run("skip-to MainMenu");
-  GameManager::Instance().ShowMessageUIPrefabHandler("No signal", "The harbour cannot hear you from out here.", "", "", {}, {}, "");
+  GameManager::Instance().ShowMessageUIPrefabHandler("No signal", "The harbour cannot hear you from out here.", "", "",
+                                                     {}, {}, "");
   tester.Wait(1.f);
 });
 
 const GalleryPicture kError("message-error", "a message with one button", [](Playtester& tester) {
-  OpenAtHome<ErrorMessagePopup>(tester, &TemplateList::ErrorMessagePopup)->SetData("Oh no!", "That did not work. Please try again.", "OK", {});
+  const auto message = OpenAtHome<ErrorMessagePopup>(tester, &TemplateList::ErrorMessagePopup);
+  message->SetLocaKeys("GENERAL_SaveFailedTitle", "GENERAL_SaveFailed", "GENERAL_Ok");
+  message->SetData({}, {}, {}, {});
   tester.Wait(1.f);
 });
 

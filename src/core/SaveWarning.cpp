@@ -1,0 +1,40 @@
+#include "core/SaveWarning.hpp"
+
+#include "core/GameManager.hpp"
+#include "core/menus/PopUpManager.hpp"
+#include "data/design/TemplateList.hpp"
+#include "engine/base/Services.hpp"
+#include "engine/storage/KeyValueStore.hpp"
+#include "engine/timing/Time.hpp"
+#include "windows/messages/ErrorMessagePopup.hpp"
+
+namespace driftshot {
+namespace {
+
+/// A commit that fails only for a moment, as when a backup program holds the file, is not worth a window.
+constexpr float kPatienceSeconds = 1.f;
+
+bool IsIdleAtHome() {
+  const Ref<PopUpManager> popUps = PopUpManager::Existing();
+  return popUps && !popUps->AnyOpen() && GameManager::Instance().CurrentGameState() == GameState::HomeScreen;
+}
+
+}  // namespace
+
+void SaveWarning::Update() {
+  if (!Service<KeyValueStore>().IsFailing()) {
+    m_SecondsFailing = 0.f;
+    m_HasTold = false;
+    return;
+  }
+  m_SecondsFailing += Time::UnscaledDelta();
+  if (m_HasTold || m_SecondsFailing < kPatienceSeconds || !IsIdleAtHome()) return;
+
+  m_HasTold = true;
+  const Template& window = GameManager::Instance().Templates->ErrorMessagePopup;
+  const auto message = PopUpManager::Instance().Show<ErrorMessagePopup>(window);
+  message->SetLocaKeys("GENERAL_SaveFailedTitle", "GENERAL_SaveFailed", "GENERAL_Ok");
+  message->SetData({}, {}, {}, {});
+}
+
+}  // namespace driftshot

@@ -1,0 +1,220 @@
+// Starts the game on one damaged save after another. It must reach home and a battle, and keep what was not damaged.
+#include <cstdio>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "core/tools/Files.hpp"
+#include "data/saves/SaveKeys.hpp"
+#include "engine/base/Log.hpp"
+#include "engine/base/Services.hpp"
+#include "engine/storage/Json.hpp"
+#include "playtest/AnyOf.hpp"
+#include "playtest/Registry.hpp"
+#include "playtest/TemporaryFolder.hpp"
+#include "playtest/battle/Preparation.hpp"
+#include "playtest/saves/AdvancedSave.hpp"
+#include "playtest/saves/Damage.hpp"
+
+namespace driftshot {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace SaveKeys;
+
+/// The bytes of each file in a folder, by name.
+using Snapshot = std::map<std::string, std::string>;
+
+Snapshot TakeSnapshot(const fs::path& folder) {
+  Snapshot files;
+  for (const auto& entry : fs::directory_iterator(folder)) files[entry.path().filename()] = ReadWholeFile(entry);
+  return files;
+}
+
+void Restore(const fs::path& folder, const Snapshot& files) {
+  fs::remove_all(folder);
+  for (const auto& [name, bytes] : files) WriteWholeFile(folder / name, bytes);
+}
+
+template <class Map>
+std::vector<std::string> KeysOf(const Map& map) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : map) keys.push_back(key);
+  return keys;
+}
+
+void Require(bool condition, std::string_view complaint) {
+  if (!condition) throw PlaytestFailure(std::string(complaint));
+}
+
+Json RecordIn(const StoredValues& values, std::string_view key) {
+  return Json::Parse(std::get<std::string>(values.at(std::string(key))));
+}
+
+/// The summary holds a copy of the world map's progress, and a count that a renewal of the missions sets back.
+Json WithoutBorrowedMembers(Json summary) {
+  for (const char* member : {"CurrentWorldIndex", "AquireWins", "DailyGrantedLootBoxes"}) summary.Set(member, 0);
+  return summary;
+}
+
+class Trials {
+ public:
+  /// Plays up to an advanced save in the folder that the options name.
+  explicit Trials(PlaytestOptions options) : m_Options(std::move(options)) {
+    {
+      Playtester tester(m_Options);
+      MakeAdvancedSave(tester);
+      tester.Restart();
+      m_Options = tester.Options();
+      tester.Frame();
+      m_Sound = Service<KeyValueStore>().Values();
+      m_Killed = TakeSnapshot(Folder());
+    }
+    m_Closed = TakeSnapshot(Folder());
+    m_Keys = KeysOf(m_Sound);
+  }
+
+  void DamageARecord(RandomGenerator& random) {
+    // The records have far more to go wrong in them than the plain numbers and texts beside them.
+    const std::string key(random.Value() < 0.85f ? AnyOf(kAllRecords, random) : AnyOf(m_Keys, random));
+    ValueDamage damage = DamageValue(m_Sound.at(key), random);
+    // Without this key, a start is a first start by definition.
+    if (key == kUserData && !damage.value) damage = {"", " emptied"};
+    Announce(key + damage.description);
+
+    Restore(Folder(), m_Closed);
+    Store(key, damage.value);
+    Playtester tester(m_Options);
+    tester.Frame();
+    const StoredValues& found = Service<KeyValueStore>().Values();
+    ExpectOtherKeysKept(key, found);
+    if (damage.part) ExpectOtherPartsKept(key, *damage.part, found);
+    PlayOn(tester);
+  }
+
+  /// Any one file, of a game that was closed or of one that was killed with its journals still there, costs nothing.
+  void DamageOneFile(RandomGenerator& random) {
+    const bool wasKilled = random.Value() < 0.5f;
+    Snapshot files = wasKilled ? m_Killed : m_Closed;
+    const std::string name = AnyOf(KeysOf(files), random);
+    const bool isLost = random.Value() < 0.05f;
+    Announce(fmt::format("{}{} {}", name, wasKilled ? " after a kill," : "",
+                         isLost ? "removed" : DamageBytes(files[name], random)));
+    if (isLost) files.erase(name);
+
+    Restore(Folder(), files);
+    Playtester tester(m_Options);
+    Require(Service<KeyValueStore>().Values() == m_Sound, "progress was lost");
+    PlayOn(tester);
+  }
+
+  /// With every file damaged a record can be lost, but none is ever believed that is not what was saved.
+  void DamageAllFiles(RandomGenerator& random) {
+    Snapshot files = m_Closed;
+    std::string description = "all files";
+    for (auto& [name, bytes] : files) description += ", " + DamageBytes(bytes, random);
+    Announce(description);
+
+    Restore(Folder(), files);
+    Playtester tester(m_Options);
+    Require(std::ranges::includes(m_Sound, Service<KeyValueStore>().Values()), "a garbled value was believed");
+    PlayOn(tester);
+  }
+
+ private:
+  const fs::path& Folder() const { return m_Options.saveFolder; }
+
+  /// Before the start, so that a crash has its cause on the last line.
+  static void Announce(std::string_view damage) {
+    fmt::print("{}\n", damage);
+    std::fflush(stdout);
+  }
+
+  void Store(const std::string& key, const std::optional<StoredValue>& value) const {
+    KeyValueStore& store = Service<KeyValueStore>();
+    store.Open(Folder());
+    store.DeleteKey(key);
+    if (value) store.Set(key, *value);
+    store.Close();
+  }
+
+  void ExpectOtherKeysKept(std::string_view damagedKey, const StoredValues& found) const {
+    for (const auto& [key, value] : m_Sound) {
+      if (key == damagedKey) continue;
+      Require(found.contains(key), key + " was lost");
+      const bool mayFollow = key == kSummary && (damagedKey == kWorldMap || damagedKey == kMissions);
+      Require(mayFollow ? WithoutBorrowedMembers(RecordIn(found, key)) == WithoutBorrowedMembers(RecordIn(m_Sound, key))
+                        : found.at(key) == value,
+              key + " was changed");
+    }
+  }
+
+  /// In the records that hold what the player has earned, one bad member or entry must not cost another.
+  void ExpectOtherPartsKept(std::string_view key, int damagedPart, const StoredValues& found) const {
+    const Json sound = RecordIn(m_Sound, key);
+    if (key == kInventory) {
+      const Json::Array kept = RecordIn(found, key).Items();
+      for (int part = 0; part < std::ssize(sound.Items()); ++part) {
+        const Json& item = sound.Items()[part];
+        Require(part == damagedPart || std::ranges::count(kept, item) > 0, item.Dump() + " was lost");
+      }
+    } else if (key == kUserData || key == kSummary || key == kCurrencies) {
+      const Json kept = RecordIn(found, key);
+      for (int part = 0; part < std::ssize(sound.Members()); ++part) {
+        const auto& [name, value] = sound.Members()[part];
+        Require(part == damagedPart || kept[name] == value, name + " was lost");
+      }
+    }
+  }
+
+  static void PlayOn(Playtester& tester) {
+    tester.Run("skip-to MainMenu");
+    StartBattle(tester);
+    tester.Wait(0.2f);
+    Require(Service<KeyValueStore>().Commit(), "progress can no longer be saved");
+  }
+
+  PlaytestOptions m_Options;
+  /// The store as an undamaged start leaves it.
+  StoredValues m_Sound;
+  std::vector<std::string> m_Keys;
+  Snapshot m_Killed;
+  Snapshot m_Closed;
+};
+
+int DamageSaves(const PlaytestOptions& given, const Arguments& arguments) {
+  const int count = arguments.Integer(0);
+  Log::Redirect([](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) fmt::print("{}\n", line);
+  });
+
+  // The same save whatever the seed, so that one failure can be run again alone; and never in a folder of the user's.
+  const TemporaryFolder folder;
+  Trials trials({.size = given.size, .date = given.date, .saveFolder = folder.Path()});
+  int files = 0;
+  int errors = 0;
+  for (std::uint64_t seed = given.seed; seed < given.seed + count; ++seed) {
+    RandomGenerator random(seed);
+    const float roll = random.Value();
+    fmt::print("seed={} ", seed);
+    try {
+      if (roll < 0.7f) {
+        trials.DamageARecord(random);
+      } else {
+        ++files;
+        roll < 0.9f ? trials.DamageOneFile(random) : trials.DamageAllFiles(random);
+      }
+    } catch (const std::exception& failure) {
+      ++errors;
+      fmt::print("seed={} FAILED: {}\n", seed, failure.what());
+    }
+  }
+  fmt::print("saves={} records={} files={} errors={}\n", count, count - files, files, errors);
+  return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+const Subcommand kDamage("damage N", "starts the game on N damaged saves, one for each seed from --seed on",
+                         DamageSaves);
+
+}  // namespace
+}  // namespace driftshot
