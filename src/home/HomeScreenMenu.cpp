@@ -144,7 +144,6 @@ void HomeScreenMenu::ShowHomeScreenRankingComponent(bool show) {
 
 void HomeScreenMenu::InitialiseHomeScreenMissionsComponent() {
   const Template& window = GameManager::Instance().Templates->MissionsHomeMessage;
-  if (!window) return;  // UNTIL-LANDED
   PopUpManager::Instance().Show<MissionsHomeMessage>(window, {}, true, 0.f)->SetData();
 }
 

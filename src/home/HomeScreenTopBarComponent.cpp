@@ -107,7 +107,6 @@ void HomeScreenTopBarComponent::UpdateUserIcon() {
 
 void HomeScreenTopBarComponent::OpenEditProfile() {
   const Template& window = GameManager::Instance().Templates->MessagePlayerProfile;
-  if (!window) return;  // UNTIL-LANDED
   PopUpManager::Instance().Show<MessagePlayerProfile>(window)->SetData({});
   RaiseCue(m_PlayerProfileBtn, Cues::OnButtonPressed);
 }

@@ -119,7 +119,6 @@ void HomeScreenTopBarComponent::OpenDailyBonus(bool status) {
   if (!m_Home.GetRaftFinalStatus(QuitRaftBuildFrom::DailyBonus) || !status) return;
 
   const Template& window = GameManager::Instance().Templates->DailyRewardWindow;
-  if (!window) return;  // UNTIL-LANDED
   m_RewardWindow = PopUpManager::Instance().Show<DailyRewardWindow>(window);
   m_RewardWindow->SetData(DailyRewardsManager::Instance().ReturnRewardList(), [this] {
     if (m_RewardWindow) m_RewardWindow->CloseWindow();

@@ -11,6 +11,7 @@ class TutorialFocusHelper : public SingletonObj<TutorialFocusHelper> {
  public:
   void ShowEditRaftButtonFocus(Action /*OnFinish*/, float /*Delay*/) {}
   void ShowArsenalFocus(Action /*OnFinish*/, float /*Delay*/) {}
+  void ShowDailyLoginFocus(Ref<RectTransform> /*slot*/, Ref<RectTransform> /*button*/, Action /*OnFinish*/, float /*Delay*/) {}
   void ShowMissionsFocus(Action /*OnFinish*/, float /*Delay*/) {}
   void ShowArsenalMenuItem(Action /*OnFinish*/, ItemType, bool /*withTemplate*/, float /*Delay*/) {}
   void ShowRaftMenuItem(Action /*OnFinish*/, ItemType, bool /*withTemplate*/, float /*Delay*/) {}

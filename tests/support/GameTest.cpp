@@ -5,6 +5,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/timing/WallClock.hpp"
 #include "scenes/Game.hpp"
+#include "data/daily/DailyRewardsManager.hpp"
 
 namespace driftshot {
 
@@ -28,6 +29,7 @@ void GameTest::Restart() {
 
 void GameTest::SkipTo(Scenes scene) {
   Player().UserVars.TutorialFinished = true;
+  DailyRewardsManager::Instance().InitialiseManager({});  // Or the calendar would open over the home screen.
   LoadSceneManager::Instance().ChangeScene(scene, false, false);
   RunFrames(2);
   RunUntil(scene);

@@ -16,11 +16,11 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Slider.hpp"
+#include "core/sound/HapticManager.hpp"
 
 namespace driftshot {
 namespace {
 
-constexpr std::string_view kVibrationKey = "VibrationSlider";
 constexpr float kLongestAbsenceSeconds = 15.f;
 
 }  // namespace
@@ -42,7 +42,7 @@ void InGameControlsComponent::BindSettings() {
   m_SoundSlider = Find<Slider>("SoundSlider");
   m_SoundSlider->onValueChanged.Add(this, &Self::OnSoundSliderValueChanged);
   m_VibrationSlider = Find<Slider>("VibrationSlider");
-  m_VibrationSlider->SetValue(static_cast<float>(Service<KeyValueStore>().GetInt(kVibrationKey)));
+  m_VibrationSlider->SetValue(HapticManager::IsWanted() ? 1.f : 0.f);
   m_VibrationSlider->onValueChanged.Add(this, &Self::OnVibrationValueChanged);
 
   m_ExitConfirmPopup = Find("ExitConfirmPopup");
@@ -74,7 +74,7 @@ void InGameControlsComponent::OnSoundSliderValueChanged(float value) {
 
 void InGameControlsComponent::OnVibrationValueChanged(float value) {
   const bool wanted = value != 0.f;
-  Service<KeyValueStore>().SetInt(kVibrationKey, wanted ? 1 : 0);
+  HapticManager::SetWanted(wanted);
   Locate::Player().UserVars.UseVibrations = wanted;
 }
 

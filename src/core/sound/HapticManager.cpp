@@ -9,6 +9,8 @@
 namespace driftshot {
 namespace {
 
+constexpr std::string_view kWantedKey = "VibrationSlider";
+
 using HapticType = HapticManager::HapticType;
 
 struct VibrationSwitch {
@@ -43,8 +45,12 @@ Ref<HapticManager> HapticManager::Instance() { return StoredInstance<HapticManag
 
 void HapticManager::OnCreate() { StoredInstance<HapticManager>() = this; }
 
+bool HapticManager::IsWanted() { return Service<KeyValueStore>().GetInt(kWantedKey) == 1; }
+
+void HapticManager::SetWanted(bool wanted) { Service<KeyValueStore>().SetInt(kWantedKey, wanted ? 1 : 0); }
+
 void HapticManager::TriggerIfWanted(HapticType type) {
-  if (Instance() && Service<KeyValueStore>().GetInt("VibrationSlider") == 1) Instance()->TriggerHaptic(type);
+  if (Instance() && IsWanted()) Instance()->TriggerHaptic(type);
 }
 
 void HapticManager::TriggerHaptic(HapticType type) {

@@ -12,6 +12,10 @@ class HapticManager : public Component {
   /// Empty in a scene that has none.
   static Ref<HapticManager> Instance();
 
+  /// The stored switch in the settings, which is off until it is first set.
+  static bool IsWanted();
+  static void SetWanted(bool wanted);
+
   /// Vibrates if the player has that switched on in the settings, and the scene has a manager.
   static void TriggerIfWanted(HapticType type);
 

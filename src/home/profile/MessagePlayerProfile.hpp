@@ -2,17 +2,31 @@
 
 #include <memory>
 
-#include "core/menus/PopUp.hpp"
+#include "home/profile/ProfileWindow.hpp"
 
 namespace driftshot {
 
+class PlayerInfoWindow;
 struct PlayerProfileData;
 
 /// A captain's profile.
-class MessagePlayerProfile : public PopUp {
+class MessagePlayerProfile : public ProfileWindow {
  public:
-  void Show(Action) override {}
-  void SetData(std::shared_ptr<PlayerProfileData>) {}
+  void Show(Action onComplete) override;
+  /// Without a record, the player's own.
+  void SetData(std::shared_ptr<PlayerProfileData> data);
+
+  void UpdateUserIcon();
+  void OpenProfileEditPanel();
+  void OpenLevelStepPanel();
+
+  Ref<PlayerInfoWindow> playerInfoWindow;
+  Ref<Button> EditButton;
+  Ref<Button> LevelStepButton;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
 };
 
 }  // namespace driftshot

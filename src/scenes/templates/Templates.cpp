@@ -19,6 +19,8 @@ TemplateList AllTemplates(std::shared_ptr<const WorldMap_SO> worlds) {
   AddBattleScreenTemplates(list);
   AddHomeTemplates(list);
   AddArsenalTemplates(list);
+  AddProgressTemplates(list);
+  AddProfileTemplates(list);
   AddMessageTemplates(list);
   AddResultTemplates(list);
   AddRewardTemplates(list);

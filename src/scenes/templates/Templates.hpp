@@ -21,6 +21,8 @@ void AddBattleTemplates(TemplateList& list);
 void AddBattleScreenTemplates(TemplateList& list);
 void AddHomeTemplates(TemplateList& list);
 void AddArsenalTemplates(TemplateList& list);
+void AddProgressTemplates(TemplateList& list);
+void AddProfileTemplates(TemplateList& list);
 void AddMessageTemplates(TemplateList& list);
 void AddResultTemplates(TemplateList& list);
 void AddRewardTemplates(TemplateList& list);

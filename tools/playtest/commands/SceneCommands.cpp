@@ -7,6 +7,7 @@
 #include "data/player/PlayerDataSO.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "playtest/Registry.hpp"
+#include "data/daily/DailyRewardsManager.hpp"
 
 namespace driftshot {
 namespace {
@@ -15,11 +16,12 @@ void WaitForStartUp(Playtester& tester) {
   tester.WaitUntil("the game to start", [] { return static_cast<bool>(GameManager::Existing()); });
 }
 
-const ScriptCommand kSkipTo("skip-to SCENE", "goes straight there, as a player who has finished the tutorial",
+const ScriptCommand kSkipTo("skip-to SCENE", "goes straight there, as a player who has no tutorial or daily reward waiting",
     [](Playtester& tester, const Arguments& arguments) {
       WaitForStartUp(tester);
       GameManager::Instance().Player->UserVars.TutorialFinished = true;
       GameManager::Instance().SaveRaftUserData();
+      DailyRewardsManager::Instance().InitialiseManager({});
       const int scene = Service<SceneLoader>().IndexOf(arguments.Text(0));
       LoadSceneManager::Instance().ChangeScene(static_cast<Scenes>(scene), false, false);
       tester.Wait(0.5f);

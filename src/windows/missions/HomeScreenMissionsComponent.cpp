@@ -1,0 +1,60 @@
+#include "windows/missions/HomeScreenMissionsComponent.hpp"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "core/events/Cues.hpp"
+#include "data/Locate.hpp"
+#include "data/facade/GameServiceController.hpp"
+#include "effects/widgets/WaitTransactionController.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "home/HomeScreenMenu.hpp"
+#include "windows/TimeLeft.hpp"
+
+namespace driftshot {
+
+HomeScreenMissionsComponent::HomeScreenMissionsComponent(HomeScreenMenu& menu)
+    : MenuComponent(menu, "MissionsHomeMessage(Clone)"), m_Home(menu) {
+  BindWidgets(*PanelObj, this);
+}
+
+void HomeScreenMissionsComponent::InitialiseComponent() {
+  m_Home.SetOnNativeBackButtonAction([self = Ref(this)] { self->CloseMenu(); });
+  ShowComponent(true);
+  m_Home.MoveTopBarCurrenciesTo(PanelObj->Get<RectTransform>());
+  if (m_DailyToggle->IsOn()) return ShowDailyMissions(true);
+  m_DailyToggle->SetOn(true);
+}
+
+void HomeScreenMissionsComponent::CloseMenu() {
+  RaiseCue(m_CloseMenuButton, Cues::OnButtonPressed);
+  m_Home.MoveTopBarCurrenciesToInitial();
+  // The menu only hides the panels that it made itself.
+  ShowComponent(false);
+  m_Home.HideAllPanels();
+  m_Home.ShowHomeScreenMainMenuComponent(true);
+}
+
+void HomeScreenMissionsComponent::ShowTimeLeft(TimeScope scope) {
+  const TimeLeft left(m_selectedTimeStamp);
+  m_MisionsTimeRemainingText->SetText(
+      scope == TimeScope::Daily ? left.Clock() : fmt::format("{:02}d:{:02}h:{:02}m", left.days, left.hours, left.minutes));
+}
+
+void HomeScreenMissionsComponent::OnAdDoubleMissionsRewardSuccess() {
+  if (std::exchange(m_GotDoubleReward, true)) return;
+  m_LootResult.Amount *= 2;
+  Locate::Services().OpenMissionsLootBox(
+      m_CurrentScope, [](const LootBoxResult&, const RewardList&) { WaitTransactionController::Instance().StopMessage(); },
+      [this](const GameServiceError&) { DoubleRewardFail(); });
+}
+
+void HomeScreenMissionsComponent::DoubleRewardFail() {
+  WaitTransactionController::Instance().StopMessage();
+  m_GotDoubleReward = false;
+}
+
+}  // namespace driftshot
