@@ -1,10 +1,12 @@
 #include "core/menus/UIBlur.hpp"
 
+#include "core/loading/FadeUiManager.hpp"
 #include "engine/host/Screen.hpp"
 #include "engine/render/Blur.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Drawing.hpp"
-#include "engine/scene/SceneObject.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UiTweens.hpp"
 
@@ -16,6 +18,17 @@ constexpr int kShrink = 4;
 constexpr float kFadeInSeconds = 0.3f;
 constexpr float kFadeOutSeconds = 0.1f;
 
+/// A window may open in a scene's first frame, while the fader still covers everything.
+Pixels CaptureWithoutFader() {
+  const auto fader = FindComponent<FadeUiManager>();
+  const auto cover = fader ? fader->Object().Get<CanvasGroup>() : nullptr;
+  const float alpha = cover ? cover->Alpha() : 0.f;
+  if (cover) cover->SetAlpha(0.f);
+  Pixels picture = CaptureCamera(*Camera::Main(), glm::max(Screen::Size() / kShrink, 1));
+  if (cover) cover->SetAlpha(alpha);
+  return picture;
+}
+
 }  // namespace
 
 void UIBlur::OnAttached() { m_ImageBlur = Object().Get<Image>(); }
@@ -24,7 +37,7 @@ void UIBlur::Initialize(float delay) {
   m_Fade.Kill();
   m_Hiding = false;
 
-  Pixels screenShot = CaptureCamera(*Camera::Main(), glm::max(Screen::Size() / kShrink, 1));
+  Pixels screenShot = CaptureWithoutFader();
   Object().Get<BlurFilter>()->Blur(std::move(screenShot), [self = Ref(this), delay](Pixels blurred) {
     if (!self || self->m_Hiding) return;
     self->m_ImageBlur->SetSprite(Sprite::FromPixels(std::move(blurred), Vec2(0.f)));

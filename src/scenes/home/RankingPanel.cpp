@@ -27,7 +27,8 @@ Builder RankingRow(int position) {
           Kit::Picture("Level", Left(126, 3).Size(72)).Into(row.UserIcon),
           Kit::Picture("Flag", Left(212, 3).Size(76, 58)).Into(row.UserFlag),
       });
-  if (position <= kMedals) root.Child(Kit::Picture("Medal", Right(-310, 3).Size(80), fmt::format("SpriteBase/Ranks/Rank{}", position)));
+  if (position <= kMedals)
+    root.Child(Kit::Picture("Medal", Right(-310, 3).Size(80), fmt::format("SpriteBase/Ranks/Rank{}", position)));
   return root;
 }
 
@@ -44,12 +45,15 @@ Builder RewardBox(LeaderboardPanel& panel) {
               .Into(panel.m_TimerContainer)
               .Children({
                   Kit::Text("Hint", TopBand(54), Loc("LEAGUE_PrizeIn"), Kit::Body(34).Tinted(Palette::Cream)),
-                  Kit::CurrencyPill("Clock", Bottom(6, 6).Size(430, 62), Kit::Icon("Clock")).Link("Text", panel.m_TimerText),
+                  Kit::CurrencyPill("Clock", Bottom(6, 6).Size(430, 62), Kit::Icon("Clock"))
+                      .Link("Text", panel.m_TimerText),
               }),
-          Kit::Text("Description", Stretch(196, 20, 286, 28), "", Kit::Body(38).Tinted(Palette::Cream)).Into(panel.m_RewardPanelDescriptionText),
+          Kit::Text("Description", Stretch(196, 20, 286, 28), "", Kit::Body(38).Tinted(Palette::Cream))
+              .Into(panel.m_RewardPanelDescriptionText),
           Kit::Box("Claim", Right(-26, 4).Size(250, 112))
               .Into(panel.m_ClaimButtonContainer)
-              .Child(Kit::TextButton("ClaimButton", Centre().Size(250, 112), Tone::Green, Loc("GENERAL_Claim")).Into(panel.m_ClaimButton)),
+              .Child(Kit::TextButton("ClaimButton", Centre().Size(250, 112), Tone::Green, Loc("GENERAL_Claim"))
+                         .Into(panel.m_ClaimButton)),
       });
 }
 
@@ -59,17 +63,21 @@ Builder RankingPanel() {
   const Builder root = Kit::Box("LeaderboardPanel").With<LeaderboardPanel>();
   LeaderboardPanel& panel = *root.Get<LeaderboardPanel>();
 
-  const Kit::Window window("League", {.size = {1440, 950}, .title = Loc("HOME_Ranking"), .ribbon = Tone::Purple, .closeButton = false});
-  window.frame.Get<RectTransform>()->SetAnchoredPosition({0.f, -44.f});
+  const Kit::Window window(
+      "League", {.size = {1440, 870}, .title = Loc("HOME_Ranking"), .ribbon = Tone::Purple, .closeButton = false});
+  window.frame.Get<RectTransform>()->SetAnchoredPosition({0.f, -84.f});
   window.body.Children({
       CaptainCard("OwnCard", TopLeft(6, -4).Size(600, 144)).Into(panel.m_PlayerCard),
       RewardBox(panel),
-      LeagueTable(Stretch(0, kHeadHeight + 14, 0, 0), RankingRow).Link("Content", panel.m_ScrollerContainer).Link("Centre", panel.m_ScrollerCenter),
+      LeagueTable(Stretch(0, kHeadHeight + 14, 0, 0), RankingRow)
+          .Link("Content", panel.m_ScrollerContainer)
+          .Link("Centre", panel.m_ScrollerCenter),
   });
   root.Children({
       Kit::Backdrop("Shade", 0.35f),
       window.frame,
-      Kit::RoundButton("BackButton", TopLeft(28, -20).Size(124, 130), Tone::Blue, Kit::Icon("Home")).Into(panel.m_BackToHomeScreenButton),
+      Kit::RoundButton("BackButton", TopLeft(28, -20).Size(124, 130), Tone::Blue, Kit::Icon("Home"))
+          .Into(panel.m_BackToHomeScreenButton),
   });
   return Kit::SafeBox("HomeScreenRankingPanelComponent").Child(root);
 }

@@ -70,17 +70,20 @@ void LeaderboardPanel::RewardPanel_Init(const RewardList& rewards) {
 
 void LeaderboardPanel::ShowRewardData(const RewardList& rewards) {
   m_RewardIcon->SetSprite("SpriteBase/LootBox/LootBox");
-  LocaleManager::SetLocaGlobal(m_RewardPanelDescriptionText, "LootBox", "LootBox");
+  LocaleManager::SetLocaText(m_RewardPanelDescriptionText, "HC_PACK_LOOTBOX", "LootBox");
 
   const Action startAgain = [self = Ref(this)] {
     if (self) self->RewardPanel_Init({});
   };
-  MenuComponent::SetMethod(m_ClaimButton, [rewards, startAgain] { LeaderboardManager::Instance().Claim(rewards, startAgain); });
+  MenuComponent::SetMethod(m_ClaimButton,
+                           [rewards, startAgain] { LeaderboardManager::Instance().Claim(rewards, startAgain); });
 }
 
 void LeaderboardPanel::InitCountdown(TimeSpan span) {
   const int from = static_cast<int>(std::chrono::floor<std::chrono::seconds>(span).count());
-  const auto write = [this](int seconds) { m_TimerText->SetText(TimeLeft(std::chrono::seconds(seconds)).DaysToSeconds()); };
+  const auto write = [this](int seconds) {
+    m_TimerText->SetText(TimeLeft(std::chrono::seconds(seconds)).DaysToSeconds());
+  };
 
   KillTweens(this);
   write(from);

@@ -1,9 +1,15 @@
-#include "core/GameManager.hpp"
+#include <cmath>
+
+#include "battle/setup/PlayerPersonalInfo.hpp"
+#include "core/sound/HapticManager.hpp"
+#include "core/sound/SoundManager.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/league/LeaderboardManager.hpp"
 #include "data/missions/MissionsManager.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
 #include "playtest/Registry.hpp"
 
 namespace driftshot {
@@ -26,22 +32,48 @@ void ClaimDays(Playtester& tester, const Arguments& arguments) {
   Locate::Services().UpdateDailyRewards();
 }
 
-void ScoreMatch(Playtester&, const Arguments&) {
-  const int before = Locate::Player().SCORE();
-  Locate::Services().MatchFinished({.Won = true});
-  Locate::Services().UpdateUserProfile();
-  LeaderboardManager::OnScoreAdded().Invoke(Locate::Player().SCORE() - before);
+void ScoreWins(Playtester&, const Arguments& arguments) {
+  for (int match = 0; match < arguments.Integer(0); ++match) {
+    const int before = Locate::Player().SCORE();
+    Locate::Services().MatchFinished({.Won = true});
+    Locate::Services().UpdateUserProfile();
+    LeaderboardManager::OnScoreAdded().Invoke(Locate::Player().SCORE() - before);
+  }
+  Locate::Player().m_NewLevel = false;
 }
 
-void ExpectCoins(Playtester&, const Arguments& arguments) {
-  if (Locate::Player().SC() != arguments.Integer(0)) throw PlaytestFailure(fmt::format("The player has {} coins", Locate::Player().SC()));
+int PercentHeard(MixerGroup group) {
+  return RoundToInt(100.f *
+                    std::pow(10.f, Service<AudioMixer>().Decibels(group) / SoundManager::Instance()._multiplier));
+}
+
+void ExpectOptions(Playtester&, const Arguments& arguments) {
+  const std::string options = fmt::format("{} {} {}", PercentHeard(MixerGroup::Music), PercentHeard(MixerGroup::Sfx),
+                                          HapticManager::IsWanted() ? "on" : "off");
+  if (options != fmt::format("{} {} {}", arguments.Text(0), arguments.Text(1), arguments.Text(2)))
+    throw PlaytestFailure("The options are " + options);
+}
+
+void ExpectCard(Playtester& tester, const Arguments& arguments) {
+  const std::string& flag = arguments.Text(1);
+  const PlayerDataSO& player = Locate::Player();
+  const auto card = tester.WaitFor(arguments.Text(0))->GetInChildren<PlayerPersonalInfo>();
+  const bool newAvatar =
+      player.UserVars.PlayerUserAvatar != kDefaultAvatar && card->UserIcon->GetSprite() == player.PLAYERAVATAR();
+  if (!newAvatar) throw PlaytestFailure("The card does not show a chosen avatar");
+  if (card->Flag->GetSprite().Name() != flag) throw PlaytestFailure("The card shows another flag");
+  if (card->Username->Text() != arguments.Text(2) || card->Username->Style().richText)
+    throw PlaytestFailure("The card does not show that name as it was typed");
 }
 
 const ScriptCommand kCommands[] = {
     {"achieve PERIOD COUNT", "completes the first Daily, Weekly or Monthly missions; after career", AchieveMissions},
     {"claim-days COUNT", "claims the daily reward and moves on a day, that often; after career", ClaimDays},
-    {"score-win", "counts a won match, without playing it; after career", ScoreMatch},
-    {"expect-coins AMOUNT", "fails unless the player has that many", ExpectCoins},
+    {"score-wins COUNT", "counts won matches, without playing them; after career", ScoreWins},
+    {"expect-options MUSIC SOUND on|off", "checks the volumes that are heard, in percent, and the vibration",
+     ExpectOptions},
+    {"expect-card NAME FLAG TEXT", "checks that the first card there has a chosen avatar, that flag and that name",
+     ExpectCard},
 };
 
 }  // namespace

@@ -53,7 +53,8 @@ Builder AvatarCell() {
 }  // namespace
 
 Builder ProfileEditWindow() {
-  const Kit::Window window("MessagePlayerInfoEdit", {.size = {1400, 900}, .title = Loc("PROFILE_EditTitle"), .ribbon = Tone::Green});
+  const Kit::Window window("MessagePlayerInfoEdit",
+                           {.size = {1400, 900}, .title = Loc("PROFILE_EditTitle"), .ribbon = Tone::Green});
   MessagePlayerInfoEdit& edit = AddProfileWindow<MessagePlayerInfoEdit>(window);
   const Kit::Style heading = Kit::Body(42).Left();
   window.body.Children({
@@ -65,24 +66,34 @@ Builder ProfileEditWindow() {
           })
           .Into(edit.AvatarButton),
       Kit::Text("NameHeading", TopLeft(350, -30).Size(900, 56), Loc("PROFILE_Name"), heading),
-      Kit::InputField("UserNameInputField", TopLeft(344, -92).Size(936, 116), Loc("PROFILE_NameHint"), MessagePlayerInfoEdit::kNameLimit)
+      Kit::InputField("UserNameInputField", TopLeft(344, -92).Size(936, 116), Loc("PROFILE_NameHint"),
+                      MessagePlayerInfoEdit::kNameLimit)
           .Into(edit.UserNameInputField),
-      Kit::Text("ResultText", TopLeft(350, -214).Size(930, 60), "", Kit::Body(36).Left().Tinted(Palette::Danger)).Into(edit.ResultText),
+      Kit::Text("ResultText", TopLeft(350, -214).Size(930, 60), "", Kit::Body(36).Left().Tinted(Palette::Danger))
+          .Into(edit.ResultText),
       Kit::Text("FlagHeading", TopLeft(10, -306).Size(900, 56), Loc("PROFILE_Flag"), heading),
       FlagList(TopBand(196).Shifted(0, -366), edit),
-      Kit::TextButton("OK_Button", Bottom().Size(440, 136), Tone::Green, Loc("GENERAL_Close")).Link("Text", edit.OK_Button_Text).Into(edit.OK_Button),
+      Kit::TextButton("OK_Button", Bottom().Size(440, 136), Tone::Green, Loc("GENERAL_Close"))
+          .Link("Text", edit.OK_Button_Text)
+          .Into(edit.OK_Button),
   });
   return window.root;
 }
 
 Builder AvatarPicker() {
-  const Kit::Window window("MessagePlayerProfileCharacter", {.size = {1600, 780}, .title = Loc("PROFILE_Avatar"), .ribbon = Tone::Purple});
+  const Kit::Window window("MessagePlayerProfileCharacter",
+                           {.size = {1760, 780}, .title = Loc("PROFILE_Avatar"), .ribbon = Tone::Purple});
   MessagePlayerProfileCharacter& picker = AddProfileWindow<MessagePlayerProfileCharacter>(window);
   picker.CharacterElement_Template = AvatarCell;
-  window.body.With<ToggleGroup>().Into(picker.group).Children({
-      Carousel("Skins", Stretch(0, 0, 0, 160)).Link("Snap", picker.m_StepScrollSnap).Link("Pages", picker.ScrollContaner),
-      Kit::TextButton("Save_Button", Bottom().Size(440, 136), Tone::Green, Loc("GENERAL_Save")).Into(picker.Save_Button),
-  });
+  window.body.With<ToggleGroup>()
+      .Into(picker.group)
+      .Children({
+          Carousel("Skins", Stretch(0, 0, 0, 160))
+              .Link("Snap", picker.m_StepScrollSnap)
+              .Link("Pages", picker.ScrollContaner),
+          Kit::TextButton("Save_Button", Bottom().Size(440, 136), Tone::Green, Loc("GENERAL_Save"))
+              .Into(picker.Save_Button),
+      });
   return window.root;
 }
 
@@ -99,7 +110,8 @@ Builder CountryRow() {
 }
 
 Builder CountryList(const Place& place) {
-  const Builder list = Kit::Box("Countries", place).With<RecycledList>({.axis = kHorizontal, .spacing = 68.f, .padding = 40.f});
+  const Builder list =
+      Kit::Box("Countries", place).With<RecycledList>({.axis = kHorizontal, .spacing = 68.f, .padding = 40.f});
   return list.With<PlayerCountryScrollerController>([&](PlayerCountryScrollerController& countries) {
     list.Into(countries.scroller);
     countries.cellViewTemplate = CountryRow;

@@ -20,7 +20,8 @@ Builder Statistic(std::string name, const char* icon, const char* key, Ref<Label
       .Children({
           Kit::Picture("Icon", Left(20, 0).Size(84), Kit::Icon(icon)),
           Kit::Text("Name", Stretch(124, 8, 230, 8), Loc(key), Kit::Body(44).Left()),
-          Kit::Text("Value", Right(-30, 0).Size(200, 80), "", Kit::Display(58).Right().Tinted(Palette::Gold)).Into(value),
+          Kit::Text("Value", Right(-30, 0).Size(200, 80), "", Kit::Display(58).Right().Tinted(Palette::Gold))
+              .Into(value),
       });
 }
 
@@ -30,7 +31,8 @@ Builder Equipment(const char* iconName, const Place& place, Tone tone, const cha
   for (int slot = 1; slot <= 3; ++slot) {
     tiles.Child(Kit::ItemCell("Tile", Sized(132, 136), tone).Rename("Icon", fmt::format("{}{}", iconName, slot)));
   }
-  return Kit::Box("Equipment", place.Size(412, 186)).Children({Kit::Text("Name", TopBand(46), Loc(key), Kit::Body(36)), tiles});
+  return Kit::Box("Equipment", place.Size(412, 186))
+      .Children({Kit::Text("Name", TopBand(46), Loc(key), Kit::Body(36)), tiles});
 }
 
 /// A small sea for the raft to float on.
@@ -38,18 +40,20 @@ Builder RaftView(const Place& place) {
   const auto shaded = [](const char* name, const Place& where, Color top, Color bottom) {
     return Kit::Box(name, where).With<Image>({.gradient = VerticalGradient{top, bottom}});
   };
-  const Builder pivot = Kit::Box("RaftPivot", Bottom(0, 106).Size(0.f)).Scale(1.15f)
+  const Builder pivot = Kit::Box("RaftPivot", Bottom(0, 98).Size(0.f))
+                            .Scale(1.2f)
                             .With<Kit::IdleMotion>({.sway = {0.f, 5.f}, .rock = 1.f});
-  const Builder view = Kit::Box("View", Stretch(9, 9, 9, 14))
-                           .With<Mask>({.shape = "Kit/Panel/CreamWell"})
-                           .Children({
-                               shaded("Sky", Stretch(), Color::Hex(0x45aef2), Color::Hex(0xdcf4f4)),
-                               Kit::Rays("Rays", Bottom(0, -420).Size(1200), kWhite.WithAlpha(0.35f)),
-                               shaded("FarSea", BottomBand(150), Color::Hex(0x62d8e6), Color::Hex(0x36bfe0)),
-                               Kit::Box("RaftHold").With<Canvas>({.sealed = true}).Child(pivot),
-                               Kit::Wash("Foam", BottomBand(7).Shifted(0, 58), kWhite),
-                               shaded("NearSea", BottomBand(58), Color::Hex(0x27b2dc).WithAlpha(0.85f), Color::Hex(0x1577b8)),
-                           });
+  const Builder view =
+      Kit::Box("View", Stretch(9, 9, 9, 14))
+          .With<Mask>({.shape = "Kit/Panel/CreamWell"})
+          .Children({
+              shaded("Sky", Stretch(), Color::Hex(0x45aef2), Color::Hex(0xdcf4f4)),
+              Kit::Rays("Rays", Bottom(0, -420).Size(1200), kWhite.WithAlpha(0.35f)),
+              shaded("FarSea", BottomBand(150), Color::Hex(0x62d8e6), Color::Hex(0x36bfe0)),
+              Kit::Box("RaftHold").With<Canvas>({.sealed = true}).Child(pivot),
+              Kit::Wash("Foam", BottomBand(7).Shifted(0, 58), kWhite),
+              shaded("NearSea", BottomBand(58), Color::Hex(0x27b2dc).WithAlpha(0.85f), Color::Hex(0x1577b8)),
+          });
   return Kit::Panel("RaftView", place, Kit::Surface::Card).Child(view);
 }
 
@@ -68,11 +72,14 @@ Builder InfoPanel() {
   return root.Children({
       CaptainCard("InfoBar", TopLeft(0, -10).Size(kLeftColumn, 190)),
       statistics,
-      Kit::IconTextButton("EditButton", BottomLeft().Size(332, 128), Tone::Green, Kit::Icon("Edit"), Loc("PROFILE_Edit")).Into(info.EditButton),
-      Kit::IconTextButton("LevelStepButton", BottomLeft(348, 0).Size(332, 128), Tone::Blue, Kit::Icon("Star"), Loc("PROFILE_Levels"))
+      Kit::IconTextButton("EditButton", BottomLeft().Size(332, 128), Tone::Green, Kit::Icon("Edit"),
+                          Loc("PROFILE_Edit"))
+          .Into(info.EditButton),
+      Kit::IconTextButton("LevelStepButton", BottomLeft(348, 0).Size(332, 128), Tone::Blue, Kit::Icon("Star"),
+                          Loc("PROFILE_Levels"))
           .Into(info.LevelStepButton),
       RaftView(Stretch(kLeftColumn + 40, 0, 0, 196)),
-      Equipment("WeaponIcon", BottomRight(-448, 0), Tone::Gold, "PROFILE_Weapons"),
+      Equipment("WeaponIcon", BottomRight(-448, 0), Tone::Purple, "PROFILE_Weapons"),
       Equipment("BoosterIcon", BottomRight(), Tone::Blue, "PROFILE_Boosters"),
   });
 }
@@ -106,7 +113,8 @@ Builder LadderRung() {
 }
 
 Builder LadderWindow() {
-  const Kit::Window window("MessagePlayerLevelStep", {.size = {1600, 780}, .title = Loc("PROFILE_Levels"), .ribbon = Tone::Gold});
+  const Kit::Window window("MessagePlayerLevelStep",
+                           {.size = {1600, 780}, .title = Loc("PROFILE_Levels"), .ribbon = Tone::Gold});
   const Kit::Widget ladder = Carousel("Ladder", Stretch(0, 0, 0, 76)).Rename("Pages", "LevelStepList");
   ladder.Part("Panel").Named("LevelStepPanel").With<CanvasGroup>();
   window.body.Children({
@@ -129,7 +137,8 @@ Kit::Widget CaptainCard(std::string name, const Place& place) {
   const Builder root = Kit::Box(std::move(name), place).With<PlayerPersonalInfo>();
   PlayerPersonalInfo& card = *root.Get<PlayerPersonalInfo>();
   return root.Children({
-      Kit::Capsule("UsernameHolder", Stretch(side / 2, (side - plate) / 2, 0, (side - plate) / 2), "Kit/Panel/Track", plate)
+      Kit::Capsule("UsernameHolder", Stretch(side / 2, (side - plate) / 2, 0, (side - plate) / 2), "Kit/Panel/Track",
+                   plate)
           .Children({
               Kit::Text("Username", Stretch(side * 0.58f, 4, plate * 1.2f, 4), "", asTyped).Into(card.Username),
               Kit::Picture("Flag", Right(-plate * 0.3f, 0).Size(plate * 0.8f)).Into(card.Flag),
@@ -140,7 +149,8 @@ Kit::Widget CaptainCard(std::string name, const Place& place) {
 }
 
 Kit::Widget Carousel(std::string name, const Place& place) {
-  const Builder pages = Kit::Box("Pages", LeftBand(0)).With<HorizontalLayout>({.spacing = 16.f}).With<SizeFitter>({.width = true});
+  const Builder pages =
+      Kit::Box("Pages", LeftBand(0)).With<HorizontalLayout>({.spacing = 16.f}).With<SizeFitter>({.width = true});
   const Builder snap = Kit::Box("Snap", Stretch(8)).With<Mask>().Child(pages).With<ScrollSnap>();
   return Kit::Panel(std::move(name), place, Kit::Surface::CreamWell).Child(Kit::Box("Panel").Child(snap));
 }

@@ -19,23 +19,26 @@ Builder MissionRow() {
   const Builder root = Kit::Panel("Mission", Stretch(), Kit::Surface::Card).With<MissionsItemCellView>();
   MissionsItemCellView& row = *root.Get<MissionsItemCellView>();
 
-  const Kit::Widget bar = Kit::Bar("Bar", Right(-340, 2).Size(300, 48)).Link("Text", row.MissionProgressText).Link("Fill", row.MissionBarPivot);
+  const Kit::Widget bar = Kit::Bar("Bar", Right(-392, 2).Size(300, 48))
+                              .Link("Text", row.MissionProgressText)
+                              .Link("Fill", row.MissionBarPivot);
   row.MissionBarPivot->Get<RectTransform>()->SetPlace(LeftBand(284, 8).Shifted(8, 0));
 
   return root.Children({
       Kit::Picture("Goal", Left(18, 2).Size(80)).Into(row.MissionIcon),
-      Kit::Text("Name", Stretch(114, 6, 656, 10), "", Kit::Body(38).Left()).Into(row.MissionNameText),
+      Kit::Text("Name", Stretch(114, 6, 704, 10), "", Kit::Body(38).Left()).Into(row.MissionNameText),
       bar,
-      Kit::Picture("RewardBg", Right(-20, 2).Size(296, 70), "Kit/Panel/CreamWell").Into(row.RewardBg),
-      ClaimButton("ClaimRewardBtn", Right(-6, 1).Size(180, 96)).Into(row.ClaimRewardBtn),
-      Kit::Picture("RewardIcon", Right(-266, 2).Size(60)).Into(row.RewardIcon),
-      Kit::Text("Reward", Right(-188, 2).Size(78, 60), "", Kit::Display(40).Left()).Into(row.RewardAmountText),
-      Kit::Picture("Collected", Right(-128, 4).Size(80), Kit::Icon("Tick")).Into(row.RewardCollected),
+      Kit::Picture("RewardBg", Right(-20, 2).Size(352, 70), "Kit/Panel/CreamWell").Into(row.RewardBg),
+      ClaimButton("ClaimRewardBtn", Right(-14, 1).Size(180, 88)).Into(row.ClaimRewardBtn),
+      Kit::Picture("RewardIcon", Right(-304, 2).Size(60)).Into(row.RewardIcon),
+      Kit::Text("Reward", Right(-200, 2).Size(98, 60), "", Kit::Display(40).Left()).Into(row.RewardAmountText),
+      Kit::Picture("Collected", Right(-156, 4).Size(80), Kit::Icon("Tick")).Into(row.RewardCollected),
   });
 }
 
 Builder MissionWell(const Place& place) {
-  const Builder list = Kit::Box("MissionsHolder", Stretch(14, 0)).With<RecycledList>({.spacing = 10.f, .padding = 13.f});
+  const Builder list =
+      Kit::Box("MissionsHolder", Stretch(14, 0)).With<RecycledList>({.spacing = 10.f, .padding = 13.f});
   list.With<MissionsScrollerController>([&](MissionsScrollerController& missions) {
     list.Into(missions.MissionsScroller);
     missions.RowTemplate = MissionRow;
@@ -56,14 +59,17 @@ Builder SummaryBar(const Place& place) {
   const Builder slot = Kit::Box("Slot", Centre().Size(kSlot))
                            .With<Mask>({.shape = fill, .borderScale = moving.Get<Image>()->BorderScale()})
                            .Child(moving);
-  return Kit::Capsule("AllMissionBarPivot", place.Size(kSlot + 12.f), "Kit/Panel/Track", kSlot.y + 12.f).Scale(kEnlargement).Child(slot);
+  return Kit::Capsule("AllMissionBarPivot", place.Size(kSlot + 12.f), "Kit/Panel/Track", kSlot.y + 12.f)
+      .Scale(kEnlargement)
+      .Child(slot);
 }
 
 Builder Summary() {
   const Place middle = CentredOn({1.f, 0.5f}, -360, 4);
   return Kit::Panel("Summary", BottomBand(116), Kit::Surface::Plum)
       .Children({
-          Kit::Text("Hint", Stretch(36, 12, 590, 18), Loc("MISSIONS_FinishAll"), Kit::Body(36).Left().Tinted(Palette::Cream)),
+          Kit::Text("Hint", Stretch(36, 12, 590, 18), Loc("MISSIONS_FinishAll"),
+                    Kit::Body(36).Left().Tinted(Palette::Cream)),
           SummaryBar(middle),
           Kit::Text("AllMissionsProgressText", middle.Size(200, 60), "", Kit::Display(42)),
           ClaimButton("AllMissionsProgressCollectBtn", middle.Size(340, 98)).Hidden(),
@@ -76,7 +82,8 @@ Builder Summary() {
 }  // namespace
 
 Builder MissionsWindow() {
-  const Kit::Window window("MissionsHomeMessage", {.size = {1440, 860}, .title = Loc("MISSIONS_Title"), .ribbon = Tone::Purple});
+  const Kit::Window window("MissionsHomeMessage",
+                           {.size = {1440, 860}, .title = Loc("MISSIONS_Title"), .ribbon = Tone::Purple});
   // Clear of the counters, which the window borrows from the top bar.
   window.frame.Get<RectTransform>()->SetAnchoredPosition({0.f, -76.f});
   window.close->Object().SetName("CloseMenuButton");
@@ -91,11 +98,13 @@ Builder MissionsWindow() {
   tabs.Object()->Child(0)->Get<Toggle>()->SetOnWithoutNotify(true);
   window.body.Children({
       tabs,
-      Kit::CurrencyPill("Timer", TopRight(0, -12).Size(350, 64), Kit::Icon("Clock")).Rename("Text", "MisionsTimeRemainingText"),
+      Kit::CurrencyPill("Timer", TopRight(0, -12).Size(350, 64), Kit::Icon("Clock"))
+          .Rename("Text", "MisionsTimeRemainingText"),
       MissionWell(TopBand(458).Shifted(0, -106)),
       Summary(),
   });
-  return window.root.With<MissionsHomeMessage>([&](MissionsHomeMessage& missions) { missions.OverlayButton = window.overlay; });
+  return window.root.With<MissionsHomeMessage>(
+      [&](MissionsHomeMessage& missions) { missions.OverlayButton = window.overlay; });
 }
 
 }  // namespace driftshot
