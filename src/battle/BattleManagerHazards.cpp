@@ -49,7 +49,7 @@ void ShowSadShark(const TeamBuild::Team& team, int side) {
 void BattleManager::OnSharkAttack() {
   const TeamBuild::Team& team = TeamOf(TeamRound);
   if (team.Raft && team.Raft->GetAllInChildren<Raft>().size() < 2) {
-    if (Templates().SharkSadPrefab) ShowSadShark(team, TeamRound);
+    ShowSadShark(team, TeamRound);
     return OnDestroyShark();
   }
   m_SharkDamageState = team.TeamHealth > 0 && SendShark(TeamRound, false);
@@ -67,7 +67,7 @@ void BattleManager::OnLureSharkAttck() {
 
 bool BattleManager::SendShark(int side, bool lured) {
   const TeamBuild::Team& team = TeamOf(side);
-  if (!team.Raft || !Templates().SharkPrefab) return false;
+  if (!team.Raft) return false;
 
   const Vec2 pivot = team.RaftPivot->Position2D();
   const float halfWidth = HalfWidthOf(team);
@@ -92,7 +92,7 @@ void BattleManager::RollBarrel() {
   const bool isLeft = TeamRound == kPlayerSide;
   bool& hasCome = isLeft ? m_LeftExplosiveBarrel : m_RightExplosiveBarrel;
   if (hasCome || !BarrelsCome(Career::FinishedMatches()) || IsBossModeStored()) return;
-  if (Random::Range(0, 100) > kBarrelThreshold || !Templates().BarrelPrefab) return;
+  if (Random::Range(0, 100) > kBarrelThreshold) return;
 
   hasCome = true;
   const Vec2 position = TeamOf(TeamRound).RaftPivot->Position2D() + Vec2(0.f, kBarrelEntryHeight);
@@ -110,7 +110,7 @@ void BattleManager::RollBarrel() {
 void BattleManager::RollMysteryBox() {
   float& chance = Locate::Player().UserVars.NextMatchMysteryBoxChance;
   if (!m_MysteryBoxShouldAppear || m_IsMysteryBox || IsPlayersTurn()) return;
-  if (Random::Value() > chance || !Templates().FloatingMysteryBox) return;
+  if (Random::Value() > chance) return;
 
   chance = kUsualMysteryBoxChance;
   m_IsMysteryBox = true;

@@ -100,12 +100,12 @@ float Projectile::GetProjectileSpeed() const { return glm::length(m_Rigidbody->V
 
 void Projectile::CallAssists(bool seagull, bool shark, Vec2 sharkPoint) {
   const TemplateList& templates = *GameManager::Instance().Templates;
-  m_SeagullSystem = seagull && templates.SeagullPrefab;
+  m_SeagullSystem = seagull;
   if (m_SeagullSystem) {
     m_Seagull = templates.SeagullPrefab.Instantiate();
     m_Seagull->Get<SeagullController>()->InitSeagull(this);
   }
-  m_SharkSystem = shark && templates.SharkMissShotPrefab;
+  m_SharkSystem = shark;
   if (m_SharkSystem) {
     m_Shark = templates.SharkMissShotPrefab.Instantiate();
     m_Shark->Get<SharkMissShotController>()->InitShark(this, sharkPoint);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/hazards/ShotCatcher.hpp"
 #include "core/Layers.hpp"
 #include "effects/placement/MU_Raycast.hpp"
 #include "effects/placement/PointsPath.hpp"
@@ -37,6 +38,11 @@ void DrawPath(DrawList& list, const PointsPath& path) {
   DrawLine(list, way);
 }
 
+void DrawThrow(DrawList& list, const ShotCatcher& catcher) {
+  DrawLine(list, {catcher.m_Points.begin(), catcher.m_Points.end()});
+  if (catcher.m_Target) DrawCircle(list, catcher.m_Target->Position2D(), ShotCatcher::kMarkerRadius);
+}
+
 }  // namespace
 
 DebugSizes::DebugSizes(const Settings& settings) : Renderer(SortingLayers::Effects, 0), m_Settings(settings) {}
@@ -50,6 +56,7 @@ void DebugSizes::Render(DrawList& list) {
 
   if (const Ref<MU_Raycast> probe = Object().Get<MU_Raycast>()) DrawProbe(list, *probe);
   if (const Ref<PointsPath> path = Object().Get<PointsPath>()) DrawPath(list, *path);
+  if (const Ref<ShotCatcher> catcher = Object().Get<ShotCatcher>()) DrawThrow(list, *catcher);
 }
 
 }  // namespace driftshot

@@ -6,7 +6,7 @@
 namespace driftshot {
 
 /// Outlines a box, a circle and a downward ray at its object, for judging sizes by eye. It also shows the ray of a
-/// `MU_Raycast` and the way of a `PointsPath` that share its object.
+/// `MU_Raycast`, the way of a `PointsPath` and the throw of a `ShotCatcher` that share its object.
 class DebugSizes : public Renderer {
  public:
   struct Settings {

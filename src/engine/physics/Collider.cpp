@@ -175,6 +175,11 @@ void CircleCollider::Outline(const Affine& map, std::vector<Shape>& shapes) cons
   shapes.push_back(Shape::Circle(map.origin, m_Radius * std::max(glm::length(map.x), glm::length(map.y))));
 }
 
+void CapsuleCollider::SetSize(Vec2 size) {
+  m_Size = size;
+  Changed();
+}
+
 void CapsuleCollider::Outline(const Affine& map, std::vector<Shape>& shapes) const {
   Vec2 along = map.x * m_Size.x * 0.5f;
   Vec2 across = map.y * m_Size.y * 0.5f;

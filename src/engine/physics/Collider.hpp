@@ -138,6 +138,7 @@ class CapsuleCollider : public Collider {
   explicit CapsuleCollider(const Settings& settings) : Collider(settings), m_Size(settings.size) {}
 
   Vec2 Size() const { return m_Size; }
+  void SetSize(Vec2 size);
 
  private:
   void Outline(const Affine& map, std::vector<Shape>& shapes) const override;

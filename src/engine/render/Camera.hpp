@@ -47,6 +47,8 @@ class Camera : public Component {
   /// Screen points are in pixels from the bottom left.
   Vec2 ScreenToWorld(Vec2 screenPoint) const;
   Vec2 WorldToScreen(Vec2 worldPoint) const;
+  /// As shares of the view, from its bottom left.
+  Vec2 WorldToViewport(Vec2 worldPoint) const { return (worldPoint - View().min) / View().Size(); }
 
   /// What a camera with a texture draws, kept up to date while it runs.
   Sprite Picture() const { return Sprite::FromTexture(m_Target); }

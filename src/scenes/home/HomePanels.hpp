@@ -15,7 +15,7 @@ Builder ArsenalPanel();
 Builder SettingsPanel();
 Builder RankingPanel();
 
-/// The carriers of gifts, behind the panels.
+/// The carriers of gifts, at rest; a root of the scene.
 Builder GiftDeliveryLayer();
 
 /// The windows that explain the arsenal's items open on it; a root of the scene.

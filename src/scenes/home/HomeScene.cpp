@@ -64,7 +64,6 @@ Builder HomeMenu(Ref<SceneObject> raftPivot, Ref<SceneObject> mapAssetsPivot) {
   HomeScreenMenu::RaftBuild raft{.MainMenuRaftPivot = raftPivot};
   return Kit::ScreenCanvas("HomeScreenMenu", CanvasOrders::Menu)
       .Children({
-          GiftDeliveryLayer(),
           MainPanel(),
           RaftBuildPanel(),
           ArsenalPanel(),
@@ -93,6 +92,7 @@ void BuildHomeScene(Scene& scene) {
   scene.Add(PopUpCanvas());
   scene.Add(backdrop);
   scene.Add(Build("RaftStage").With<Kit::IdleMotion>({.sway = {0.f, 0.08f}, .period = 3.2f}).Child(raftPivot));
+  scene.Add(GiftDeliveryLayer());
   scene.Add(HomeMenu(raftPivot.Object(), backdrop.Object()->FindChild("MapAssetsPivot")));
   scene.Add(ItemInfoLayer());
   scene.Add(FlyingCurrencyLayer());

@@ -16,6 +16,7 @@ TemplateList AllTemplates(std::shared_ptr<const WorldMap_SO> worlds) {
   AddCrewTemplates(list);
   AddWeaponTemplates(list);
   AddBattleTemplates(list);
+  AddHazardTemplates(list);
   AddBattleScreenTemplates(list);
   AddHomeTemplates(list);
   AddArsenalTemplates(list);

@@ -18,6 +18,7 @@ void AddRaftTemplates(TemplateList& list);
 void AddCrewTemplates(TemplateList& list);
 void AddWeaponTemplates(TemplateList& list);
 void AddBattleTemplates(TemplateList& list);
+void AddHazardTemplates(TemplateList& list);
 void AddBattleScreenTemplates(TemplateList& list);
 void AddHomeTemplates(TemplateList& list);
 void AddArsenalTemplates(TemplateList& list);

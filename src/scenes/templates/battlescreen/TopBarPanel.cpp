@@ -14,6 +14,7 @@
 #include "scenes/kit/WidgetParts.hpp"
 #include "scenes/templates/battlescreen/BattleScreen.hpp"
 #include "scenes/templates/effects/WidgetTemplates.hpp"
+#include "scenes/templates/hazards/HazardTemplates.hpp"
 
 namespace driftshot {
 namespace {
@@ -191,6 +192,7 @@ Builder BattleTopBarPanel() {
           Side({kOpponentSide}).With<RandomNamesAI>(),
           TurnClock(),
           MissionCard(),
+          WindIndicator(TopRight(-20, -326)),
           // No match tracks missions yet, so the card would be empty.
           Kit::RoundButton("MissionToggleButton", Left(24, 160).Size(104, 110), Tone::Blue, Kit::Icon("Missions"))
               .Hidden(),
