@@ -1,6 +1,8 @@
 #include "engine/base/Services.hpp"
 #include "engine/host/Screen.hpp"
 #include "engine/scene/FrameLoop.hpp"
+#include "engine/ui/Pointer.hpp"
+#include "playtest/Finding.hpp"
 #include "playtest/Registry.hpp"
 
 namespace driftshot {
@@ -47,7 +49,19 @@ void Resize(Playtester& tester, const Arguments& arguments) {
   tester.Frame();
 }
 
+void TapUntil(Playtester& tester, const Arguments& arguments) {
+  constexpr int kMostGlances = 80;
+  constexpr float kGlance = 0.5f;
+  for (int glance = 0; glance < kMostGlances && !IsShown(arguments.Text(1)); ++glance) {
+    const std::vector<Ref<SceneObject>> buttons = FindShown(arguments.Text(0));
+    if (!buttons.empty() && ObstacleTo(*buttons.back()).empty()) tester.TapAt(PixelOf(*buttons.back()));
+    tester.Wait(kGlance);
+  }
+  tester.WaitFor(arguments.Text(1), kGlance);
+}
+
 const ScriptCommand kCommands[] = {
+    {"tap-until NAME GOAL", "taps it whenever it is offered, until GOAL is shown", TapUntil},
     {"tap PLACE", "taps it; fails if it stays hidden, covered or off the screen", Tap},
     {"drag PLACE PLACE [SECONDS]", "drags from the one to the other", Drag},
     {"press PLACE", "puts the finger down", Press},
