@@ -6,7 +6,6 @@
 #include "battle/screen/widgets/TeamAttackAbility.hpp"
 #include "battle/screen/widgets/TurnTimerUI.hpp"
 #include "core/GameManager.hpp"
-#include "core/menus/UiManager.hpp"
 #include "crew/CrewMember.hpp"
 #include "raft/Raft.hpp"
 #include "tutorial/MainTutorialManager.hpp"
@@ -17,7 +16,6 @@ namespace {
 
 /// Time to watch the acid bite.
 constexpr float kPauseAfterTimedDamage = 2.f;
-constexpr float kTeamAttackButtonFade = 0.2f;
 constexpr int kLastSlot = kRaftCrewSize - 1;
 
 void ShowPlayerControls() {
@@ -62,7 +60,7 @@ void BattleManager::ContinuePlayerSelectionProcess() {
 
   if (Career::IsTutorialFinished()) {
     SetRoundTurnCounter();
-    if (!UiManager::Instance().InGameMenu->IsSettingsOpen()) AttackState = true;
+    BattleControls().AllowAttack();
   }
   CheckTutorialSteps();
   if (IsPlayersTurn()) {
@@ -116,9 +114,7 @@ void BattleManager::PlayerShootCheck() {
   if (!IsDead(TeamRound, active)) ActiveMember()->ControllPlayerState(true);
 
   ShowPlayerControls();
-  if (GameManager::Instance().GetSpecialShotFillAmount() == 1.f && TeamOf(kPlayerSide).TeamHealth > 1) {
-    TeamAttackAbility::Instance().ActivateTeamAttackUseButton(true, kTeamAttackButtonFade);
-  }
+  TeamAttackAbility::Instance().OfferIfReady();
 }
 
 void BattleManager::CrewSelection() {

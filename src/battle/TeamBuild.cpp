@@ -28,8 +28,6 @@ namespace {
 /// How long the versus screen waits for a stored opponent.
 constexpr float kFailSafeSeconds = 20.f;
 
-Raft_Save_Load& SavedRaft() { return GameManager::Instance().Get_RaftSaveLoad(); }
-
 }  // namespace
 
 Ref<Raft> TeamBuild::Team::Hull() const { return Raft ? Raft->Get<driftshot::Raft>() : nullptr; }

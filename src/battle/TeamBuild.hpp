@@ -80,6 +80,8 @@ class TeamBuild : public Component {
   /// The player's swap: the active member walks to a marker.
   void CrewMemberChangePosition(Ref<SceneObject> marker);
   void CallCrewMemberChangePosition(Ref<SceneObject> marker) { CrewMemberChangePosition(marker); }
+  /// The crew only ever stand in cells, so this moves nobody.
+  void MoveToSpecificPoint() {}
 
   /// Drops the walks that have been ordered and have not begun.
   void CancelPlannedWalks() { StopAllRoutines(); }

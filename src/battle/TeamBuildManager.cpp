@@ -31,11 +31,9 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr const char* kNoId = "NoID";
 constexpr const char* kNoClan = "NoClanName";
 
-Raft_Save_Load& SavedRaft() { return GameManager::Instance().Get_RaftSaveLoad(); }
-
-InfoCardData PlayersCard(const std::string& name) {
+InfoCardData PlayersCard() {
   const PlayerDataSO& player = Locate::Player();
-  return {.UserName = name,
+  return {.UserName = player.DISPLAYNAME(),
           .UserLevelText = std::to_string(player.PlayerLvl()),
           .UserFlag = player.PLAYERFLAG(),
           .UserAvatarIcon = player.PLAYERAVATAR()};
@@ -98,7 +96,7 @@ void TeamBuildManager::CleanRafts() {
 
 void TeamBuildManager::SetupPlayer() {
   SpawnRaftData(kPlayerSide);
-  ShowCard(kPlayerSide, PlayersCard(Locate::Player().DISPLAYNAME()));
+  ShowCard(kPlayerSide, PlayersCard());
 }
 
 void TeamBuildManager::SpawnRaftData(int teamIndex) {
@@ -123,12 +121,18 @@ void TeamBuildManager::SetupPremadeAI() {
   GameManager::Log("PREMADE AI");
   const std::string& name = Object().Get<RandomNamesAI>()->GetRandomName();
   Service<KeyValueStore>().SetString(MatchKeys::kName, name);
+  Service<KeyValueStore>().SetInt(MatchKeys::kLevel, Career::Level());
   StoreOpponent(0, "", "");
-  ShowCard(kOpponentSide, PlayersCard(name));
+  m_RealPlayEnemyWeapon.clear();
 
   BuildRaftHull_ForAI(kOpponentSide);
   BuildRaftPieces_ForAI(kOpponentSide);
   BuildRaftMembers_ForAI(kOpponentSide);
+  // The card comes last, because its portrait is one of the crew.
+  ShowCard(kOpponentSide, {.UserName = name,
+                           .UserLevelText = std::to_string(Career::Level()),
+                           .UserFlag = DrawRandomFlag(),
+                           .UserAvatarIcon = OpponentPortrait()});
 }
 
 void TeamBuildManager::BuildRaftHull_ForAI(int teamIndex) {

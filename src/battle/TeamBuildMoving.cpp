@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "battle/BattleManager.hpp"
 #include "battle/Career.hpp"
 #include "battle/TeamBuild.hpp"
@@ -87,6 +89,7 @@ void TeamBuild::SetInitialPosition(Ref<CrewMember> crewMember) {
 }
 
 void TeamBuild::SetNewPosition(Ref<CrewMember> crewMember) {
+  GameManager::Log(fmt::format("-----------------------------{}", crewMember->m_CrewID));
   if (!CanWalk(*crewMember)) return GiveUpWalk(*crewMember);
 
   ShowSwapPositions(crewMember);
@@ -145,7 +148,10 @@ void TeamBuild::CrewMemberChangePosition(Ref<SceneObject> marker) {
   RemoveMarkers();
 }
 
-void TeamBuild::ShowSwapPositions(int teamIndex) { ShowMarkers(teamIndex, nullptr); }
+void TeamBuild::ShowSwapPositions(int teamIndex) {
+  GameManager::Log(fmt::format("TEAM INDEX {}", teamIndex));
+  ShowMarkers(teamIndex, nullptr);
+}
 
 void TeamBuild::ShowSwapPositions(Ref<CrewMember> crewMember) { ShowMarkers(crewMember->m_TeamIndex, crewMember); }
 

@@ -16,6 +16,7 @@
 #include "playtest/battle/Preparation.hpp"
 #include "playtest/battle/Sparring.hpp"
 #include "raft/Raft.hpp"
+#include "scenes/battle/Arena.hpp"
 
 namespace driftshot {
 namespace {
@@ -74,6 +75,30 @@ TEST_F(BattleTest, KeysThatNameNoOpponentGiveThePlainestOne) {
   m_Tester.Run("skip-to PlayerVSAI");
   EXPECT_EQ(Battle().TeamOf(kOpponentSide).TeamHealth, 3);
   EXPECT_EQ(Store().GetInt(MatchKeys::kEnemyType), 0);
+}
+
+TEST_F(BattleTest, TheVersusScreenFallsBackOnAPremadeOpponentWhenNoStoredOneComes) {
+  for (const int matches : {3, 9}) {
+    SetCareer(m_Tester, matches, 5);
+    m_Tester.Run("come-home");
+    TeamBuild& teams = *Moorings().Spawn()->Get<TeamBuild>();
+    teams._GameplayType = TeamBuild::GameplayType::LoadingScreen;
+    teams.StartTeamBuild();
+
+    m_Tester.Wait(19.f);
+    EXPECT_EQ(teams._teams[kPlayerSide].TeamHealth, 3);
+    EXPECT_EQ(teams._teams[kOpponentSide].TeamHealth, matches == 3 ? 3 : 0);
+    m_Tester.Wait(2.f);
+    EXPECT_EQ(teams._teams[kOpponentSide].TeamHealth, 3);
+    teams.Object().Destroy();
+  }
+}
+
+TEST_F(BattleTest, TheDevelopersShortcutWinsInTheMiddleOfTheOpponentsTurn) {
+  BeginOpponentsTurn();
+  Battle().InstaWin();
+  m_Tester.WaitUntil("the result", [] { return Battle().IsResultIn(); });
+  EXPECT_EQ(Locate::Player().WINSTREAKS, 1);
 }
 
 TEST_F(BattleTest, AShotEndsWithItsLastProjectileAndOnlyOnce) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/BattleManager.hpp"
+#include "battle/BattleRules.hpp"
 #include "battle/Career.hpp"
 #include "battle/MainCameraController.hpp"
 #include "battle/screen/InGameMenu.hpp"
@@ -33,7 +34,6 @@ constexpr int kTutorialRockets = 2;
 constexpr float kEmojiSeconds = 2.f;
 constexpr float kEmojiPanelSeconds = 0.2f;
 constexpr float kZoomButtonSeconds = 0.5f;
-constexpr float kTeamAttackFadeSeconds = 0.2f;
 
 /// A word in the path of a weapon's icon, and the ball that such a weapon fires.
 struct Ball {
@@ -51,7 +51,7 @@ constexpr Ball kBalls[] = {
 constexpr int Mirrored(int index) { return InGameControlsComponent::kBoosterCount - 1 - index; }
 
 /// The match after the tutorial, which teaches moving, boosters, emojis and the team attack.
-bool IsLessonMatch() { return Career::FinishedMatches() == 1; }
+bool IsLessonMatch() { return Career::FinishedMatches() == kLessonMatch; }
 
 Ref<Image> FaceOf(const Button& button) { return button.Object().GetInChildren<Image>(Inactive::Include); }
 
@@ -110,7 +110,7 @@ void InGameControlsComponent::BindEmojis() {
 
 void InGameControlsComponent::BindTeamAttack() {
   m_TeamAttackAbility = Find<TeamAttackAbility>("TeamAbility");
-  if (Career::IsTutorialFinished() && Career::FinishedMatches() >= 1) {
+  if (Career::IsTutorialFinished() && Career::FinishedMatches() >= kLessonMatch) {
     m_TeamAttackAbility->Init();
   } else {
     m_TeamAttackAbility->Hide();
@@ -152,7 +152,7 @@ void InGameControlsComponent::UpdateActionButtonBackground() {
     m_buttonBackgroun[action]->SetSprite(m_Menu->tempButtonBackground[action == m_ActionButtonSelected]);
   }
 
-  ShowWalkButton(battle.m_InkGlueStatus < 0);
+  ShowWalkButton(battle.m_InkGlueStatus < 0 && !battle.TeamAttackState[kPlayerSide]);
   if (m_ActionButtonSelected == kSwapAction && battle.TeamRound == kPlayerSide)
     battle._TeamBuild->ShowSwapPositions(kPlayerSide);
 }
@@ -294,9 +294,7 @@ void InGameControlsComponent::UpdateBottomButtonsCanvasGroups(float alpha, bool 
 
   if (alpha == 1.f) {
     HideEmojieParent(true);
-    const bool charged = GameManager::Instance().GetSpecialShotFillAmount() == 1.f;
-    if (charged && BattleManager::Instance().TeamOf(kPlayerSide).TeamHealth > 1)
-      m_TeamAttackAbility->ActivateTeamAttackUseButton(true, kTeamAttackFadeSeconds);
+    m_TeamAttackAbility->OfferIfReady();
   }
   if (!interactable) m_EmojiButton_tgl->SetOn(false);
 }

@@ -103,6 +103,8 @@ class InGameControlsComponent : public MenuComponent {
   void GoToMainMenu();
   bool IsSettingsOpen() const { return m_SettingsOpen; }
   bool GetSettingsPanelStatus() const;
+  /// Lets the side on turn aim: now, or as soon as the settings are closed.
+  void AllowAttack();
   /// Arms the time-out again.
   void OnInitialize() { OnInitializeTimeOut(); }
 
@@ -171,7 +173,7 @@ class InGameControlsComponent : public MenuComponent {
   Ref<Slider> m_SoundSlider;
   Ref<Slider> m_VibrationSlider;
   bool m_SettingsOpen = false;
-  /// Whether aiming was allowed when the settings opened. Closing them gives back only what they took.
+  /// Whether aiming would be allowed but for the settings. Closing them gives back only what they took.
   bool m_CouldAttack = false;
 
   Ref<TimeOutCheck> m_TimeOutCheck;

@@ -103,6 +103,11 @@ void InGameControlsComponent::CloseSettingsPanel() {
   RaiseCue(this, Cues::OnButtonPressed);
 }
 
+void InGameControlsComponent::AllowAttack() {
+  // Time only stops with the next frame, so a turn can still begin in the one that opens the settings.
+  (m_SettingsOpen ? m_CouldAttack : BattleManager::Instance().AttackState) = true;
+}
+
 void InGameControlsComponent::OpenGiveUpPopup() {
   m_SettingsPopup->SetActive(false);
   BattleManager::Instance().AttackState = false;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleRules.hpp"
 #include "battle/Career.hpp"
 #include "battle/Sides.hpp"
 #include "battle/TeamBuild.hpp"
@@ -33,10 +34,7 @@
 namespace driftshot {
 namespace {
 
-constexpr float kFullCrew = 3.f;
 constexpr float kCardFadeSeconds = 0.3f;
-/// The two matches before this count are lessons.
-constexpr int kFirstOrdinaryMatch = 2;
 
 /// A picture that is missing shows as nothing, and not as a white square.
 void ShowPicture(Image& image, Sprite sprite) {
@@ -80,7 +78,7 @@ InGameTopBarComponent::InGameTopBarComponent(Menu& menu)
       m_Missions(std::make_unique<MissionTracker>(menu)) {
   TimerCanvasGroup(false);
   InitUpdates();
-  if (Career::FinishedMatches() >= kFirstOrdinaryMatch) SetupBackButton(true, [] { BattleControls().GoToMainMenu(); });
+  if (Career::FinishedMatches() > kLessonMatch) SetupBackButton(true, [] { BattleControls().GoToMainMenu(); });
 }
 
 InGameTopBarComponent::~InGameTopBarComponent() = default;
@@ -104,10 +102,7 @@ void InGameTopBarComponent::SetRandomAiInfos() {
 
   const std::string name =
       store.HasKey(MatchKeys::kName) ? store.GetString(MatchKeys::kName) : m_RightRandomNames->GetRandomName();
-  const Sprite flag = store.HasKey(MatchKeys::kFlagIndex) ? Locate::Player().m_PlayerFlag : DrawRandomFlag();
-  // No skin has this id, which gives the default portrait.
-  const Sprite portrait = PlayerDataSO::GetPlayerAvatar("test");
-  SetRealPlayerEnemyInfos(name, store.GetInt(MatchKeys::kLevel), flag, portrait);
+  SetRealPlayerEnemyInfos(name, store.GetInt(MatchKeys::kLevel), OpponentFlag(), OpponentPortrait());
 }
 
 void InGameTopBarComponent::SetTutorialAiInfos() {
@@ -152,7 +147,7 @@ Ref<SceneObject> InGameTopBarComponent::ReturnPlayerRankIconTransform() const {
 // Health
 
 void InGameTopBarComponent::SetDamage(int teamIndex, float memberMaxHealth, float previousHealth) {
-  m_healthbar.at(teamIndex)->SetDamage(memberMaxHealth * kFullCrew, previousHealth, CrewHealthOf(teamIndex));
+  m_healthbar.at(teamIndex)->SetDamage(memberMaxHealth * kRaftCrewSize, previousHealth, CrewHealthOf(teamIndex));
 }
 
 float InGameTopBarComponent::GetHealthbarValue(int teamIndex) const {

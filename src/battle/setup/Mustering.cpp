@@ -24,8 +24,10 @@ Ref<SceneObject> Commission(Raft& hull, int side) {
 
 }  // namespace
 
+Raft_Save_Load& SavedRaft() { return GameManager::Instance().Get_RaftSaveLoad(); }
+
 Ref<SceneObject> LaunchPlayerHull(Ref<SceneObject> pivot, int side) {
-  const Template hull = GameManager::Instance().Get_RaftSaveLoad().LoadRaftHull();
+  const Template hull = SavedRaft().LoadRaftHull();
   return Commission(*hull.Instantiate({.parent = pivot})->Get<Raft>(), side);
 }
 

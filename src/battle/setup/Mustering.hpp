@@ -9,9 +9,13 @@
 // The steps of putting a team on the water that the battle and the lobby's preview have in common.
 namespace driftshot {
 
+class Raft_Save_Load;
 class SceneObject;
 struct PremadeChoice;
 struct UserData;
+
+/// The player's own raft, as it was saved.
+Raft_Save_Load& SavedRaft();
 
 // Each of these makes a side's hull under its pivot.
 

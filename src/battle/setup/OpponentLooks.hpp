@@ -9,4 +9,9 @@ Sprite DrawRandomFlag();
 /// One for each of the crew.
 void DrawRandomSkins();
 
+/// The flag that was drawn last. If what is stored names none, another is drawn.
+Sprite OpponentFlag();
+/// The face of the first of its crew who does not look like the player.
+Sprite OpponentPortrait();
+
 }  // namespace driftshot

@@ -10,12 +10,16 @@
 #include "battle/screen/widgets/HealthbarUI.hpp"
 #include "battle/screen/widgets/TeamAttackAbility.hpp"
 #include "battle/screen/widgets/TurnTimerUI.hpp"
+#include "battle/setup/MatchKeys.hpp"
+#include "battle/setup/PlayerPersonalInfo.hpp"
 #include "core/menus/UiManager.hpp"
 #include "crew/CrewMember.hpp"
+#include "crew/Opponent.hpp"
 #include "data/Locate.hpp"
 #include "data/catalog/ItemKinds.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/storage/KeyValueStore.hpp"
 #include "engine/timing/Time.hpp"
 #include "engine/ui/Image.hpp"
 #include "playtest/Finding.hpp"
@@ -82,6 +86,47 @@ TEST_F(BattleScreenTest, ClosingTheSettingsGivesBackOnlyWhatOpeningThemTook) {
   Play("tap _Swap_Position\n tap _SettingsButton\n tap CloseSettingButton");
   EXPECT_FALSE(Battle().AttackState);
   EXPECT_EQ(Time::Scale(), 1.f);
+}
+
+TEST_F(BattleScreenTest, ATurnThatBeginsUnderTheSettingsCanBePlayedOnceTheyClose) {
+  BeginTurn();
+  Battle().AttackState = false;
+  Play("tap _SettingsButton");
+  Battle().PlayerSelection();
+  EXPECT_FALSE(Battle().AttackState);
+  Play("back");
+  EXPECT_TRUE(Battle().AttackState);
+}
+
+TEST_F(BattleScreenTest, NobodySwapsPlacesDuringATeamAttack) {
+  BeginTurn();
+  TeamAttackAbility::Instance().UseTeamAttack(false);
+  Play("tap _Button_Weapon\n expect-no _Swap_Position\n fire\n wait-round 2\n wait-turn\n expect _Swap_Position");
+}
+
+TEST_F(BattleScreenTest, APremadeOpponentHasItsOwnFaceAndFlagAndThePlayersLevel) {
+  Play("career 4 3\n battle player");
+  const KeyValueStore& store = Service<KeyValueStore>();
+  const PlayerPersonalInfo& card = *FindObject("PlayerPersonalInfoRight")->Get<PlayerPersonalInfo>();
+  std::vector<Sprite> crew;
+  for (int crewId = 0; crewId < kRaftCrewSize; ++crewId)
+    crew.push_back(PlayerDataSO::GetPlayerAvatar(OpponentSkin(crewId)));
+
+  EXPECT_GT(std::ranges::count(crew, card.UserIcon->GetSprite()), 0);
+  EXPECT_NE(card.UserIcon->GetSprite(), Locate::Player().PLAYERAVATAR());
+  EXPECT_EQ(card.Flag->GetSprite(), Sprite::AllIn("SpriteBase/Countries").at(store.GetInt(MatchKeys::kFlagIndex)));
+  EXPECT_EQ(card.LevelIcon->GetSprite().Name(), "level3");
+}
+
+TEST_F(BattleScreenTest, TheMissionCardShowsProgressForAMomentAndLeaves) {
+  BeginTurn();
+  BattleTopBar().Missions().UpdateTrackedMission();
+  const auto mission = MissionTracker::GetAutomaticMission(TimeScope::Daily, {});
+  ASSERT_TRUE(mission);
+  mission->Achieved = 1.f;
+  UiManager::Instance().InGameMenu->CheckForInMatchMissionsUpdate(mission->Type);
+  Play("wait 1.5\n expect MissionPivot/ProgressText 1/" + std::to_string(mission->Amount));
+  Play("wait 3.5\n expect-no MissionPivot");
 }
 
 TEST_F(BattleScreenTest, SettingsOutliveGivingUp) {

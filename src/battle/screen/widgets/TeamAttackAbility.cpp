@@ -34,11 +34,14 @@ constexpr float kGlowColourSeconds = 0.5f;
 bool IsInBattle() { return static_cast<bool>(Menu::CurrentMenu().As<InGameMenu>()); }
 
 void GiveAura(int side) {
-  for (const Ref<CrewMember>& member : BattleManager::Instance().TeamOf(side).Members()) WeaponAbilityManager::Instance().ApplyTeamAttack(member);
+  for (const Ref<CrewMember>& member : BattleManager::Instance().TeamOf(side).Members())
+    WeaponAbilityManager::Instance().ApplyTeamAttack(member);
 }
 
 Tween TweenThrough(Ref<Image> image, const Gradient& colours, float seconds) {
-  return TweenNumber(image, 0.f, 1.f, seconds, [image, colours](float share) { image->SetColor(colours.Evaluate(share)); }).Eased(Ease::Linear);
+  return TweenNumber(image, 0.f, 1.f, seconds,
+                     [image, colours](float share) { image->SetColor(colours.Evaluate(share)); })
+      .Eased(Ease::Linear);
 }
 
 }  // namespace
@@ -104,6 +107,12 @@ void TeamAttackAbility::ActivateTeamAttackUseButton(bool value, float speed) {
   m_ButtonFade = TweenAlpha(group, alpha, speed).Unscaled().OwnedBy(this).OnComplete(settle);
 }
 
+void TeamAttackAbility::OfferIfReady() {
+  const bool isCharged = GameManager::Instance().GetSpecialShotFillAmount() == 1.f;
+  if (isCharged && BattleManager::Instance().TeamOf(kPlayerSide).TeamHealth > 1)
+    ActivateTeamAttackUseButton(true, kButtonFadeSeconds);
+}
+
 void TeamAttackAbility::TeamAttackFeedbackBarEffect_Tween(bool play) {
   RewindTweens(kFullBarEffect);
   KillTweens(kFullBarEffect);
@@ -112,14 +121,18 @@ void TeamAttackAbility::TeamAttackFeedbackBarEffect_Tween(bool play) {
   for (const Tween& loop : {
            TweenThrough(SliderMain, Rainbow, kRainbowSeconds),
            TweenThrough(GlowBackground, glowGradient, kGlowColourSeconds),
-           TweenSizeDelta(GlowBackground->Rectangle(), Vec2(kGlowGrowth), kGlowGrowthSeconds).From(Vec2(0.f)).Eased(sizeCurve),
+           TweenSizeDelta(GlowBackground->Rectangle(), Vec2(kGlowGrowth), kGlowGrowthSeconds)
+               .From(Vec2(0.f))
+               .Eased(sizeCurve),
        }) {
     loop.Loops(kLoopForever, LoopType::Yoyo).Unscaled().Id(kFullBarEffect);
   }
 }
 
 void TeamAttackAbility::DeactivateBar() {
-  TweenAlpha(m_GroupMain, 0.f, kBarFadeSeconds).Unscaled().OwnedBy(this).OnComplete([this] { m_GroupMain->Set(0.f, false, false); });
+  TweenAlpha(m_GroupMain, 0.f, kBarFadeSeconds).Unscaled().OwnedBy(this).OnComplete([this] {
+    m_GroupMain->Set(0.f, false, false);
+  });
 }
 
 void TeamAttackAbility::UseTeamAttack(bool isAI) {

@@ -23,6 +23,8 @@ class TeamAttackAbility : public SingletonObj<TeamAttackAbility> {
   void UpdateBar(bool topUp, bool shake);
   /// Fades the button in or out over `speed` seconds. Ignored during a team attack.
   void ActivateTeamAttackUseButton(bool value, float speed);
+  /// Fades the button in, if the bar is full and the player has at least two of the crew left.
+  void OfferIfReady();
   /// Starts or stops the glow of a full bar.
   void TeamAttackFeedbackBarEffect_Tween(bool play);
   void DeactivateBar();
