@@ -4,11 +4,14 @@
 
 #include <fmt/core.h>
 
+#include "core/menus/Menu.hpp"
+#include "core/menus/UiManager.hpp"
 #include "core/tools/Files.hpp"
 #include "data/saves/SaveKeys.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Services.hpp"
 #include "engine/storage/Json.hpp"
+#include "engine/ui/Toggle.hpp"
 #include "playtest/AnyOf.hpp"
 #include "playtest/Registry.hpp"
 #include "playtest/TemporaryFolder.hpp"
@@ -55,6 +58,17 @@ Json RecordIn(const StoredValues& values, std::string_view key) {
 Json WithoutBorrowedMembers(Json summary) {
   for (const char* member : {"CurrentWorldIndex", "AquireWins", "DailyGrantedLootBoxes"}) summary.Set(member, 0);
   return summary;
+}
+
+/// Not by pointer: what lies over the tabs depends on the damage.
+void VisitEveryTab(Playtester& tester) {
+  for (const char* name : {"RaftToggle", "ArsenalToggle", "RankingToggle", "SettingsToggle"}) {
+    const Ref<SceneObject> tab = Menu::CurrentMenu()->Object().FindDescendant(name);
+    tab->Get<Toggle>()->onValueChanged.Invoke(true);
+    tester.Wait(0.1f);
+    Require(UiManager::Instance().GetSubState() != EnumName(SubMenuState::HomeScreenMainMenuComponent),
+            "a tab did not open");
+  }
 }
 
 class Trials {
@@ -169,6 +183,7 @@ class Trials {
 
   static void PlayOn(Playtester& tester) {
     tester.Run("skip-to MainMenu");
+    VisitEveryTab(tester);
     StartBattle(tester);
     tester.Wait(0.2f);
     Require(Service<KeyValueStore>().Commit(), "progress can no longer be saved");
