@@ -113,6 +113,8 @@ void BarrelExplosiveControler::Explode() {
 void BarrelExplosiveControler::DealAreaDamage() const {
   const Vec2 centre = AoeDamage->Position2D();
   for (const Ref<Collider>& collider : Physics::OverlapAll(Shape::Circle(centre, Range))) {
+    // What the blast has already broken may have taken other colliders with it.
+    if (!collider) continue;
     const SceneObject& victim = collider->Object();
     if (const Ref<CrewMember> member = victim.Get<CrewMember>()) {
       Blast(*member, centre);
@@ -128,7 +130,7 @@ void BarrelExplosiveControler::DealAreaDamage() const {
 void BarrelExplosiveControler::Blast(CrewMember& member, Vec2 centre) const {
   BattleManager& battle = BattleManager::Instance();
   // The turn has passed by now, so it was the player who dropped it if the opponent is on turn.
-  if (member.health <= Damage && !battle.IsPlayersTurn()) {
+  if (!member.isDead && member.health <= Damage && !battle.IsPlayersTurn()) {
     battle.SpecialShot_Enum(kPlayerSide, kPlayerSide, BattleManager::SS_Types::Kill);
   }
   member.SetDamage(Damage, centre, false, 0, kPushForce);

@@ -8,9 +8,9 @@
 #include "battle/screen/InGameMenu.hpp"
 #include "core/GameManager.hpp"
 #include "core/Layers.hpp"
+#include "core/WhileAlive.hpp"
 #include "core/sound/SoundManager.hpp"
 #include "crew/weapons/Projectile.hpp"
-#include "core/WhileAlive.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
@@ -110,7 +110,8 @@ void MatchMysteryBoxController::PrepareRewardPopup(Offer kind) {
   m_ShowDeliveryAd = false;
 
   const Action resume = WhileAlive(this, &MatchMysteryBoxController::ResumePlay);
-  const Action accept = kind == Offer::MysteryBoxEnd ? resume : WhileAlive(this, &MatchMysteryBoxController::AcceptOffer);
+  const Action accept =
+      kind == Offer::MysteryBoxEnd ? resume : WhileAlive(this, &MatchMysteryBoxController::AcceptOffer);
   m_Message = MessageGiftDeliveryAd::Open(kind, m_CurrencyBoxRewardAmount, m_CurrencyBoxRewardIsSC, accept, resume);
 }
 

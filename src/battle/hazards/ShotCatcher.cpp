@@ -34,7 +34,8 @@ Vec2 ChooseAim(const TeamBuild::Team& team) {
 
 std::vector<ThrowTarget> AllMarkers() {
   std::vector<ThrowTarget> markers;
-  for (const Ref<Collider>& marker : Physics::OverlapAll(Shape::Circle(Vec2(0.f), kAcrossTheWorld), {Layers::TargetAI})) {
+  for (const Ref<Collider>& marker :
+       Physics::OverlapAll(Shape::Circle(Vec2(0.f), kAcrossTheWorld), {Layers::TargetAI})) {
     const Rect bounds = marker->Bounds();
     markers.push_back({bounds.Centre(), bounds.Width() / 2.f});
   }

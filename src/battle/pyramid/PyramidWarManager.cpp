@@ -152,7 +152,8 @@ void PyramidWarManager::CameraController() {
 }
 
 void PyramidWarManager::ChangeRound() {
-  for (const Ref<CrewMember>& member : Living(TeamRound)) member->anim->SetFloat(CrewAnimation::AimPosition, kLevelPose);
+  for (const Ref<CrewMember>& member : Living(TeamRound))
+    member->anim->SetFloat(CrewAnimation::AimPosition, kLevelPose);
   TeamRound = OtherSide(TeamRound);
   CanAttack = true;
 }

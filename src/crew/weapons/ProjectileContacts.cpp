@@ -77,6 +77,8 @@ void Projectile::HitBarrel(SceneObject& part) {
   const bool isBalloons = part.Tag() == Tags::Balloons;
   // A barrel heeds only its first hit, whichever part that was on.
   if (barrel.m_HitBalloons || barrel.m_HitBarrel) return;
+  // Once one barrel has passed the turn, a straggler of that volley must not have the other pass it back.
+  if (BattleManager::Instance().m_MaxProjectiles == 0) return;
 
   for (const Ref<Projectile> sibling : ChainedProjectile) {
     if (sibling) sibling->DisableDestroyEvents = true;

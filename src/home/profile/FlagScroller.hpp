@@ -60,11 +60,13 @@ class FlagCellView : public ListCell, public FlagToggle {
 /// Fills a list with flags.
 class FlagScroller : public Component, public ListSource {
  public:
+  static constexpr float kCellWidth = 80.f;
+
   void Init(std::vector<FlagData> flags);
   void JumpButton_OnClick(int index);
 
   int GetNumberOfCells(RecycledList&) override { return static_cast<int>(_data.size()); }
-  float GetCellViewSize(RecycledList&, int) override { return 80.f; }
+  float GetCellViewSize(RecycledList&, int) override { return kCellWidth; }
   Ref<ListCell> GetCellView(RecycledList& list, int dataIndex, int cellIndex) override;
 
   /// The flag that shows as chosen, or -1.

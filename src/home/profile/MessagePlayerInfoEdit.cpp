@@ -6,6 +6,7 @@
 #include "core/GameManager.hpp"
 #include "core/events/EventManager.hpp"
 #include "core/locale/LocaleManager.hpp"
+#include "core/menus/WidgetTools.hpp"
 #include "core/tools/GameTools.hpp"
 #include "data/Locate.hpp"
 #include "data/design/TemplateList.hpp"
@@ -18,7 +19,6 @@
 #include "home/profile/FlagScroller.hpp"
 #include "home/profile/MessagePlayerProfileCharacter.hpp"
 #include "home/profile/PlayerInfoWindow.hpp"
-#include "core/menus/WidgetTools.hpp"
 
 namespace driftshot {
 namespace {
@@ -42,7 +42,8 @@ bool IsBlank(std::string_view name) { return name.find_first_not_of(' ') == std:
 }  // namespace
 
 void MessagePlayerInfoEdit::OnCreate() {
-  GameManager::Instance().Eventmanager->StartListening(Notices::OnPlayerAvatarChange, {this, &MessagePlayerInfoEdit::UpdateUserIcon});
+  GameManager::Instance().Eventmanager->StartListening(Notices::OnPlayerAvatarChange,
+                                                       {this, &MessagePlayerInfoEdit::UpdateUserIcon});
 }
 
 void MessagePlayerInfoEdit::Show(Action onComplete) {
@@ -136,7 +137,8 @@ void MessagePlayerInfoEdit::SaveInfo() {
 void MessagePlayerInfoEdit::UpdateResultText(const GameServiceError& error) {
   const int* limit = std::any_cast<int>(&error.CustomData);
   for (const auto& [key, text] : kRefusals) {
-    if (key == error.ErrorMessage) LocaleManager::SetLocaText(ResultText, key, text, {std::to_string(limit ? *limit : kNameLimit)});
+    if (key == error.ErrorMessage)
+      LocaleManager::SetLocaText(ResultText, key, text, {std::to_string(limit ? *limit : kNameLimit)});
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.hpp"
 #include "core/locale/LocaleManager.hpp"
+#include "core/menus/WidgetTools.hpp"
 #include "data/Locate.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/facade/GameServiceController.hpp"
@@ -14,7 +15,6 @@
 #include "engine/ui/ScrollSnap.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "home/profile/PlayerProfileData.hpp"
-#include "core/menus/WidgetTools.hpp"
 
 namespace driftshot {
 namespace {

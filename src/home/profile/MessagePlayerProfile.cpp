@@ -5,6 +5,7 @@
 #include "battle/setup/PlayerPersonalInfo.hpp"
 #include "core/GameManager.hpp"
 #include "core/events/EventManager.hpp"
+#include "core/menus/WidgetTools.hpp"
 #include "data/Locate.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/player/PlayerDataSO.hpp"
@@ -16,12 +17,12 @@
 #include "home/profile/MessagePlayerLevelStep.hpp"
 #include "home/profile/PlayerInfoWindow.hpp"
 #include "home/settings/HomeScreenSettingsPanelComponent.hpp"
-#include "core/menus/WidgetTools.hpp"
 
 namespace driftshot {
 
 void MessagePlayerProfile::OnCreate() {
-  GameManager::Instance().Eventmanager->StartListening(Notices::OnPlayerAvatarChange, {this, &MessagePlayerProfile::UpdateUserIcon});
+  GameManager::Instance().Eventmanager->StartListening(Notices::OnPlayerAvatarChange,
+                                                       {this, &MessagePlayerProfile::UpdateUserIcon});
 }
 
 void MessagePlayerProfile::OnDestroy() {
@@ -45,11 +46,13 @@ void MessagePlayerProfile::SetData(std::shared_ptr<PlayerProfileData> data) {
 }
 
 void MessagePlayerProfile::UpdateUserIcon() {
-  if (const auto card = playerInfoWindow->m_PlayerPersonalInfo) ShowSprite(*card->UserIcon, Locate::Player().PLAYERAVATAR());
+  if (const auto card = playerInfoWindow->m_PlayerPersonalInfo)
+    ShowSprite(*card->UserIcon, Locate::Player().PLAYERAVATAR());
 }
 
 void MessagePlayerProfile::OpenProfileEditPanel() {
-  OpenInside<MessagePlayerInfoEdit>(GameManager::Instance().Templates->MessagePlayerInfoEdit)->SetData(playerInfoWindow);
+  OpenInside<MessagePlayerInfoEdit>(GameManager::Instance().Templates->MessagePlayerInfoEdit)
+      ->SetData(playerInfoWindow);
 }
 
 void MessagePlayerProfile::OpenLevelStepPanel() {

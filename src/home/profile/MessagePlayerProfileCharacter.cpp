@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/locale/LocaleManager.hpp"
+#include "core/menus/WidgetTools.hpp"
 #include "core/tools/GameTools.hpp"
 #include "data/Locate.hpp"
 #include "data/player/PlayerDataSO.hpp"
@@ -11,7 +12,6 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/ScrollSnap.hpp"
 #include "engine/ui/Toggle.hpp"
-#include "core/menus/WidgetTools.hpp"
 
 namespace driftshot {
 
@@ -37,7 +37,8 @@ void MessagePlayerProfileCharacter::PopulateCharacters() {
 
   CharacterPackList = GameTools::ConvertCharacterSkinList(GameTools::GetCharacterSkins(GameTools::ReturnType::Owned));
   for (const ItemDataPack& skin : CharacterPackList) {
-    const auto cell = CharacterElement_Template.Instantiate({.parent = ScrollContaner})->Get<PlayerProfileCharacterItem>();
+    const auto cell =
+        CharacterElement_Template.Instantiate({.parent = ScrollContaner})->Get<PlayerProfileCharacterItem>();
     cell->SetData(skin);
     cell->Object().SetName(skin.ID);
     cell->toggleButton->SetGroup(group);

@@ -22,7 +22,8 @@ void PlayerCountryCellView::OnCreate() {
   });
 }
 
-void PlayerCountryCellView::SetData(int index, std::shared_ptr<PlayerCountryData> record, SelectedAction onSelected, CountryAction action) {
+void PlayerCountryCellView::SetData(int index, std::shared_ptr<PlayerCountryData> record, SelectedAction onSelected,
+                                    CountryAction action) {
   if (_data) _data->SelectedChanged.RemoveAll(this);
   _data = std::move(record);
   DataIndex = index;
@@ -66,7 +67,9 @@ void PlayerCountryScrollerController::CellViewSelected(const PlayerCountryCellVi
 Ref<ListCell> PlayerCountryScrollerController::GetCellView(RecycledList& list, int dataIndex, int) {
   const auto cell = list.GetCellView(cellViewTemplate).As<PlayerCountryCellView>();
   cell->Object().SetName(fmt::format("Cell {}", dataIndex));
-  cell->SetData(dataIndex, _data[dataIndex], [this](const PlayerCountryCellView& chosen) { CellViewSelected(chosen); }, m_ActionCall);
+  cell->SetData(
+      dataIndex, _data[dataIndex], [this](const PlayerCountryCellView& chosen) { CellViewSelected(chosen); },
+      m_ActionCall);
   return cell;
 }
 

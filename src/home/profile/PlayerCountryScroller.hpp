@@ -60,6 +60,8 @@ class PlayerCountryCellView : public ListCell {
 
 class PlayerCountryScrollerController : public Component, public ListSource {
  public:
+  static constexpr float kCellLength = 40.f;
+
   void InitialiseScroller(CountryAction action);
   void LoadData();
   void ReloadScroller() { scroller->ReloadData(); }
@@ -67,7 +69,7 @@ class PlayerCountryScrollerController : public Component, public ListSource {
   void CellViewSelected(const PlayerCountryCellView& cell);
 
   int GetNumberOfCells(RecycledList&) override { return static_cast<int>(_data.size()); }
-  float GetCellViewSize(RecycledList&, int) override { return 40.f; }
+  float GetCellViewSize(RecycledList&, int) override { return kCellLength; }
   Ref<ListCell> GetCellView(RecycledList& list, int dataIndex, int cellIndex) override;
 
   Ref<RecycledList> scroller;

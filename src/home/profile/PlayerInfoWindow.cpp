@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/setup/PlayerPersonalInfo.hpp"
+#include "core/menus/WidgetTools.hpp"
 #include "data/Locate.hpp"
 #include "data/catalog/CatalogKinds.hpp"
 #include "data/facade/GameServiceController.hpp"
@@ -14,7 +15,6 @@
 #include "engine/ui/Label.hpp"
 #include "raft/Raft.hpp"
 #include "raft/build/RaftAssembly.hpp"
-#include "core/menus/WidgetTools.hpp"
 
 namespace driftshot {
 namespace {
@@ -24,7 +24,8 @@ constexpr float kRaftScale = 80.f;
 
 /// A slot that is empty, or holds something that the catalog lacks, shows nothing.
 template <class Kind>
-void ShowEquipped(const std::array<Ref<Image>, 3>& slots, const std::array<std::string, 3>& ids, const ItemList<Kind>& items) {
+void ShowEquipped(const std::array<Ref<Image>, 3>& slots, const std::array<std::string, 3>& ids,
+                  const ItemList<Kind>& items) {
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const auto item = std::ranges::find(items, ids[i], &Kind::ItemId);
     ShowSprite(*slots[i], item == items.end() ? Sprite() : Sprite::Find((*item)->Icon));

@@ -5,12 +5,12 @@
 #include <fmt/format.h>
 
 #include "battle/setup/PlayerPersonalInfo.hpp"
+#include "core/menus/WidgetTools.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
-#include "core/menus/WidgetTools.hpp"
 
 namespace driftshot {
 
@@ -19,7 +19,9 @@ std::string CountryCodeOf(std::string text) {
   return text;
 }
 
-Sprite FlagOf(const std::string& countryCode) { return Sprite::Find(fmt::format("{}/{}", kFlagFolder, CountryCodeOf(countryCode))); }
+Sprite FlagOf(const std::string& countryCode) {
+  return Sprite::Find(fmt::format("{}/{}", kFlagFolder, CountryCodeOf(countryCode)));
+}
 
 Sprite BadgeOfLevel(int level) { return Sprite::Find(fmt::format("SpriteBase/PlayerLevel/level{}", level)); }
 

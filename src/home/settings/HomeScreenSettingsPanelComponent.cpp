@@ -74,7 +74,8 @@ void HomeScreenSettingsPanelComponent::InitialiseSettingsPanel() {
   ClosePrivacyPanel();
   CloseTermsAndConditionsPanel();
 
-  LocaleManager::SetLocaText("SET_USERID_VERSION", m_InfoText, {Locate::Player().USERID(), std::string(Device::Version())});
+  LocaleManager::SetLocaText("SET_USERID_VERSION", m_InfoText,
+                             {Locate::Player().USERID(), std::string(Device::Version())});
   const std::string language = LocaleManager::GetCurrentLanguageName();
   LocaleManager::SetLocaText(m_LanguageLabel, language, language);
   m_SettingsInitialised = true;

@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/timing/Tween.hpp"
+#include "home/HomeScreenMenu.hpp"
 #include "raft/grid/BoatSlot.hpp"
 #include "raft/grid/Dragable.hpp"
 
@@ -28,6 +29,8 @@ void PlayClip(int clip) {
 }
 
 }  // namespace
+
+HomeScreenRaftBuildComponent& BuilderPanel() { return HomeScreenMenu::Current().GetHomeScreenRaftBuildComponent(); }
 
 Vec2 PointerInWorld() { return Camera::Main()->ScreenToWorld(Input::PointerPosition()); }
 

@@ -7,9 +7,12 @@ namespace driftshot {
 
 class BoatSlot;
 class Dragable;
+class HomeScreenRaftBuildComponent;
 
 /// How far above the pointer things are carried and dropped, in world units, so that a finger does not hide them.
 inline constexpr float m_ExtraPosition = 1.f;
+
+HomeScreenRaftBuildComponent& BuilderPanel();
 
 Vec2 PointerInWorld();
 inline Vec2 CarryPoint() { return PointerInWorld() + Vec2(0.f, m_ExtraPosition); }

@@ -173,10 +173,14 @@ void HomeScreenRaftBuildComponent::ShowLockedMessage(RaftPieceMaterial material,
 }
 
 void HomeScreenRaftBuildComponent::SetInteractability() {
-  for (const MaterialChoice& choice : m_Materials) choice.toggle->SetInteractable(!choice.toggle->IsOn());
+  for (const MaterialChoice& choice : m_Materials) {
+    GameManager::Log("Item" + choice.toggle->Object().Name());
+    choice.toggle->SetInteractable(!choice.toggle->IsOn());
+  }
 }
 
 void HomeScreenRaftBuildComponent::ShowMaterial(RaftPieceMaterial material, bool on) {
+  if (material == RaftPieceMaterial::Wood) GameManager::Log(" TOGGLED!!!");
   SetInteractability();
   if (on) return EnterMaterial(material);
   LeaveMaterial();
@@ -205,7 +209,8 @@ void HomeScreenRaftBuildComponent::LeaveMaterial() {
 // Tabs and the list
 
 Ref<Toggle> HomeScreenRaftBuildComponent::ToggleOf(ItemType tab) const {
-  return std::array{m_ShowRaftPiecesTabToggle, m_ShowRaftHullSizeTabToggle, m_ShowRaftStickersTabToggle}.at(IndexOf(tab));
+  return std::array{m_ShowRaftPiecesTabToggle, m_ShowRaftHullSizeTabToggle, m_ShowRaftStickersTabToggle}.at(
+      IndexOf(tab));
 }
 
 void HomeScreenRaftBuildComponent::OpenTab(ItemType tab, bool on) {

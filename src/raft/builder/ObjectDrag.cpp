@@ -12,7 +12,6 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/timing/Tween.hpp"
 #include "engine/ui/Pointer.hpp"
-#include "home/HomeScreenMenu.hpp"
 #include "raft/builder/Carrying.hpp"
 #include "raft/builder/HomeScreenRaftBuildComponent.hpp"
 #include "raft/grid/BoatSlot.hpp"
@@ -34,8 +33,6 @@ constexpr float kSmallThingLifetime = 3.f;
 constexpr float kDestroyIconSpeed = 6.f;
 constexpr float kIconAboveCrew = 0.9f;
 constexpr float kIconAbovePiece = 0.8f;
-
-HomeScreenRaftBuildComponent& BuilderPanel() { return HomeScreenMenu::Current().GetHomeScreenRaftBuildComponent(); }
 
 void MoveSprites(const Dragable& drag, std::string_view layer, int orderChange) {
   if (drag.IsCrew()) return drag.Object().Get<CrewMember>()->SetSpriteLayer(orderChange, layer);

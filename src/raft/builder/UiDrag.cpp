@@ -34,8 +34,6 @@ int CrewAboard(const Raft& hull) {
   return count;
 }
 
-HomeScreenRaftBuildComponent& BuilderPanel() { return HomeScreenMenu::Current().GetHomeScreenRaftBuildComponent(); }
-
 }  // namespace
 
 void UiDrag::OnMouseBeginDrag() {
@@ -107,7 +105,8 @@ void UiDrag::StickerType() const {
 
 void UiDrag::CharacterType() {
   const Ref<BoatSlot> cell = CellAt(CarryPoint());
-  if (cell && CanAddCrew(cell->SurroundingsFor(), CrewAboard(*cell->Object().GetInParents<Raft>()))) AddRaftPiece(*cell);
+  if (cell && CanAddCrew(cell->SurroundingsFor(), CrewAboard(*cell->Object().GetInParents<Raft>())))
+    AddRaftPiece(*cell);
 }
 
 void UiDrag::AddRaftPiece(BoatSlot& cell) {

@@ -58,13 +58,15 @@ class DailyRewardItemCellView : public ListCell {
 
 class DailyRewardScrollerController : public Component, public ListSource {
  public:
+  static constexpr float kRowHeight = 315.f;
+
   void InitialiseScroller(RewardAction action);
   void Reload();
   void RefreshData();
   const std::vector<DailyRewardData>& ReturnScrollerData() const { return _data; }
 
   int GetNumberOfCells(RecycledList&) override { return static_cast<int>(_data.size()); }
-  float GetCellViewSize(RecycledList&, int) override { return 315.f; }
+  float GetCellViewSize(RecycledList&, int) override { return kRowHeight; }
   Ref<ListCell> GetCellView(RecycledList& list, int dataIndex, int cellIndex) override;
 
   Ref<RecycledList> DailyRewardsScroller;

@@ -28,6 +28,15 @@ constexpr float kGrowSeconds = 0.3f;
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kSecondsBetweenSlots = 0.005f;
 constexpr int kSlotSound = 3;
+constexpr float kSlotSoundVolume = 0.1f;
+constexpr float kOpeningScale = 0.7f;
+constexpr float kPulseDepth = 0.05f;
+constexpr float kPulseSeconds = 0.5f;
+
+constexpr int kFewestCoins = 10;
+constexpr int kMostCoins = 19;
+/// How long the window stays once the coins are on their way.
+constexpr float kLingerSeconds = 0.3f;
 
 /// A day's reward is a bundle; empty for anything else.
 RewardList ContentsOf(const RewardList& rewards) {
@@ -53,7 +62,7 @@ void DailyRewardWindow::OnDestroy() {
 
 void DailyRewardWindow::SetData(const std::vector<DayReward>& RewardListData, Action OnHide) {
   TweenAlpha(ContentGroup, 1.f, kFadeSeconds);
-  TweenScale(MainInfoUI->Object(), 1.f, kGrowSeconds).From(0.7f).Eased(Ease::OutBack);
+  TweenScale(MainInfoUI->Object(), 1.f, kGrowSeconds).From(kOpeningScale).Eased(Ease::OutBack);
   m_GotReward = false;
   SetUpSlots(RewardListData);
 
@@ -91,7 +100,8 @@ void DailyRewardWindow::SetUpSlots(const std::vector<DayReward>& days) {
 
   entrance.Id(TweenID).OnComplete([this] {
     if (!CurrentActiveRewardCellItem) return;
-    const Tween pulse = TweenScale(CurrentActiveRewardCellItem->Object(), 1.05f, 0.5f).From(0.95f);
+    const Tween pulse =
+        TweenScale(CurrentActiveRewardCellItem->Object(), 1.f + kPulseDepth, kPulseSeconds).From(1.f - kPulseDepth);
     pulse.Eased(Ease::InOutSine).Loops(kLoopForever, LoopType::Yoyo).Id(TweenID);
     TotorialDailyLoginBonus();
   });
@@ -103,7 +113,7 @@ void DailyRewardWindow::BringIn(const DailyRewardCellItem& slot, int index, cons
   entrance.Insert(at, TweenAlpha(slot.MainGroup, 1.f, kFadeSeconds));
   entrance.InsertCallback(at, [] {
     SoundManager& sound = SoundManager::Instance();
-    sound.PlayIndexSound(sound.UI_Sfx.Notifications, kSlotSound, SoundManager::AudioSfx, 0.1f);
+    sound.PlayIndexSound(sound.UI_Sfx.Notifications, kSlotSound, SoundManager::AudioSfx, kSlotSoundVolume);
   });
 }
 
@@ -165,9 +175,9 @@ void DailyRewardWindow::AnimateCurrency(ItemRewardType type) {
   using Coins = RewadCoins::Type;
   const Coins coins = type == ItemRewardType::HC ? Coins::HC : type == ItemRewardType::XP ? Coins::XP : Coins::SC;
   RewadCoins::instance()->Animate(coins, CurrentActiveRewardCellItem->RewardIcon->Object().Position2D(),
-                                  HomeScreenMenu::Current().GetCurrencyTransform(coins), Random::Range(10, 20),
-                                  OnComplete, 1.f, "DailyCoins");
-  TweenAlpha(MainInfoGroup, 0.f, kFadeSeconds).Delay(0.3f).Id(TweenID).OnComplete(OnComplete);
+                                  HomeScreenMenu::Current().GetCurrencyTransform(coins),
+                                  Random::Range(kFewestCoins, kMostCoins + 1), OnComplete, 1.f, "DailyCoins");
+  TweenAlpha(MainInfoGroup, 0.f, kFadeSeconds).Delay(kLingerSeconds).Id(TweenID).OnComplete(OnComplete);
 }
 
 void DailyRewardWindow::OnResetPressed() {
@@ -180,7 +190,8 @@ void DailyRewardWindow::OnResetPressed() {
     finish();
   };
   WaitTransactionController::Instance().StartMessage();
-  Locate::Services().SolveDailyLate(SolveTooLateOption::Reset, onSolved, [finish](const GameServiceError&) { finish(); });
+  Locate::Services().SolveDailyLate(SolveTooLateOption::Reset, onSolved,
+                                    [finish](const GameServiceError&) { finish(); });
 }
 
 void DailyRewardWindow::TotorialDailyLoginBonus() {

@@ -1,8 +1,8 @@
 #include "windows/gifts/GiftDelivery.hpp"
 
 #include "core/ActionQueue.hpp"
-#include "core/events/Cues.hpp"
 #include "core/WhileAlive.hpp"
+#include "core/events/Cues.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "effects/widgets/WaitTransactionController.hpp"
@@ -36,7 +36,8 @@ void GiftDelivery::Update() {
 
 bool GiftDelivery::HasCarrierLeft() const {
   const Vec2 place = Camera::Main()->WorldToViewport(Vec2(Carrier().Object().LocalPosition()));
-  return place.x < -kSideMargin || place.x > 1.f + kSideMargin || place.y < (m_IsSeagull ? kSeagullSunkAt : kSharkSunkAt);
+  return place.x < -kSideMargin || place.x > 1.f + kSideMargin ||
+         place.y < (m_IsSeagull ? kSeagullSunkAt : kSharkSunkAt);
 }
 
 void GiftDelivery::StopMovingProcess() {
@@ -69,10 +70,11 @@ void GiftDelivery::ClaimReward(Action succesCall, Action failCall) {
 
 void GiftDelivery::RewardedDeliveryAdSuccess() {
   if (std::exchange(m_ShowDeliveryAd, true)) return;
-  Locate::Services().GrantGiftDelivery(WhileAlive(this, &GiftDelivery::OnGranted), [failed = m_FailCall](const GameServiceError&) {
-    WaitTransactionController::Instance().StopMessage();
-    RunIfSet(failed);
-  });
+  Locate::Services().GrantGiftDelivery(WhileAlive(this, &GiftDelivery::OnGranted),
+                                       [failed = m_FailCall](const GameServiceError&) {
+                                         WaitTransactionController::Instance().StopMessage();
+                                         RunIfSet(failed);
+                                       });
 }
 
 void GiftDelivery::OnGranted() {

@@ -2,9 +2,9 @@
 
 #include "core/GameManager.hpp"
 #include "core/Layers.hpp"
+#include "core/WhileAlive.hpp"
 #include "core/events/Cues.hpp"
 #include "core/sound/SoundManager.hpp"
-#include "core/WhileAlive.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/rewards/Reward.hpp"
@@ -73,7 +73,8 @@ void GiftHolder::StopMoving() {
 
 void GiftHolder::ActivateInteractivity(bool status) {
   for (const Ref<SceneObject>& look : GiftHolderAnimations) {
-    look->ForEachInChildren<SpriteRenderer>([=](SpriteRenderer& picture) { picture.SetEnabled(status); }, Inactive::Include);
+    look->ForEachInChildren<SpriteRenderer>([=](SpriteRenderer& picture) { picture.SetEnabled(status); },
+                                            Inactive::Include);
   }
   m_OpenAdPopupBtn->Object().SetActive(status);
   SoftCurrencyBag->Parent()->SetActive(status);

@@ -39,7 +39,8 @@ void Localise(Ref<Label> label, const std::string& key) {
 
 }  // namespace
 
-Ref<MessageGiftDeliveryAd> MessageGiftDeliveryAd::Open(GiftDeliveryType type, int amount, bool softCurrency, Action onYes, Action onNo) {
+Ref<MessageGiftDeliveryAd> MessageGiftDeliveryAd::Open(GiftDeliveryType type, int amount, bool softCurrency,
+                                                       Action onYes, Action onNo) {
   const bool withBlur = type == Kind::SeagullShark;
   const auto offer = PopUpManager::Instance().Show<MessageGiftDeliveryAd>(
       GameManager::Instance().Templates->MessageGiftDeliveryAd, {}, withBlur);
@@ -62,7 +63,8 @@ void MessageGiftDeliveryAd::CloseWindow() {
   RunIfSet(OnComplete);
 }
 
-void MessageGiftDeliveryAd::SetLocaKeys(std::string locaTitle, std::string locaYes, std::string locaNo, std::string Message) {
+void MessageGiftDeliveryAd::SetLocaKeys(std::string locaTitle, std::string locaYes, std::string locaNo,
+                                        std::string Message) {
   LocaTitle = std::move(locaTitle);
   LocaYes = std::move(locaYes);
   LocaNo = std::move(locaNo);

@@ -24,7 +24,8 @@ class MessageGiftDeliveryAd : public PopUp {
   };
 
   /// Opens one with the usual texts.
-  static Ref<MessageGiftDeliveryAd> Open(GiftDeliveryType type, int amount, bool softCurrency, Action onYes, Action onNo);
+  static Ref<MessageGiftDeliveryAd> Open(GiftDeliveryType type, int amount, bool softCurrency, Action onYes,
+                                         Action onNo);
 
   void Show(Action onComplete) override;
   void CloseWindow();

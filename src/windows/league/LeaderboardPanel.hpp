@@ -30,7 +30,7 @@ class LeaderboardPanel : public Component {
   // Set by the scene
 
   Ref<Button> m_BackToHomeScreenButton;
-  /// Stands in for the top bar's card, which makes way for this tab.
+  /// The tab has its own, because the top bar's makes way for it.
   Ref<PlayerPersonalInfo> m_PlayerCard;
   Sprite m_DefaultRewardIcon;
   Ref<Image> m_RewardIcon;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/GameManager.hpp"
+#include "core/menus/WidgetTools.hpp"
 #include "data/Locate.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/league/LeaderboardManager.hpp"
@@ -14,7 +15,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/ScrollView.hpp"
-#include "core/menus/WidgetTools.hpp"
 
 namespace driftshot {
 namespace {

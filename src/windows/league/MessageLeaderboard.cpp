@@ -33,7 +33,8 @@ void MessageLeaderboard::SetData(Action OnColoseAction) {
 void MessageLeaderboard::PopulateLeaderboard() {
   const LeaderboardManager& league = LeaderboardManager::Instance();
   const auto& [users, rank, windowStart] = league.ReturnLeaderboardData();
-  LocaleManager::SetLocaText(m_titleText, fmt::format("LEAGUE_{}", EnumName(rank)), fmt::format("{} League", EnumName(rank)));
+  LocaleManager::SetLocaText(m_titleText, fmt::format("LEAGUE_{}", EnumName(rank)),
+                             fmt::format("{} League", EnumName(rank)));
 
   const auto rows = m_LeaderboardItemContainer->Object().GetAllInChildren<LeaderboardItem>();
   for (int i = 0; i < std::min(std::ssize(users), std::ssize(rows)); ++i) {

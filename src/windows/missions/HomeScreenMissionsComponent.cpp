@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/WhileAlive.hpp"
 #include "core/events/Cues.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
@@ -22,7 +23,7 @@ HomeScreenMissionsComponent::HomeScreenMissionsComponent(HomeScreenMenu& menu)
 }
 
 void HomeScreenMissionsComponent::InitialiseComponent() {
-  m_Home.SetOnNativeBackButtonAction([self = Ref(this)] { self->CloseMenu(); });
+  m_Home.SetOnNativeBackButtonAction(WhileAlive(this, &HomeScreenMissionsComponent::CloseMenu));
   ShowComponent(true);
   m_Home.MoveTopBarCurrenciesTo(PanelObj->Get<RectTransform>());
   if (m_DailyToggle->IsOn()) return ShowDailyMissions(true);
@@ -40,15 +41,17 @@ void HomeScreenMissionsComponent::CloseMenu() {
 
 void HomeScreenMissionsComponent::ShowTimeLeft(TimeScope scope) {
   const TimeLeft left(m_selectedTimeStamp);
-  m_MisionsTimeRemainingText->SetText(
-      scope == TimeScope::Daily ? left.Clock() : fmt::format("{:02}d:{:02}h:{:02}m", left.days, left.hours, left.minutes));
+  m_MisionsTimeRemainingText->SetText(scope == TimeScope::Daily
+                                          ? left.Clock()
+                                          : fmt::format("{:02}d:{:02}h:{:02}m", left.days, left.hours, left.minutes));
 }
 
 void HomeScreenMissionsComponent::OnAdDoubleMissionsRewardSuccess() {
   if (std::exchange(m_GotDoubleReward, true)) return;
   m_LootResult.Amount *= 2;
   Locate::Services().OpenMissionsLootBox(
-      m_CurrentScope, [](const LootBoxResult&, const RewardList&) { WaitTransactionController::Instance().StopMessage(); },
+      m_CurrentScope,
+      [](const LootBoxResult&, const RewardList&) { WaitTransactionController::Instance().StopMessage(); },
       [this](const GameServiceError&) { DoubleRewardFail(); });
 }
 

@@ -18,6 +18,12 @@
 #include "home/HomeScreenMenu.hpp"
 
 namespace driftshot {
+namespace {
+
+constexpr int kFewestCoins = 10;
+constexpr int kMostCoins = 19;
+
+}  // namespace
 
 void MissionsItemCellView::OnCreate() { ClaimRewardBtn->onClick.Add(this, &MissionsItemCellView::ClaimReward); }
 
@@ -71,7 +77,8 @@ void MissionsItemCellView::OnSuccess(bool claimed) {
   GameManager::Log("ANIMATE REWARD ");
   HomeScreenMenu& home = HomeScreenMenu::Current();
   if (const auto counter = home.GetCurrencyTransform(m_CurType)) {
-    RewadCoins::instance()->Animate(m_CurType, GetTransform()->Position2D(), counter, Random::Range(10, 20));
+    RewadCoins::instance()->Animate(m_CurType, GetTransform()->Position2D(), counter,
+                                    Random::Range(kFewestCoins, kMostCoins + 1));
   }
   RunIfSet(m_RefreshMissionScroller);
   m_Claimed = false;

@@ -4,6 +4,7 @@
 #include "battle/hazards/BarrelExplosiveControler.hpp"
 #include "battle/pyramid/PyramidWarManager.hpp"
 #include "battle/screen/widgets/WindController.hpp"
+#include "core/GameManager.hpp"
 #include "crew/CrewMember.hpp"
 #include "data/Locate.hpp"
 #include "data/player/PlayerDataSO.hpp"
@@ -55,6 +56,19 @@ TEST_F(HazardsTest, ABarrelStrikesOnceAndPassesTheTurnWhereverItFalls) {
   }
 }
 
+TEST_F(HazardsTest, AVolleyThatMeetsBothBarrelsPassesTheTurnOnce) {
+  BeginMatch(8);
+  Play("bring-barrel player\n bring-barrel opponent\n wait 2\n fire 30 70");
+  m_Tester.WaitUntil("the shot", [] { return !!Battle().m_CurrentProjectile; });
+  m_Tester.Wait(0.5f);
+  const Ref<SceneObject> straggler = Battle().m_CurrentProjectile;
+
+  Battle().m_BarrelLeft->Get<BarrelExplosiveControler>()->HitBarrel();
+  straggler->SetPosition(Battle().m_BarrelRight->Position2D());
+  m_Tester.Wait(1.f);
+  EXPECT_EQ(Battle().TeamRound, kOpponentSide);
+}
+
 TEST_F(HazardsTest, ABoxWithCurrencyLeadsThroughItsOffersBackToPlay) {
   BeginMatch(4);
   Play("bring-box 250\n wait 4\n fire-at MysteryBox\n wait-for GiftOffer");
@@ -63,6 +77,20 @@ TEST_F(HazardsTest, ABoxWithCurrencyLeadsThroughItsOffersBackToPlay) {
   EXPECT_EQ(Time::Scale(), 0.f);
   Play("wait-gone GiftOffer\n wait-round 1");
   EXPECT_FALSE(Battle().m_FloatingMysteryBox);
+}
+
+TEST_F(HazardsTest, APlayerWithSomeChargeIsOfferedTheCurrencyFirst) {
+  Play("career 4\n charge-team-attack\n battle player 1 1 1\n wait-turn");
+  Play("bring-box 250\n wait 4\n fire-at MysteryBox\n wait-for GiftOffer\n expect GiftOffer 250");
+  Play("tap PositiveButton\n wait-gone GiftOffer\n wait-round 1");
+}
+
+TEST_F(HazardsTest, ALoneSurvivorKeepsTheBoxsTeamAttack) {
+  BeginMatch(4);
+  Play("bring-box\n wait 4\n fire-at MysteryBox\n wait-for GiftOffer");
+  Battle().TeamOf(kPlayerSide).TeamHealth = 1;
+  Play("tap PositiveButton\n wait-gone GiftOffer");
+  EXPECT_EQ(GameManager::Instance().GetSpecialShotFillAmount(), 1.f);
 }
 
 TEST_F(HazardsTest, EveryWayOfDecliningTheBoxResumesPlay) {
@@ -80,7 +108,8 @@ TEST_F(HazardsTest, EveryWayOfDecliningTheBoxResumesPlay) {
 TEST_F(HazardsTest, TheOpponentsHitChargesItsTeamAttackAndSinksTheBox) {
   BeginMatch(4);
   Play("bring-box\n fire 45 100\n wait-round 1");
-  m_Tester.WaitUntil("its shot", [] { return Battle().m_CurrentProjectile && Battle().m_CurrentProjectile->Position().x < 5.f; });
+  m_Tester.WaitUntil("its shot",
+                     [] { return Battle().m_CurrentProjectile && Battle().m_CurrentProjectile->Position().x < 5.f; });
   Battle().m_FloatingMysteryBox->SetPosition(Battle().m_CurrentProjectile->Position2D());
   m_Tester.Wait(0.1f);
   EXPECT_EQ(Battle().m_AiTeamAttackScore, 2080.f);
@@ -130,7 +159,8 @@ TEST_F(HazardsTest, PyramidVolleysAlternateUntilTheOpponentIsDown) {
   Service<World>().UnloadScene();
   const PyramidWarManager& war = *PyramidScene().Spawn()->Get<PyramidWarManager>();
   const auto awaitTurn = [&] {
-    m_Tester.WaitUntil("the turn", [&] { return war.GameIsOver || (war.CanAttack && war.TeamRound == kPlayerSide); }, 30.f);
+    m_Tester.WaitUntil(
+        "the turn", [&] { return war.GameIsOver || (war.CanAttack && war.TeamRound == kPlayerSide); }, 30.f);
   };
 
   for (int volley = 0; volley < 12 && (awaitTurn(), !war.GameIsOver); ++volley) {

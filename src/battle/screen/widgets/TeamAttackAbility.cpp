@@ -62,13 +62,14 @@ void TeamAttackAbility::OnDisable() {
 }
 
 void TeamAttackAbility::UpdateBar(bool topUp, bool shake) {
+  const GameManager& game = GameManager::Instance();
+  // A lone survivor cannot use the charge, but keeps it for the next match.
+  if (topUp) Locate::Player().UserVars.SpecialShotScore = game.m_MaxSpecialAttackScore;
   if (IsInBattle() && BattleManager::Instance().TeamOf(kPlayerSide).TeamHealth == 1) {
     if (!std::exchange(OnePlayerLeft, true)) DeactivateBar();
     return;
   }
 
-  const GameManager& game = GameManager::Instance();
-  if (topUp) Locate::Player().UserVars.SpecialShotScore = game.m_MaxSpecialAttackScore;
   if (topUp && shake) {
     m_Shake.Kill(Finish::Yes);
     m_Shake = ShakeAnchoredPosition(m_AbilityBar, Vec2(kShakeStrength), kShakeSeconds).Unscaled().OwnedBy(this);

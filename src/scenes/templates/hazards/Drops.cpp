@@ -22,11 +22,16 @@ constexpr float kKnotY = 0.45f;
 
 Builder Prop(std::string name, std::string_view picture, int order = 0) {
   return Build(std::move(name))
-      .With<SpriteRenderer>({.sprite = "SpriteBase/Drops/" + std::string(picture), .sortingLayer = SortingLayers::FallingInWater, .order = order});
+      .With<SpriteRenderer>({.sprite = "SpriteBase/Drops/" + std::string(picture),
+                             .sortingLayer = SortingLayers::FallingInWater,
+                             .order = order});
 }
 
 Builder Tethered(std::string name, std::string_view picture) {
-  return Prop(std::move(name), picture, -1).At(0.f, kKnotY).Scale(1.25f).With<Kit::IdleMotion>({.rock = 5.f, .period = 2.6f});
+  return Prop(std::move(name), picture, -1)
+      .At(0.f, kKnotY)
+      .Scale(1.25f)
+      .With<Kit::IdleMotion>({.rock = 5.f, .period = 2.6f});
 }
 
 Builder Dangling(std::string_view picture) {
@@ -58,14 +63,15 @@ Builder ExplosiveBarrel() {
                                .Layer(Layers::ExplosiveBarrel)
                                .With<CapsuleCollider>({.size = {1.9f, 1.5f}, .offset = {0.f, 1.65f}, .isTrigger = true})
                                .Child(Tethered("Bunch", "Balloons"));
-  const Builder drum = Build("Barrel")
-                           .Tag(Tags::Barrel)
-                           .Layer(Layers::ExplosiveBarrel)
-                           .With<Body>({.type = BodyType::Kinematic, .freezeRotation = true})
-                           .With<BoxCollider>({.size = {0.75f, 1.f}, .isTrigger = true})
-                           .With<TriggerEnterEvent>({.LayerNames = {Layers::Raft, Layers::Character},
-                                                     .TriggerEvent = {barrel, &BarrelExplosiveControler::HitTarget}})
-                           .Children({Dangling("Barrel"), Build("AoeDamage").At(0.f, -0.4f).Hidden().Into(barrel->AoeDamage)});
+  const Builder drum =
+      Build("Barrel")
+          .Tag(Tags::Barrel)
+          .Layer(Layers::ExplosiveBarrel)
+          .With<Body>({.type = BodyType::Kinematic, .freezeRotation = true})
+          .With<BoxCollider>({.size = {0.75f, 1.f}, .isTrigger = true})
+          .With<TriggerEnterEvent>({.LayerNames = {Layers::Raft, Layers::Character},
+                                    .TriggerEvent = {barrel, &BarrelExplosiveControler::HitTarget}})
+          .Children({Dangling("Barrel"), Build("AoeDamage").At(0.f, -0.4f).Hidden().Into(barrel->AoeDamage)});
   return root.Children({
       balloons.Into(barrel->Balloons),
       drum.Into(barrel->Barrel),

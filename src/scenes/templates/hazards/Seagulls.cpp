@@ -16,7 +16,8 @@ namespace {
 Sprite Pose(std::string_view name) { return "SpriteBase/Seagull/" + std::string(name); }
 
 Builder GullPicture(std::string_view pose) {
-  return Build("Picture").Scale(1.15f).With<SpriteRenderer>({.sprite = Pose(pose), .sortingLayer = SortingLayers::FallingInWater});
+  return Build("Picture").Scale(1.15f).With<SpriteRenderer>(
+      {.sprite = Pose(pose), .sortingLayer = SortingLayers::FallingInWater});
 }
 
 AnimationClip WingBeat() {
@@ -25,10 +26,11 @@ AnimationClip WingBeat() {
   const auto show = [frames](SceneObject& picture, float frame) {
     picture.Get<SpriteRenderer>()->SetSprite(frames[FloorToInt(frame) % frames.size()]);
   };
-  return {.length = kSeconds,
-          .loops = true,
-          .tracks = {{"Picture", Channel::Y, Curve::Smooth({{0.f, -0.05f}, {0.6f * kSeconds, 0.05f}, {kSeconds, -0.05f}})}},
-          .customTracks = {{"Picture", show, Curve::Linear({{0.f, 0.f}, {kSeconds, frames.size()}})}}};
+  return {
+      .length = kSeconds,
+      .loops = true,
+      .tracks = {{"Picture", Channel::Y, Curve::Smooth({{0.f, -0.05f}, {0.6f * kSeconds, 0.05f}, {kSeconds, -0.05f}})}},
+      .customTracks = {{"Picture", show, Curve::Linear({{0.f, 0.f}, {kSeconds, frames.size()}})}}};
 }
 
 void Squawk() { SoundManager::Instance().PlayRandomSound(AudioClip::Variants("Sound/Creature/SeagullCall")); }

@@ -26,7 +26,8 @@ std::shared_ptr<const StateMachine> Leap() {
   };
   const auto fade = [](SceneObject& body, float alpha) { body.Get<SpriteRenderer>()->SetAlpha(alpha); };
   const AnimationClip clip{
-      .tracks = {{"Body", Channel::Angle, Curve::Smooth({{0.f, 10.f}, {0.1f, 48.f}, {0.5f, 0.f}, {0.85f, -45.f}, {1.f, -68.f}})}},
+      .tracks = {{"Body", Channel::Angle,
+                  Curve::Smooth({{0.f, 10.f}, {0.1f, 48.f}, {0.5f, 0.f}, {0.85f, -45.f}, {1.f, -68.f}})}},
       .customTracks = {{"Body", snap, Curve::Linear({{0.08f, 0.f}, {0.9f, kSnaps}})},
                        {"Body", fade, Curve::Linear({{0.f, 0.f}, {0.02f, 1.f}, {0.965f, 1.f}, {1.f, 0.f}})}}};
   return std::make_shared<StateMachine>(StateMachine{{.states = {{Shark::kAttackClip, clip}}}});
@@ -50,7 +51,8 @@ void SpitAndDive(Ref<SpriteRenderer> picture) {
 }  // namespace
 
 Builder SharkPicture(std::string name, std::string_view pose) {
-  return Build(std::move(name)).With<SpriteRenderer>({.sprite = Pose(pose), .sortingLayer = SortingLayers::FallingInWater, .order = 1});
+  return Build(std::move(name))
+      .With<SpriteRenderer>({.sprite = Pose(pose), .sortingLayer = SortingLayers::FallingInWater, .order = 1});
 }
 
 Builder SharkWake() {
@@ -74,23 +76,31 @@ Builder AttackShark() {
       .With<Animator>({.machine = Leap(), .speed = 0.f})
       .Into(animator)
       .With<CircleCollider>({.radius = 0.5f, .isTrigger = true})
-      .With<EnableDisableCalls>({.onEnable = {[] { SoundManager::Instance().PlayGivenSound("Sound/Creature/SharkBite"); }}})
+      .With<EnableDisableCalls>(
+          {.onEnable = {[] { SoundManager::Instance().PlayGivenSound("Sound/Creature/SharkBite"); }}})
       .With<Shark>([&](Shark& shark) {
         shark.SharkAnimation = animator;
         shark.waterHitEffect = BigSplash;
         // It takes its time coming up, so that the player sees what is about to happen.
         shark.ControllerSpeed = 0.8f;
-        shark.speedCurve = Curve::Linear({{0.f, 0.08f}, {0.05f, 0.2f}, {0.13f, 1.1f}, {0.5f, 0.75f}, {0.9f, 1.f}, {1.f, 0.4f}});
+        shark.speedCurve =
+            Curve::Linear({{0.f, 0.08f}, {0.05f, 0.2f}, {0.13f, 1.1f}, {0.5f, 0.75f}, {0.9f, 1.f}, {1.f, 0.4f}});
         // It comes down on the water just after the share of the run from which that splashes.
         shark.HeighMul = 2.9f;
-        shark.yPos = Curve({{0.f, -0.3f, 5.f, 5.f}, {0.13f, 0.35f, 4.f, 4.f}, {0.5f, 1.f}, {0.915f, 0.37f, -5.f, -5.f}, {1.f, -0.35f, -9.f, -9.f}});
+        shark.yPos = Curve({{0.f, -0.3f, 5.f, 5.f},
+                            {0.13f, 0.35f, 4.f, 4.f},
+                            {0.5f, 1.f},
+                            {0.915f, 0.37f, -5.f, -5.f},
+                            {1.f, -0.35f, -9.f, -9.f}});
       });
 }
 
 Builder MissShotShark() {
   const Builder body = SharkPicture("Body", "Bite").At(-0.15f, 0.1f).Angle(52.f);
   const Builder shotPoint = Build("ShotPoint");
-  return Build("SharkMissShot").Children({body, shotPoint, SharkWake()}).With<CircleCollider>({.radius = 0.65f, .isTrigger = true})
+  return Build("SharkMissShot")
+      .Children({body, shotPoint, SharkWake()})
+      .With<CircleCollider>({.radius = 0.65f, .isTrigger = true})
       .With<SharkMissShotController>([&](SharkMissShotController& shark) {
         shark.ShotPoint = shotPoint.Object();
         shark.HitSounds = AudioClip::Variants("Sound/Creature/SharkHit");
@@ -104,7 +114,8 @@ Builder SadShark() {
   constexpr float kSeconds = 2.4f;
   const AnimationClip appearance{
       .length = kSeconds,
-      .customTracks = {{"Body", fade, Curve::Linear({{0.f, 0.f}, {0.2f, 1.f}, {kSeconds - 0.3f, 1.f}, {kSeconds, 0.f}})}}};
+      .customTracks = {
+          {"Body", fade, Curve::Linear({{0.f, 0.f}, {0.2f, 1.f}, {kSeconds - 0.3f, 1.f}, {kSeconds, 0.f}})}}};
   return Build("SadShark")
       .Child(Build("Facing").At(0.f, 0.25f).Scale(-1.f, 1.f).Child(body))
       .With<Animator>({.machine = Animator::Playing(appearance)})

@@ -21,7 +21,8 @@ Builder Flag(int strength) {
 }
 
 Builder Arrow(int index) {
-  return Kit::Picture(fmt::format("Arrow{}", index), Left(96.f + 30.f * index, 2).Size(62), "SpriteBase/Markers/WindArrow")
+  return Kit::Picture(fmt::format("Arrow{}", index), Left(96.f + 30.f * index, 2).Size(62),
+                      "SpriteBase/Markers/WindArrow")
       .With<Kit::IdleMotion>({.sway = {4.f, 0.f}, .period = 0.8f, .phase = -0.15f * index});
 }
 
@@ -37,7 +38,8 @@ Builder WindIndicator(const Place& place) {
                             .Child(Kit::Picture("Plate", Stretch(), "Kit/Panel/Track", kWhite.WithAlpha(0.75f)))
                             .With<WindController>();
   WindController& wind = *plate.Get<WindController>();
-  wind._WindData = {{None, 0, 4}, {West, 5, 3}, {East, 5, 3}, {West, 10, 2}, {East, 10, 2}, {West, 15, 1}, {East, 15, 1}};
+  wind._WindData = {{None, 0, 4},  {West, 5, 3},  {East, 5, 3}, {West, 10, 2},
+                    {East, 10, 2}, {West, 15, 1}, {East, 15, 1}};
   for (int i = 0; i <= kStrengths; ++i) plate.Child(Flag(i).Into(wind.WindFlags.emplace_back()));
   for (int i = 0; i < kStrengths; ++i) plate.Child(Arrow(i).Into(wind.WindPowerArrows.emplace_back()));
   return Kit::Box("WindSlot", place.Size(kSize)).With<Mask>().Child(plate);

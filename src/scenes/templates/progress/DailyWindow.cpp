@@ -13,7 +13,8 @@ constexpr Vec2 kSlotSize{204.f, 256.f};
 
 Builder DaySlot(bool endsWeek) {
   const Sprite tile = Kit::CellSprite(endsWeek ? Tone::Purple : Tone::Blue);
-  const Builder root = Kit::Picture("Day", Centre().Size(kSlotSize), tile).With<CanvasGroup>().With<DailyRewardCellItem>();
+  const Builder root =
+      Kit::Picture("Day", Centre().Size(kSlotSize), tile).With<CanvasGroup>().With<DailyRewardCellItem>();
   DailyRewardCellItem& slot = *root.Get<DailyRewardCellItem>();
 
   const Builder glow = Kit::Wash("Glow", Centre().Size(210), kWhite.WithAlpha(0.7f), Sprite::Glow());
@@ -43,32 +44,43 @@ Builder DayRow() {
           Kit::Text("DayIndex", TopLeft(44, -30).Size(320, 80), "", Kit::Display(64).Left()).Into(row.DayText),
           Kit::Picture("Icon", Centre(0, 8).Size(220)).Into(row.RewardIcon),
           Kit::Text("Amount", BottomLeft(44, 44).Size(320, 70), "", Kit::Display(54).Left()).Into(row.AmountText),
-          Kit::TextButton("OpenButton", Right(-44, 6).Size(280, 124), Tone::Green, Loc("GENERAL_Claim")).Into(row.OpenButton),
+          Kit::TextButton("OpenButton", Right(-44, 6).Size(280, 124), Tone::Green, Loc("GENERAL_Claim"))
+              .Into(row.OpenButton),
           Kit::Picture("Claimed", Right(-110, 6).Size(140), Kit::Icon("Tick")).Into(row.StatusIcon),
-          Kit::CurrencyPill("Timer", Right(-44, 6).Size(250, 68), Kit::Icon("Clock")).Link("Text", row.RemainingTimeText).Into(row.RemainingTimePanel),
+          Kit::CurrencyPill("Timer", Right(-44, 6).Size(250, 68), Kit::Icon("Clock"))
+              .Link("Text", row.RemainingTimeText)
+              .Into(row.RemainingTimePanel),
       });
 }
 
 }  // namespace
 
 Builder DailyWindow() {
-  const Kit::Window window("DailyRewardWindow", {.size = {1660, 900}, .title = Loc("DAILY_Title"), .ribbon = Tone::Red});
+  const Kit::Window window("DailyRewardWindow",
+                           {.size = {1660, 900}, .title = Loc("DAILY_Title"), .ribbon = Tone::Red});
   DailyRewardWindow& daily = *window.root.With<DailyRewardWindow>().Get<DailyRewardWindow>();
   daily.ExitButton = window.close;
 
   const Builder calendar = Kit::Panel("Calendar", TopBand(572), Kit::Surface::CreamWell)
-                               .With<GridLayout>({.cellSize = kSlotSize, .spacing = {12.f, 16.f}, .columns = kDaysInWeek, .alignment = ChildAlignment::MiddleCenter});
+                               .With<GridLayout>({.cellSize = kSlotSize,
+                                                  .spacing = {12.f, 16.f},
+                                                  .columns = kDaysInWeek,
+                                                  .alignment = ChildAlignment::MiddleCenter});
   for (int day = 1; day <= kDaysInWeek * kWeeks; ++day) {
     calendar.Child(DaySlot(day % kDaysInWeek == 0).Into(daily.DailyRewardSlots.emplace_back()));
   }
 
   window.frame.With<CanvasGroup>().Into(daily.MainInfoUI).Into(daily.MainInfoGroup);
-  window.body.With<CanvasGroup>().Into(daily.ContentGroup).Children({
-      calendar,
-      Kit::Text("Hint", BottomLeft(16, 10).Size(490, 124), Loc("DAILY_Hint"), Kit::Body(34).Left().Tinted(Palette::Muted)),
-      Kit::Box("ClaimHolder", Bottom().Size(460, 140))
-          .Child(Kit::TextButton("ClaimButton", Centre().Size(460, 140), Tone::Green, Loc("GENERAL_Claim")).Into(daily.ClaimButton)),
-  });
+  window.body.With<CanvasGroup>()
+      .Into(daily.ContentGroup)
+      .Children({
+          calendar,
+          Kit::Text("Hint", BottomLeft(16, 10).Size(490, 124), Loc("DAILY_Hint"),
+                    Kit::Body(34).Left().Tinted(Palette::Muted)),
+          Kit::Box("ClaimHolder", Bottom().Size(460, 140))
+              .Child(Kit::TextButton("ClaimButton", Centre().Size(460, 140), Tone::Green, Loc("GENERAL_Claim"))
+                         .Into(daily.ClaimButton)),
+      });
   return window.root;
 }
 

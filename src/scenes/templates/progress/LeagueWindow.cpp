@@ -43,7 +43,9 @@ Kit::Widget LeagueTable(const Place& place, Builder (*row)(int position)) {
 }
 
 Builder LeagueWindow() {
-  const Kit::Window window("MessageLeaderboard", {.size = {1240, 940}, .title = Loc("LEAGUE_Bronze"), .ribbon = Tone::Purple, .closeButton = false});
+  const Kit::Window window(
+      "MessageLeaderboard",
+      {.size = {1240, 940}, .title = Loc("LEAGUE_Bronze"), .ribbon = Tone::Purple, .closeButton = false});
   MessageLeaderboard& league = *window.root.With<MessageLeaderboard>().Get<MessageLeaderboard>();
   league.m_FirstColor = Color::Hex(0xffe07a);
   league.m_SecondColor = Color::Hex(0xd7e2ee);
@@ -55,8 +57,11 @@ Builder LeagueWindow() {
 
   window.frame.With<CanvasGroup>().Into(league.m_GridGroup);
   window.body.Children({
-      LeagueTable(Stretch(0, 0, 0, 140), WindowRow).Link("Content", league.m_LeaderboardItemContainer).Link("Centre", league.m_Center),
-      Kit::CurrencyPill("Timer", BottomLeft(20, 28).Size(380, 68), Kit::Icon("Clock"), "").Link("Text", league.m_TimeRemaining),
+      LeagueTable(Stretch(0, 0, 0, 140), WindowRow)
+          .Link("Content", league.m_LeaderboardItemContainer)
+          .Link("Centre", league.m_Center),
+      Kit::CurrencyPill("Timer", BottomLeft(20, 28).Size(380, 68), Kit::Icon("Clock"), "")
+          .Link("Text", league.m_TimeRemaining),
       Kit::TextButton("ActionButton", BottomRight().Size(380, 124), Tone::Green, Loc("GENERAL_Next"))
           .Into(league.m_ActionButton)
           .Into(league.m_ActionButtonRect),
