@@ -1,5 +1,7 @@
 // The way out of the raft builder, which leaves no piece unpaid and nobody behind.
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "core/GameManager.hpp"
@@ -57,9 +59,14 @@ int HomeScreenMenu::GetCheckRaftBuildCoins(bool showMessage) {
 }
 
 bool HomeScreenMenu::GetRaftFinalStatus(QuitRaftBuildFrom QuitFrom) {
-  if (GetCheckRaftBuildCoins(false) != 0) DestroyUnpurchasedRaftPieces();
-  if (GetCrewCountOffRaft(false) == 0) return true;
+  if (const int cost = GetCheckRaftBuildCoins(false); cost != 0) {
+    GameManager::Log(fmt::format("<color=orange> Coins: {} </color>", cost));
+    DestroyUnpurchasedRaftPieces();
+  }
+  const int waiting = GetCrewCountOffRaft(false);
+  if (waiting == 0) return true;
 
+  GameManager::Log(fmt::format("<color=orange> CrewOfRaft: {} </color>", waiting));
   QuitRaftFrom = QuitFrom;
   PlaceCharacterInEmptySpaces();
   return false;

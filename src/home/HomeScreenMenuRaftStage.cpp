@@ -123,6 +123,7 @@ void HomeScreenMenu::SpawnRaftCharacters(Ref<SceneObject> hull) { Loader().LoadR
 void HomeScreenMenu::ApplySkins(Ref<SceneObject> hull) {
   const auto raft = hull->Get<Raft>();
   for (int crewId = 0; raft && crewId < kRaftCrewSize; ++crewId) raft->ApplySkins(crewId);
+  GameManager::Log("Done with applying skins");
 }
 
 void HomeScreenMenu::DestroyRaft() {

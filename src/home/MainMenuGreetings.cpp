@@ -1,5 +1,7 @@
 // What greets the player on the main panel: a new world, the daily reward, gifts and guided steps.
 
+#include <fmt/format.h>
+
 #include "battle/Career.hpp"
 #include "core/ActionQueue.hpp"
 #include "core/GameManager.hpp"
@@ -57,8 +59,13 @@ void ClaimWelcomeBackGift(const std::string& id, const Action& next) {
   const auto claimed = [next] {
     GameManager::Instance().m_SpecialGiftClaimed = true;
     RunIfSet(next);
+    GameManager::Log("SpecialGift Claimed Successfuly");
   };
-  Locate::Services().ClaimAvaliableSpecialGift(id, claimed, [next](const GameServiceError&) { RunIfSet(next); });
+  const auto failed = [next](const GameServiceError& error) {
+    RunIfSet(next);
+    GameManager::Log(fmt::format("<color=red>SpecialGift Failed{} </color>", error.GenerateErrorReport()));
+  };
+  Locate::Services().ClaimAvaliableSpecialGift(id, claimed, failed);
 }
 
 }  // namespace
@@ -90,6 +97,7 @@ void HomeScreenMainMenuComponent::OnRewardAvailable() {
 }
 
 void HomeScreenMainMenuComponent::CheckForTutorialGift() {
+  GameManager::Log(fmt::format("TotalMatchPlayed : {}", Career::FinishedMatches()));
   for (const TutorialGift& gift : kTutorialGifts) {
     if (Career::FinishedMatches() != gift.afterMatch || Service<KeyValueStore>().GetInt(gift.givenKey) != 0) continue;
     Locate::Services().AddToInventory(gift.itemId, kGiftAmount);

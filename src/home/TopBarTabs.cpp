@@ -102,7 +102,7 @@ void HomeScreenTopBarComponent::OpenRanking(bool status) {
 
 void HomeScreenTopBarComponent::OpenSettings(bool status) {
   if (!m_Home.GetRaftFinalStatus(QuitRaftBuildFrom::Settings)) return;
-  if (status) CloseSlideMenu(kInstantSpeed);
+  status ? CloseSlideMenu(kInstantSpeed) : GameManager::Log("Close Settings Event");
   SwitchTab(m_SettingsToggle, status, &HomeScreenMenu::ShowHomeScreenSettingsComponent);
 }
 

@@ -80,6 +80,19 @@ TEST_F(HomeScreenTest, AVoyagePaysOnceOnArrivalWhateverHappensMeanwhile) {
   EXPECT_EQ(Wealth(), paid);
 }
 
+TEST_F(HomeScreenTest, AWelcomeThatOpensOverAPanelHandsTheBackKeyBack) {
+  Map().SetAcquiredWin(Map().CurrentWorld()->RequiredWin);
+  ShowMainPanel();
+  Home().TurnArsenalToggleOn();
+  RunFor(1.5f);
+  ASSERT_TRUE(PopUps().AnyOpen());
+  PressBack();
+  RunFor(0.5f);
+  EXPECT_FALSE(PopUps().AnyOpen());
+  PressBack();
+  EXPECT_EQ(UiManager::Instance().GetSubState(), "HomeScreenMainMenuComponent");
+}
+
 TEST_F(HomeScreenTest, AVoyageCutShortIsSailedAgainAndTheLastWorldLeadsToTheFirst) {
   Map().SetCurrentStage(Map().WorldCount());
   Map().SetAcquiredWin(Map().CurrentWorld()->RequiredWin);

@@ -70,6 +70,7 @@ class InGameMatchEndComponent : public MenuComponent {
   /// No result means that the services could not say.
   void SetLootBoxState(bool isWin, const LootBoxReadyResult* result, bool claimed);
   void ShowBoxClaimed();
+  void ShowBoxFailure();
   void ShowBoxOnOffer(bool ready);
 
   Ref<Button> m_GoToMainMenuBtn;

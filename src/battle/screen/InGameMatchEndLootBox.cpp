@@ -27,6 +27,21 @@ constexpr auto kRoulette = RewardsManager::RewardPopupStyles::Roulette;
 
 void StopWaiting() { WaitTransactionController::Instance().StopMessage(); }
 
+/// Currencies are not in the catalog, and the catalog does not know how many of an item were won.
+std::shared_ptr<ItemReward> PrizeOf(const LootBoxResult& result) {
+  std::shared_ptr<ItemReward> prize;
+  if (result.Type == RewardType::Currency) {
+    prize = std::make_shared<ItemReward>(CurrencyRewardType(result.ItemId));
+    prize->ID = result.ItemId;
+    prize->IconPath = "SpriteBase/Currencies/" + result.ItemId;
+  } else {
+    prize =
+        std::dynamic_pointer_cast<ItemReward>(GameServiceController::api().ConvertCatalogItemToReward(result.ItemId));
+  }
+  prize->Amount = result.Amount;
+  return prize;
+}
+
 }  // namespace
 
 std::string HoursAndMinutes(TimeSpan time) {
@@ -103,21 +118,20 @@ void InGameMatchEndComponent::OnAdCompletedSuccessfully() {
     RewardsManager::Instance().ShowRewards(kRoulette, rewards, {}, {});
     CheckForLootBox(true);
   };
-  Locate::Services().OpenLootBox(onOpened, [this](const GameServiceError&) {
-    StopWaiting();
-    const auto notice = p_ParentMenu->Object().GetInChildren<NotificationPanel>(Inactive::Include);
-    notice->SetNotification("Please try again.", [this] { LoseGoToMainMenu(); });
-  });
+  Locate::Services().OpenLootBox(onOpened, [this](const GameServiceError&) { ShowBoxFailure(); });
+}
+
+void InGameMatchEndComponent::ShowBoxFailure() {
+  StopWaiting();
+  const auto notice = p_ParentMenu->Object().GetInChildren<NotificationPanel>(Inactive::Include);
+  notice->SetNotification(LocaleManager::GetLocaString("GENERAL_TryAgain", "Please try again."),
+                          [this] { LoseGoToMainMenu(); });
 }
 
 void InGameMatchEndComponent::OnAdDoubleRewardSuccess() {
   if (!m_LootResult || std::exchange(m_GotDoubleReward, true)) return;
   m_LootResult->Amount *= 2;
-
-  const auto doubled = std::make_shared<ItemReward>();
-  doubled->Amount = m_LootResult->Amount;
-  doubled->IconPath = m_LootResult->Icon;
-  RewardsManager::Instance().ShowNormalRewardPopUp(doubled);
+  RewardsManager::Instance().ShowNormalRewardPopUp(PrizeOf(*m_LootResult));
 
   const auto onDoubled = [this] {
     StopWaiting();
@@ -127,8 +141,7 @@ void InGameMatchEndComponent::OnAdDoubleRewardSuccess() {
 }
 
 void InGameMatchEndComponent::ShowLootBox(const LootBoxResult& lootboxResult) {
-  const auto item = GameServiceController::api().ConvertCatalogItemToReward(lootboxResult.ItemId);
-  m_BaseRewardList = {std::make_shared<BoxReward>(BoxRewardType::LootBox, item)};
+  m_BaseRewardList = {std::make_shared<BoxReward>(BoxRewardType::LootBox, PrizeOf(lootboxResult))};
   RewardsManager::Instance().ShowRewards(kRoulette, m_BaseRewardList, {}, [this] { ClaimX2(); });
   CheckForLootBox(false);
 }

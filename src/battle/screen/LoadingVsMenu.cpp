@@ -1,10 +1,13 @@
 #include "battle/screen/LoadingVsMenu.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "battle/setup/MatchKeys.hpp"
 #include "battle/setup/OpponentLooks.hpp"
 #include "battle/setup/RandomNamesAI.hpp"
+#include "core/GameManager.hpp"
 #include "core/singletons/InstanceSlot.hpp"
 #include "core/tools/GameTools.hpp"
 #include "data/Locate.hpp"
@@ -97,9 +100,14 @@ const LoadingVsMenu::FlagAI* LoadingVsMenu::FlagForRoll(std::span<const FlagAI> 
 }
 
 void LoadingVsMenu::UpdateFlagIcon_R() {
-  const FlagAI* entry = FlagForRoll(FlagsForAI, Random::Range(0, 100));
-  if (!entry) return m_UserFlag_R->SetSprite(DrawRandomFlag());
+  const int roll = Random::Range(0, 100);
+  const FlagAI* entry = FlagForRoll(FlagsForAI, roll);
+  if (!entry) {
+    GameManager::Log("Choose other flag!!!");
+    return m_UserFlag_R->SetSprite(DrawRandomFlag());
+  }
 
+  GameManager::Log(fmt::format("{} | FlagChance:{} | RandomChance:{}", entry->FlagABB, entry->ChanceValue, roll));
   const std::vector<Sprite> flags = Sprite::AllIn("SpriteBase/Countries");
   const auto flag = std::ranges::find(flags, entry->FlagABB, &Sprite::Name);
   if (flag == flags.end()) return;

@@ -15,7 +15,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiTweens.hpp"
-#include "home/HomeScreenMenu.hpp"
 
 namespace driftshot {
 namespace {
@@ -31,9 +30,10 @@ constexpr Vec2 kParkedPivot{2.f, 0.5f};
 constexpr Vec2 kShownPivot{0.f, 0.5f};
 constexpr float kMenuMusicVolume = 0.8f;
 
-/// After a match there is no home screen, and the back key stays as the battle left it.
-void SetBackKey(Action action) {
-  if (const auto home = UiManager::Instance().HomeScreenMenu) home->SetOnNativeBackButtonAction(std::move(action));
+/// The play button has stopped it.
+void ResumeMenuMusic() {
+  if (UiManager::Instance().ReturnMenuState() != MenuState::HomeScreenMenu) return;
+  SoundManager::Instance().PlayMusic(MusicType::MainMenu, kMenuMusicVolume);
 }
 
 void ShowRaft(Image& picture, const Camera& camera) {
@@ -56,7 +56,7 @@ void MessageBattleLobbyVersus::Show(Action onComplete) {
   const MatchType type = TeamBuildManager::Instance().CurrentMatchType;
   if (type == MatchType::Tutorial) return;
   const bool mayLeave = type != MatchType::ClanMatch;
-  SetBackKey(mayLeave ? OnComplete : [] {});
+  mayLeave ? OnBackKey([this] { CallOffSearch(); }) : IgnoreBackKey();
   ExitButton->Object().SetActive(mayLeave);
 }
 
@@ -99,7 +99,7 @@ void MessageBattleLobbyVersus::OnTeamSetupReady(const TeamData&) {
   TweenScale(ExitButton->Object(), 0.f, kPopSeconds / 2.f).Id(kTweenId);
   _SoundsList.RightSpawn->Play();
   ShowRaft(*RawImage_R, *TeamBuildManager::Instance().RightCameraRenderer);
-  SetBackKey([] {});
+  IgnoreBackKey();
 
   Later(kBellsDelay, [this] {
     _SoundsList.Bells->Play();
@@ -116,11 +116,16 @@ void MessageBattleLobbyVersus::StartBattle() {
 
 void MessageBattleLobbyVersus::OnCloseButtonPressed() {
   if (Object().IsDoomed()) return;
-  if (UiManager::Instance().ReturnMenuState() == MenuState::HomeScreenMenu) {
-    SoundManager::Instance().PlayMusic(MusicType::MainMenu, kMenuMusicVolume);
-  }
+  ResumeMenuMusic();
   TeamBuildManager::Instance().CleanRafts();
   Object().Destroy();
+}
+
+void MessageBattleLobbyVersus::CallOffSearch() {
+  // At once, or an opponent could still turn up while the window fades.
+  KillTweens(kTweenId);
+  ResumeMenuMusic();
+  OnComplete();
 }
 
 void MessageBattleLobbyVersus::OnDestroy() {

@@ -50,6 +50,7 @@ class MessageBattleLobbyVersus : public PopUp {
   void OnCreate() override;
   void OnDestroy() override;
   void ShowPlayer();
+  void CallOffSearch();
   void StartBattle();
   void Later(float seconds, Action action);
 

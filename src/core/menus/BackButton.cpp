@@ -25,7 +25,10 @@ void BackButton::SetData(Action onYes, Action onNo, bool isAtMainMenu) {
   OnYesAction = std::move(onYes);
   OnNoAction = std::move(onNo);
   IsAtMainMenu = isAtMainMenu;
+  m_Loans.clear();
 }
+
+void BackButton::Lend(Ref<PopUp> window, Action action) { m_Loans.push_back({window, std::move(action)}); }
 
 void BackButton::OnYes() {
   if (!QuitApplication) return RunIfSet(OnYesAction);
@@ -44,6 +47,10 @@ void BackButton::Update() {
   if (!Input::BackPressed() || WaitTransactionController::Instance().IsActive()) return;
   if (message) return std::exchange(message, nullptr)->ExitButton->onClick.Invoke();
 
+  std::erase_if(m_Loans, [](const Loan& loan) { return !loan.window || loan.window->IsClosing(); });
+  // A copy, since the action may register another.
+  if (!m_Loans.empty()) return RunIfSet(Action(m_Loans.back().action));
+
   const GameManager& game = GameManager::Instance();
   const bool inBattle = game.CurrentGameState() == GameState::PlayerVSAI;
   if (!IsAtMainMenu || (!inBattle && PopUpManager::Instance().AnyOpen())) {
@@ -58,7 +65,8 @@ void BackButton::Update() {
 void BackButton::Ask(const Question& question, Action onYes) {
   message = PopUpManager::Instance().Show<MessageYesOrNo>(GameManager::Instance().Templates->MessageYesOrNo_V2);
   message->SetLocaKeys(question.titleKey, question.messageKey, "GENERAL_Yes", "GENERAL_No");
-  message->SetData(question.title, question.message, std::move(onYes), [self = Ref(this)] { self->OnNo(); }, "No", "Yes");
+  message->SetData(
+      question.title, question.message, std::move(onYes), [self = Ref(this)] { self->OnNo(); }, "No", "Yes");
 }
 
 }  // namespace driftshot

@@ -1,8 +1,10 @@
 #include "core/menus/PopUp.hpp"
 
 #include "core/events/Cues.hpp"
+#include "core/menus/BackButton.hpp"
 #include "core/menus/PopUpManager.hpp"
 #include "core/menus/UiManager.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "home/HomeScreenMenu.hpp"
 
@@ -12,9 +14,13 @@ void PopUp::OnDestroy() {
   if (const auto manager = PopUpManager::Existing()) manager->RemoveFromPoolSelf(this);
 }
 
-void PopUp::CloseOnBackKey() {
+void PopUp::OnBackKey(Action action) {
   const auto home = UiManager::Instance().HomeScreenMenu;
-  if (home) home->SetOnNativeBackButtonAction([] { PopUpManager::Instance().CloseLastPopUp(); });
+  if (home) home->Object().GetInChildren<BackButton>()->Lend(this, std::move(action));
+}
+
+void PopUp::CloseOnBackKey() {
+  OnBackKey([] { PopUpManager::Instance().CloseLastPopUp(); });
 }
 
 void PopUp::OnPress(Ref<Button> button, Action action) {

@@ -25,8 +25,10 @@ class PopUp : public Component {
   /// Leaves the manager's list of open windows. An override must call this.
   void OnDestroy() override;
 
-  /// Makes the home screen's back key close the newest window. Does nothing in the other scenes.
-  static void CloseOnBackKey();
+  /// These decide what the home screen's back key does while this window is open. They do nothing in the other scenes.
+  void OnBackKey(Action action);
+  void CloseOnBackKey();
+  void IgnoreBackKey() { OnBackKey({}); }
 
   /// Adds to a button's press: the click's cue, then `action`. A button that is not there is skipped.
   void OnPress(Ref<Button> button, Action action);

@@ -203,7 +203,7 @@ void HomeScreenRaftBuildComponent::OnPiecesRefused(const GameServiceError& error
   m_RaftItemInfoShopPanel->SetActive(true);
   StopWaiting();
   m_Home._RaftBuild.NotificationPanel->SetNotification(
-      LocaleManager::GetLocaString("BUILDER_TryAgain", "Please try again."));
+      LocaleManager::GetLocaString("GENERAL_TryAgain", "Please try again."));
   Log::Error("{}", error.GenerateErrorReport());
 }
 

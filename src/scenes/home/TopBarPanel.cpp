@@ -15,30 +15,10 @@ constexpr Vec2 kCountersSize{590.f, 96.f};
 constexpr Vec2 kTabSize{460.f, 140.f};
 
 Builder PlayerCard() {
-  Kit::Style nameStyle = Kit::Display(44).Left();
-  nameStyle.richText = false;
-
-  Ref<Label> name;
-  Ref<Image> flag, level, portrait;
-  const Builder button = Kit::PictureButton("OpenProfileEditButton", Stretch())
-                             .Holding({
-                                 Kit::Capsule("Plate", Left(90, 18).Size(440, 92), "Kit/Panel/Track", 92)
-                                     .Children({
-                                         Kit::Text("Username", Stretch(84, 4, 104, 4), "", nameStyle).Into(name),
-                                         Kit::Picture("Flag", Right(-26, 0).Size(70, 54)).Into(flag),
-                                     }),
-                                 LevelProgress(BottomLeft(160, 0).Size(360, 46)),
-                                 Kit::Portrait("Avatar", Left().Size(160)).Link("Icon", portrait),
-                                 Kit::Picture("LevelIcon", BottomLeft(102, -22).Size(84)).Into(level),
-                             });
-  return Kit::Box("PlayerPersonalInfo", TopLeft(28, -20).Size(530, 160))
-      .Child(button)
-      .With<PlayerPersonalInfo>([&](PlayerPersonalInfo& card) {
-        card.Username = name;
-        card.Flag = flag;
-        card.LevelIcon = level;
-        card.UserIcon = portrait;
-      });
+  const Builder card =
+      Kit::Box("PlayerPersonalInfo", TopLeft(28, -20).Size(kPlayerCardSize)).With<PlayerPersonalInfo>();
+  return card.Child(Kit::PictureButton("OpenProfileEditButton", Stretch())
+                        .Holding({PlayerCardFace(*card.Get<PlayerPersonalInfo>())}));
 }
 
 Builder Counters() {

@@ -1,5 +1,7 @@
 #include "scenes/kit/Festive.hpp"
 
+#include <algorithm>
+
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/timing/Tween.hpp"
 #include "scenes/kit/IdleMotion.hpp"
@@ -13,6 +15,30 @@ Widget Emitter(std::string name, const Place& place, ParticleSettings effect) {
   effect.unscaledTime = true;
   return Box(std::move(name), place.Pivot(0.5f, 0.5f)).With<ParticleSystem>(effect);
 }
+
+/// Gives its grid the columns that let the cells be largest, and the scale at which they fit its rectangle.
+class ShrinkToFit final : public Component {
+ public:
+  using Settings = GridLayout::Settings;
+  explicit ShrinkToFit(const Settings& grid) : m_Grid(grid) {}
+
+ private:
+  void OnChildrenChanged() override {
+    const int count = Object().ChildCount();
+    const Vec2 cells = (Object().Get<RectTransform>()->Size() + m_Grid.spacing) / (m_Grid.cellSize + m_Grid.spacing);
+    float best = 0.f;
+    for (int rows = 1; rows <= count; ++rows) {
+      const int columns = (count + rows - 1) / rows;
+      const float scale = std::min({1.f, cells.x / columns, cells.y / rows});
+      if (scale <= best) continue;
+      best = scale;
+      Object().Get<GridLayout>()->SetColumns(columns);
+      Object().SetLocalScale(scale);
+    }
+  }
+
+  Settings m_Grid;
+};
 
 }  // namespace
 
@@ -76,6 +102,11 @@ Widget Halo(std::string name, const Place& place, Color tint) {
   return Box(std::move(name), place)
       .Children({Picture("Glow", Span(Vec2(0.15f), Vec2(0.85f)), "Kit/Shape/Glow", tint.WithAlpha(0.7f)),
                  Rays("Rays", Stretch(), tint), Twinkles("Twinkles", Centre().Size(place.sizeDelta * 0.65f))});
+}
+
+Widget Shelf(std::string name, const Place& place, Vec2 cellSize, Vec2 spacing) {
+  const GridLayout::Settings grid{.cellSize = cellSize, .spacing = spacing, .alignment = ChildAlignment::MiddleCenter};
+  return Box(std::move(name), place).With<GridLayout>(grid).With<ShrinkToFit>(grid);
 }
 
 Widget Wave(const Sprite& sprite, float crest, float tilesPerSecond, float phase) {

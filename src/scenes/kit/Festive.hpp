@@ -33,6 +33,8 @@ Widget StarBurst(std::string name, const Place& place);
 Widget Twinkles(std::string name, const Place& place);
 /// A glow with turning rays and glints.
 Widget Halo(std::string name, const Place& place, Color tint = Palette::Gold);
+/// A centred grid for prizes, which shrinks them as far as is needed for all to fit.
+Widget Shelf(std::string name, const Place& place, Vec2 cellSize, Vec2 spacing);
 /// A rolling wave across its parent, with its top that high above the parent's foot.
 Widget Wave(const Sprite& sprite, float crest, float tilesPerSecond, float phase);
 

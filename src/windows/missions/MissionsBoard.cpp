@@ -6,6 +6,7 @@
 #include "core/events/Cues.hpp"
 #include "core/locale/LocaleManager.hpp"
 #include "core/menus/MenuComponent.hpp"
+#include "core/menus/WidgetTools.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/missions/MissionsManager.hpp"
@@ -17,7 +18,6 @@
 #include "engine/ui/Toggle.hpp"
 #include "home/HomeScreenMenu.hpp"
 #include "windows/missions/MissionsScrollerController.hpp"
-#include "core/menus/WidgetTools.hpp"
 
 namespace driftshot {
 
@@ -94,11 +94,13 @@ void MissionsBoard::UpdateGeneralPurpose(TimeScope scope) {
 }
 
 void MissionsBoard::GetMissionsReward() {
-  const auto onOpened = [this](const LootBoxResult& result, const RewardList& rewards) { OnLootBoxOpened(result, rewards); };
+  const auto onOpened = [this](const LootBoxResult& result, const RewardList& rewards) {
+    OnLootBoxOpened(result, rewards);
+  };
   const auto onError = [](const GameServiceError&) {
     WaitTransactionController::Instance().StopMessage();
     HomeScreenMenu::Current()._RaftBuild.NotificationPanel->SetNotification(
-        LocaleManager::GetLocaString("MISSIONS_TryAgain", "Please try again."));
+        LocaleManager::GetLocaString("GENERAL_TryAgain", "Please try again."));
   };
   WaitTransactionController::Instance().StartMessage();
   Locate::Services().OpenMissionsLootBox(m_CurrentScope, onOpened, onError);

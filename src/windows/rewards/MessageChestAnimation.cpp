@@ -15,6 +15,7 @@ namespace driftshot {
 
 void MessageChestAnimation::Show(Action onComplete) {
   RaiseCue(this, Cues::OnAchievement_1);
+  IgnoreBackKey();
   OnComplete = std::move(onComplete);
 }
 
@@ -47,7 +48,10 @@ void MessageChestAnimation::OnCompleteAnimation() {
 void MessageChestAnimation::OpenPurchasedPackItems() {
   const Template& cell = GameManager::Instance().Templates->PackItemChestPrizeUI;
   for (const ItemDataPack& prize : m_ItemDataPackList) {
-    cell.Instantiate({.parent = m_PurchasedItemsContainer->Object()})->Get<PackItemDataCell>()->InitItem(prize);
+    GameManager::Log(prize.DisplayName);
+    cell.Instantiate({.parent = m_PurchasedItemsContainer->Object()})
+        ->Get<PackItemDataCell>()
+        ->InitItem(prize, prize.ID);
   }
   RestartTweens(ContainerTweenID);
 }

@@ -51,6 +51,7 @@ PackItemsData SlotFor(BaseReward& prize) {
 void MessageRandomRoullete::Show(Action onComplete) {
   m_OnHideComplete = std::move(onComplete);
   RaiseCue(this, Cues::OnAchievement_1);
+  IgnoreBackKey();
   TweenAlpha(MainInfoGroup, 1.f, kSlideSeconds);
   TweenAnchoredY(MainInfoUI, 0.f, kSlideSeconds).From(kSlideFromY).Eased(Ease::OutBack);
 }

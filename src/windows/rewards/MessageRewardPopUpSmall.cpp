@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/ActionQueue.hpp"
+#include "core/locale/LocaleManager.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -24,7 +25,8 @@ void MessageRewardPopUpSmall::SetData(IconType iconType, int amount, Ref<RectTra
                                       Action onCloseAction, std::string_view Message) {
   const bool isBooster = iconType == IconType::Booster;
   IconContainer->SetSprite(isBooster ? Booster : RaftPiece);
-  Description->SetText(isBooster ? "Rocket" : "Plastic1x1");
+  LocaleManager::SetLocaGlobal(Description, isBooster ? "ROCKET" : "RAFT_PIECE_PLASTIC_BOX_1x1",
+                               isBooster ? "Rocket" : "Plastic1x1");
   Amount->SetText(fmt::format("x{}", amount));
   MessageTextUI->SetText(Message);
   OnCloseAction = std::move(onCloseAction);

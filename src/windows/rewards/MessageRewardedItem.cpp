@@ -1,5 +1,7 @@
 #include "windows/rewards/MessageRewardedItem.hpp"
 
+#include <fmt/format.h>
+
 #include "core/ActionQueue.hpp"
 #include "core/GameManager.hpp"
 #include "core/events/Cues.hpp"
@@ -18,10 +20,14 @@ void SetCaption(Ref<Label> label, std::string_view key, std::string_view text) {
   if (!key.empty()) LocaleManager::SetLocaText(label, key, text);
 }
 
+const std::string& IdOf(const ItemDataPack& item) { return item.ID; }
+const std::string& IdOf(const PackItemsData& item) { return item.itemOriginalID; }
+
 }  // namespace
 
 void MessageRewardedItem::Show(Action onComplete) {
   RaiseCue(this, Cues::OnAchievement_1);
+  IgnoreBackKey();
   OnCompleteAction = std::move(onComplete);
   OnPress(OverlayButton, OnCompleteAction);
   OnPress(ExitButton, OnCompleteAction);
@@ -71,8 +77,12 @@ void MessageRewardedItem::AddCells(const std::vector<Item>& items, bool isShop) 
   const bool alone = items.size() < 2;
   const TemplateList& templates = *GameManager::Instance().Templates;
   const Template& cell = alone && !isShop ? templates.PackItemDataCellUI : templates.PackItemDataCell_V1;
+  GameManager::Log(fmt::format("count: {}", items.size()));
   for (const Item& item : items) {
-    cell.Instantiate({.parent = m_PurchasedItemsContainer->Object()})->Get<PackItemDataCell>()->InitItem(item);
+    GameManager::Log(fmt::format("name: {} {} {}", item.DisplayName, item.Icon ? item.Icon.Name() : "", isShop));
+    cell.Instantiate({.parent = m_PurchasedItemsContainer->Object()})
+        ->Get<PackItemDataCell>()
+        ->InitItem(item, IdOf(item));
   }
   RotatingShine->Object().SetActive(alone);
 }

@@ -3,15 +3,19 @@
 #include <set>
 
 #include "battle/screen/InGameMatchEndComponent.hpp"
+#include "battle/screen/InGameMenu.hpp"
 #include "battle/screen/LoadingVsMenu.hpp"
 #include "battle/screen/widgets/ProgressLevelUI.hpp"
 #include "battle/setup/MatchKeys.hpp"
+#include "core/menus/UiManager.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/Ui.hpp"
 #include "scenes/templates/results/ResultTemplates.hpp"
 #include "support/GameTest.hpp"
+#include "windows/rewards/PackItemDataCell.hpp"
 
 namespace driftshot {
 namespace {
@@ -42,6 +46,28 @@ TEST_F(ResultScreensTest, AMadeUpOpponentIsNearThePlayersLevel) {
       seen.insert(Store().GetInt(MatchKeys::kLevel));
     }
     EXPECT_EQ(seen, expected);
+  }
+}
+
+TEST_F(ResultScreensTest, AnOpenedBoxOfAnyKindCanBeShownAndDoubledOnce) {
+  SkipTo(Scenes::PlayerVSAI);
+  InGameMatchEndComponent& screen = UiManager::Instance().InGameMenu->GetInGameMatchEndComponent();
+  const auto shown = [] {
+    const PackItemDataCell& cell = *FindComponent<PackItemDataCell>();
+    return cell.ItemIcon->GetSprite() ? cell.ItemTitle->Text() + " " + cell.ItemAmount->Text() : "no picture";
+  };
+  const LootBoxResult coins{.ItemId = "SC", .Type = RewardType::Currency, .Amount = 3};
+  const LootBoxResult rockets{.ItemId = "ROCKET", .Type = RewardType::Booster, .Amount = 3};
+  for (const auto& [result, name] : {std::pair<LootBoxResult, std::string>{coins, "Coins"}, {rockets, "Rocket"}}) {
+    screen.InitialiseRewardUI(true, 0, 0);
+    screen.SaveRewardResult(result);
+    screen.ShowLootBox(result);
+    RunFor(7.f);
+    EXPECT_EQ(shown(), name + " x3");
+    Tap("ClaimX2Button");
+    RunFor(0.5f);
+    EXPECT_EQ(shown(), name + " x6");
+    EXPECT_FALSE(FindObject("ClaimX2Button"));
   }
 }
 

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "core/locale/LocaleManager.hpp"
+#include "core/locale/Localization.hpp"
 #include "core/menus/PopUpManager.hpp"
+#include "core/menus/UiManager.hpp"
 #include "data/Locate.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/rewards/RewardsManager.hpp"
+#include "engine/scene/World.hpp"
 #include "engine/ui/Ui.hpp"
+#include "home/HomeScreenMenu.hpp"
 #include "support/GameTest.hpp"
 #include "tutorial/badges/HighlighterManager.hpp"
 #include "windows/rewards/LootboxSlot.hpp"
@@ -21,6 +26,7 @@ class RewardWindowsTest : public GameTest {
  protected:
   RewardWindowsTest() {
     SkipTo(Scenes::MainMenu);
+    Player().UserVars.AfterTutorialHandsFinished = true;
     PopUps().CloseAllPopUps();
     RunFor(0.5f);
   }
@@ -93,6 +99,45 @@ TEST_F(RewardWindowsTest, TheListBadgesItsItemsAndIsOnlyLeftByAnAnswer) {
   RunFor(0.5f);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(list);
+}
+
+TEST_F(RewardWindowsTest, EveryPrizeIsNamedInThePlayersLanguageAndStaysWithinTheList) {
+  using enum ItemClassType;
+  RewardList prizes;
+  for (const ItemClassType kind : {Booster, WeaponSkin, CharacterSkin, RaftSticker, Emoji, RaftHull, RaftPiece}) {
+    const auto items = GameServiceController::api().GetCatalogItemsByClass(kind);
+    for (const auto& item : items) EXPECT_TRUE(Service<Localization>().Ids().contains(item->ItemId)) << item->ItemId;
+    prizes.insert(prizes.end(), 3, GameServiceController::api().ConvertCatalogItemToReward(items.front()->ItemId));
+  }
+  LocaleManager::SetLocaleLanguage(static_cast<int>(LocaleManager::LanguagesType::German));
+  RewardsManager::Instance().ShowRewards(RewardsManager::RewardPopupStyles::Normal, prizes, {}, {});
+  RunFor(0.3f);
+
+  const RectTransform& shelf = *FindComponent<MessageRewardedItem>()->m_PurchasedItemsContainer;
+  const auto cells = shelf.Object().GetAllInChildren<PackItemDataCell>();
+  EXPECT_EQ(cells.back()->ItemTitle->Text(), "Plastikkiste");
+  for (const auto& cell : cells) {
+    const Vec2 corner =
+        glm::abs(Vec2(cell->Object().LocalPosition())) + cell->Object().Get<RectTransform>()->Size() / 2.f;
+    EXPECT_LE(corner.x * shelf.Object().LocalScale().x, shelf.Size().x / 2.f + 10.f);
+    EXPECT_LE(corner.y * shelf.Object().LocalScale().y, shelf.Size().y / 2.f + 10.f);
+  }
+}
+
+TEST_F(RewardWindowsTest, TheBackKeyLetsABoxPlayOutAndThenBelongsToThePanelAgain) {
+  HomeScreenMenu::Current().TurnArsenalToggleOn();
+  RewardsManager::Instance().ShowRewards(RewardsManager::RewardPopupStyles::Roulette,
+                                         {BoxOfCoins(BoxRewardType::LootBox)}, count, {});
+  PressBack();
+  RunFor(7.f);
+  PressBack();
+  Tap("NextButton");
+  RunFor(0.5f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(UiManager::Instance().GetSubState(), "HomeScreenArsenalDressRoomComponent");
+
+  PressBack();
+  EXPECT_EQ(UiManager::Instance().GetSubState(), "HomeScreenMainMenuComponent");
 }
 
 TEST_F(RewardWindowsTest, TheSmallGiftFliesOnceHoweverOftenItIsPressed) {

@@ -25,9 +25,9 @@ auto After(std::string script) {
 
 std::shared_ptr<BundleReward> Haul(int kinds) {
   const auto bundle = std::make_shared<BundleReward>();
+  const auto boosters = Locate::Services().GetUserBoosterList();
   for (int i = 0; i < kinds; ++i) {
-    const auto item =
-        GameServiceController::api().ConvertCatalogItemToReward(Locate::Services().GetUserBoosterList().at(i)->ItemId);
+    const auto item = GameServiceController::api().ConvertCatalogItemToReward(boosters[i % boosters.size()]->ItemId);
     dynamic_cast<ItemReward&>(*item).Amount = i + 2;
     bundle->InnerRewards.push_back(item);
   }
@@ -87,6 +87,8 @@ const GalleryPicture kPictures[] = {
      After("battle player\n end-match won\n tap GetFreeBtn\n wait 4.6")},
     {"reward-single", "one reward", Showing(Normal, 1, 1.2f)},
     {"reward-list", "several rewards", Showing(Normal, 4, 1.2f)},
+    {"reward-long-list", "more rewards than fit at their full size", Showing(Normal, 17, 2.4f)},
+    {"reward-full-chest", "a chest with more than fits at its full size", Showing(Chest, 9, 2.8f)},
     {"reward-chest", "an opened chest", Showing(Chest, 3, 2.4f)},
     {"reward-welcome-back", "the gift for a player who has come back", WelcomeBack},
     {"reward-small", "the gift after the first match",

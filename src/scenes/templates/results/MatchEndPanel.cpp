@@ -16,21 +16,10 @@ constexpr float kButtonHeight = 132.f;
 constexpr float kParked = 260.f;
 
 Builder PlayerCard() {
-  constexpr Vec2 kSize{530.f, 160.f};
-  Kit::Style name = Kit::Display(44).Left();
-  name.richText = false;
-
-  const Builder root = Kit::Box("PlayerPersonalInfo", Centre(0, kParked).Size(kSize)).With<PlayerPersonalInfo>();
-  PlayerPersonalInfo& card = *root.Get<PlayerPersonalInfo>();
-  root.Children({
-      Kit::Capsule("Plate", Left(90, 22).Size(440, 88), "Kit/Panel/Track", 88)
-          .Child(Kit::Text("Username", Stretch(84, 4, 104, 4), "", name).Into(card.Username))
-          .Child(Kit::Picture("Flag", Right(-26, 0).Size(70, 54)).Into(card.Flag)),
-      LevelProgress(BottomLeft(160, 0).Size(360, 52)),
-      Kit::Portrait("Avatar", Left().Size(160)).Link("Icon", card.UserIcon),
-      Kit::Picture("LevelIcon", BottomLeft(102, -18).Size(88)).Into(card.LevelIcon),
-  });
-  return Kit::Box("CardPlace", TopLeft(28, -20).Size(kSize)).Child(root);
+  const Builder card =
+      Kit::Box("PlayerPersonalInfo", Centre(0, kParked).Size(kPlayerCardSize)).With<PlayerPersonalInfo>();
+  return Kit::Box("CardPlace", TopLeft(28, -20).Size(kPlayerCardSize))
+      .Child(card.Child(PlayerCardFace(*card.Get<PlayerPersonalInfo>())));
 }
 
 Builder Purse() {

@@ -3,6 +3,7 @@
 #include "battle/screen/widgets/EpicWin.hpp"
 #include "battle/screen/widgets/MatchEndUserInfo.hpp"
 #include "battle/screen/widgets/ProgressLevelUI.hpp"
+#include "battle/setup/PlayerPersonalInfo.hpp"
 #include "effects/relays/TimerDestroy.hpp"
 #include "engine/animation/Animator.hpp"
 #include "scenes/kit/Festive.hpp"
@@ -50,6 +51,20 @@ Builder LevelProgress(const Place& place) {
                         .Link("Fill", progress.fillImage)
                         .Link("Text", progress.progressText)
                         .Rename("Text", "ProgressText"));
+}
+
+Builder PlayerCardFace(PlayerPersonalInfo& card) {
+  Kit::Style name = Kit::Display(44).Left();
+  name.richText = false;
+  return Kit::Box("CardFace")
+      .Children({
+          Kit::Capsule("Plate", Left(90, 20).Size(440, 90), "Kit/Panel/Track", 90)
+              .Child(Kit::Text("Username", Stretch(84, 4, 104, 4), "", name).Into(card.Username))
+              .Child(Kit::Picture("Flag", Right(-26, 0).Size(70, 54)).Into(card.Flag)),
+          LevelProgress(BottomLeft(160, 0).Size(360, 50)),
+          Kit::Portrait("Avatar", Left().Size(160)).Link("Icon", card.UserIcon),
+          Kit::Picture("LevelIcon", BottomLeft(102, -20).Size(86)).Into(card.LevelIcon),
+      });
 }
 
 Builder CaptainStrip() {

@@ -76,9 +76,9 @@ Builder ChestWindow() {
       Chest(chest).Into(chest.ChestTemplate),
       Kit::Ribbon("Ribbon", Centre(0, 440).Size(940, 150), "", Tone::Gold).Link("Title", chest.TitleTextUI),
       // They grow from the chest's mouth.
-      Kit::Row("Prizes", Centre(0, 190).Size(1800, 300).Pivot(0.5f, -0.6f), 36)
+      Kit::Box("PrizePlace", Centre(0, 190).Size(1800, 300).Pivot(0.5f, -0.6f))
           .With<AwaitedGrowth>(chest.ContainerTweenID)
-          .Into(chest.m_PurchasedItemsContainer),
+          .Child(PrizeShelf("Prizes", Centre().Size(1800, 300)).Into(chest.m_PurchasedItemsContainer)),
       Kit::TextButton("NextButton", Centre(0, -450).Size(400, 130), Tone::Green, "")
           .Link("Text", chest.NextButtonText)
           .With<AwaitedGrowth>(chest.ContainerTweenID)

@@ -54,9 +54,7 @@ Builder ListWindow(std::string name, Tone ribbon, const Caption& claim) {
       Kit::Ribbon("Ribbon", Centre(0, 420).Size(940, 150), "", ribbon)
           .Link("Title", list.TitleTextUI)
           .With<Kit::Entrance>({}),
-      Kit::Box("Items", Centre(0, 10).Size(1800, 640))
-          .With<GridLayout>({.cellSize = kCellSize, .spacing = {36.f, 34.f}, .alignment = ChildAlignment::MiddleCenter})
-          .Into(list.m_PurchasedItemsContainer),
+      PrizeShelf("Items", Centre(0, 10).Size(1800, 640)).Into(list.m_PurchasedItemsContainer),
       Kit::Row("Buttons", Centre(0, -420).Size(1000, kButtonSize.y), 40)
           .Children({
               Kit::TextButton("NextButton", Centre().Size(kButtonSize), Tone::Green, "")
@@ -97,6 +95,10 @@ Builder LevelRewardLine() {
 }
 
 }  // namespace
+
+Builder PrizeShelf(std::string name, const Place& place) {
+  return Kit::Shelf(std::move(name), place, kCellSize, {36.f, 34.f});
+}
 
 void AddRewardTemplates(TemplateList& list) {
   list.MessageRewardItem = [] { return ListWindow("MessageRewardItem", Tone::Gold, Loc("REWARDS_CLAIM_DOUBLE")); };
