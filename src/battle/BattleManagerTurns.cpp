@@ -80,8 +80,6 @@ void BattleManager::SetRoundTurnCounter() {
 
 void BattleManager::CheckTutorialSteps() {
   if (GameEnded || Career::FinishedMatches() != kLessonMatch) return;
-  // A scene without a teacher gives no lessons.
-  if (!MainTutorialManager::Instance().TutorialSeqHelper) return;
 
   // The opponent begins this match, so the odd rounds are the player's.
   MainTutorialManager& tutorial = MainTutorialManager::Instance();

@@ -3,6 +3,7 @@
 #include "battle/BattleManager.hpp"
 #include "core/events/Cues.hpp"
 #include "core/menus/PopUpManager.hpp"
+#include "tutorial/overlay/MessageTeachingFocus.hpp"
 
 namespace driftshot {
 
@@ -13,7 +14,9 @@ void WindowWatch::OnCreate() {
 
 void WindowWatch::Update() {
   // The closing cue will not do: panels raise the opening one too, and not every window closes with a sound.
-  if (!PopUpManager::Instance().AnyOpen()) BattleManager::Instance().SetAimingOnWindowsUIEnable(false);
+  // A lesson's overlay does not count, since the player aims through it.
+  const auto isLesson = [](Ref<PopUp> window) { return static_cast<bool>(window.As<MessageTeachingFocus>()); };
+  if (std::ranges::all_of(PopUpManager::Instance().poolList, isLesson)) BattleManager::Instance().SetAimingOnWindowsUIEnable(false);
 }
 
 }  // namespace driftshot

@@ -40,6 +40,8 @@ constexpr float kGuidanceDelay = 0.5f;
 /// Matches after the tutorial's.
 constexpr int kMatchesBeforeMenu = 2;
 constexpr int kMatchesBeforeRanking = 4;
+constexpr std::string_view kRankingStepPrefix = "LeaderBoardMenu_";
+constexpr std::string_view kRankingStep = "LeaderBoardTutorial";
 
 }  // namespace
 
@@ -156,14 +158,21 @@ void HomeScreenTopBarComponent::AfterTutorialUI(int totalMatchPlayed) {
   if (totalMatchPlayed >= 0 && totalMatchPlayed < kMatchesBeforeMenu) {
     m_OpenMenuButton->Object().SetActive(false);
   } else if (totalMatchPlayed == kMatchesBeforeRanking &&
-             !Locate::Player().TutorialStageCheckComplete("LeaderBoardMenu_", "LeaderBoardTutorial")) {
+             !Locate::Player().TutorialStageCheckComplete(kRankingStepPrefix, kRankingStep)) {
     TutorialOpenSlideMenu(SlideMenuItem::LEADERBOARD, ChildAlignment::UpperLeft);
   }
 }
 
 void HomeScreenTopBarComponent::TutorialOpenSlideMenu(SlideMenuItem menu, ChildAlignment speechBubleOrientation) {
-  const Action guide = [this, menu, speechBubleOrientation] {
-    TutorialFocusHelper::Instance().ShowMenuButton([this] { OpenSlideMenu(1.f); }, [] {}, menu, speechBubleOrientation);
+  const Action enter = [this, menu] {
+    if (menu != SlideMenuItem::LEADERBOARD) return;
+    Locate::Player().TutorialStageSetComplete(kRankingStepPrefix, kRankingStep);
+    TurnRankingToggle();
+  };
+  const Action guide = [this, menu, speechBubleOrientation, enter] {
+    // The player may have gone on to another panel during the wait.
+    if (!HomeScreenMenu::Current().GetHomeScreenMainMenuComponent().PanelObj->IsActive()) return PopUpManager::Instance().DequeueNext();
+    TutorialFocusHelper::Instance().ShowMenuButton([this] { OpenSlideMenu(1.f); }, enter, menu, speechBubleOrientation);
   };
   CallAfterRealSeconds(this, kGuidanceDelay, [guide] { PopUpManager::Instance().ShowQueue(guide); });
 }

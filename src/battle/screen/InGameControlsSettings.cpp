@@ -1,6 +1,7 @@
 // The controls' panels that stop the match: the settings, giving up, and the time-out.
 
 #include "battle/BattleManager.hpp"
+#include "battle/Career.hpp"
 #include "battle/screen/InGameControlsComponent.hpp"
 #include "battle/screen/InGameMenu.hpp"
 #include "battle/screen/InGameTopBarComponent.hpp"
@@ -137,6 +138,8 @@ void InGameControlsComponent::OnInitializeTimeOut() {
 void InGameControlsComponent::ShowYouLostMessage() {
   BattleManager& battle = BattleManager::Instance();
   if (battle.GameEnded || battle.InMatchAd) return;
+  // Lessons wait for as long as it takes, and their overlay would cover the only way out.
+  if (Career::IsInTraining()) return;
 
   // Left open, the settings could be closed with the back key, which would set the match going behind this panel.
   if (m_SettingsOpen) CloseSettingsPanel();

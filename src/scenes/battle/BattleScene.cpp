@@ -7,6 +7,7 @@
 #include "core/sound/HapticManager.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "scenes/battle/Arena.hpp"
+#include "scenes/battle/FirstBattle.hpp"
 #include "scenes/common/SceneParts.hpp"
 #include "scenes/templates/battlescreen/BattleScreen.hpp"
 #include "scenes/templates/effects/WidgetTemplates.hpp"
@@ -34,6 +35,7 @@ void BuildBattleScene(Scene& scene) {
   teams->_turnTimer = menu.Object()->GetInChildren<TurnTimerUI>(Inactive::Include);
   battle._TeamBuild = camera._CameraSettings._TeamBuild = teams;
 
+  scene.Add(Tutor());
   scene.Add(FlyingCurrencyLayer());
   scene.Add(SceneFader());
 }

@@ -32,7 +32,7 @@ void ListCues(EventManagerScriptable& bus) {
 
 void GiveDesignData(GameManager& game, const std::shared_ptr<WorldMap_SO>& worlds) {
   game.GameConstants = {.FlagIDs = GameTools::GetResourcesSpriteNames("SpriteBase/Countries"),
-                        .Tutorial = {.SkipStory = true, .SkipTutorial = true}};
+                        .Tutorial = {.SkipStory = false, .SkipTutorial = false}};
   game.Player = std::make_shared<PlayerDataSO>();
   game.BacicEconomy = std::make_shared<BasicEconomy>(BasicEconomy::Load());
   game.LootBoxSOHelper = std::make_shared<LootboxScriptable>();

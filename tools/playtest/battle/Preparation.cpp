@@ -40,7 +40,9 @@ void ChooseOpponent(const BattlePlan& plan) {
 }  // namespace
 
 void SetCareer(Playtester& tester, int matches, int level) {
-  StartedPlayer(tester).TutorialFinished = true;
+  const bool wasNew = !std::exchange(StartedPlayer(tester).TutorialFinished, true);
+  // The loading screen has already set out for the tutorial.
+  if (wasNew) LoadSceneManager::Instance().ChangeScene(Scenes::MainMenu, false, true);
   GameServiceController& services = Locate::Services();
   PlayStatistics& statistics = *services.GetPlayStatistics();
   statistics.TotalMatch = matches;
@@ -48,6 +50,7 @@ void SetCareer(Playtester& tester, int matches, int level) {
   statistics.Level = level;
   statistics.TotalScore = services.GetAllPlayerLevels().at(level - 1).Required;
   services.UpdateUserProfile();
+  Locate::Data().SaveUserData();
   Locate::Data().SaveBasicUserInfoData();
   Service<KeyValueStore>().SetInt(MatchKeys::kMatchesPlayed, matches);
 }

@@ -1,0 +1,152 @@
+#include "tutorial/TutorialSequenceHelper.hpp"
+
+#include "battle/Career.hpp"
+#include "battle/MainCameraController.hpp"
+#include "core/GameManager.hpp"
+#include "core/events/EventManager.hpp"
+#include "crew/CrewMember.hpp"
+#include "data/design/TemplateList.hpp"
+#include "engine/input/Input.hpp"
+#include "tutorial/MainTutorialManager.hpp"
+#include "tutorial/comic/MessageComicStory.hpp"
+#include "tutorial/overlay/Backdrops.hpp"
+#include "tutorial/overlay/MessageTeachingFocus.hpp"
+
+namespace driftshot {
+namespace {
+
+using Self = TutorialSequenceHelper;
+using Runner = MainTutorialManager;
+
+constexpr float kSecondsBeforeReminder = 1.5f;
+
+bool IsPupilFreeToAim() {
+  if (!Career::IsInTraining()) return false;
+  const BattleManager& battle = BattleManager::Instance();
+  if (!battle.AttackState || !battle.IsPlayersTurn() || battle.WindownUI_IsOpen) return false;
+  return battle.ActiveMember() && battle.ActiveMember()->canControll;
+}
+
+}  // namespace
+
+void TutorialSequenceHelper::OnStart() {
+  if (!m_FocusTemplate) m_FocusTemplate = GameManager::Instance().Templates->MessageTeacheingFocus;
+}
+
+// Not every release that fires nothing is a failed one, and not every shot of a lesson is asked for in words. So
+// whenever the match waits for a drag that does not come, the hand shows it again.
+void TutorialSequenceHelper::Update() {
+  if (IsPupilFreeToAim() && !Input::PointerHeld()) {
+    m_IdleSeconds += Time::Delta();
+    // How hard a drag shoots depends on the zoom, and the hand's is right for the nearest.
+    if (!Career::IsTutorialFinished()) ZoomIn();
+    if (m_IdleSeconds >= kSecondsBeforeReminder && !AimPowerAnim->ActiveSelf()) ShowAngleAnim();
+  } else if (std::exchange(m_IdleSeconds, 0.f) >= kSecondsBeforeReminder) {
+    HideAimAnims();
+  }
+}
+
+void TutorialSequenceHelper::ZoomIn() {
+  MainCameraController& camera = MainCameraController::Instance();
+  camera.SetZoomManual(camera._CameraSettings.MinZoomSize);
+}
+
+MessageTeachingFocus& TutorialSequenceHelper::OpenOverlay() const {
+  MessageTeachingFocus& overlay = MessageTeachingFocus::Open(m_FocusTemplate);
+  // The match goes on behind the back key's question, and a lesson that begins meanwhile must not cover it.
+  overlay.Object().SetAsFirstSibling();
+  return overlay;
+}
+
+void TutorialSequenceHelper::Listen(std::string_view notice, Handler handler) {
+  GameManager::Instance().Eventmanager->StartListening(notice, {this, handler});
+}
+
+void TutorialSequenceHelper::StopListening(std::string_view notice, Handler handler) {
+  GameManager::Instance().Eventmanager->StopListening(notice, {this, handler});
+}
+
+void TutorialSequenceHelper::ComicStorySequence(Action onEnd) { MessageComicStory::Open().SetData(0, true, std::move(onEnd)); }
+
+void TutorialSequenceHelper::Say(const TutorialSpeechData& line, Action onFinish, float delay) {
+  OpenOverlay().SetData({.speechData = line, .tutorialTransparencyData = Backdrops::TapToContinue, .OnFinish = Then(std::move(onFinish)), .Delay = delay});
+}
+
+// The aim lesson
+
+void TutorialSequenceHelper::ShowPowerAnim() { AimPowerAnim->SetActive(true); }
+
+void TutorialSequenceHelper::ShowAngleAnim() { AimAngleAnim->SetActive(true); }
+
+void TutorialSequenceHelper::HideAimAnims() {
+  AimPowerAnim->SetActive(false);
+  AimAngleAnim->SetActive(false);
+}
+
+void TutorialSequenceHelper::ShowTutorialDragPowerFocus() {
+  Listen(Notices::HideAimAnims, &Self::HideAimAnims);
+  MessageTeachingFocus& overlay = OpenOverlay();
+  overlay.tutorialData = {.speechData = GuideLine("STORY_AIM_0", Guides::CaptainBrine), .tutorialTransparencyData = Backdrops::TapToContinue};
+  overlay.AddButtonData({DefaultButtonsType::TellMeMore, DefaultButtonsType::Skip})
+      .AddOnFinish([this](CompleteState state) {
+        state == CompleteState::Skipped ? ShowTutorialPowerAngleSimple() : ShowTutorialPowerAngleDetailed();
+      })
+      .ShowPopUp(false);
+}
+
+void TutorialSequenceHelper::ShowTutorialPowerAngleSimple() {
+  TutorialData step = AngleStep();
+  step.OnStart = [this, startChecking = step.OnStart] {
+    ShowAngleAnim();
+    // Else a drag that rises past the angle and sinks again would fire, with the lesson still waiting.
+    Runner::LockedShootingState(true);
+    startChecking();
+  };
+  OpenOverlay().SetData(step);
+}
+
+void TutorialSequenceHelper::ShowTutorialPowerAngleDetailed() {
+  TutorialData angle = AngleStep();
+  angle.speechData = GuideLine("STORY_AIM_2");
+  OpenOverlay().ShowSteps({PowerStep(), angle});
+}
+
+TutorialData TutorialSequenceHelper::PowerStep() {
+  const Action start = [this] {
+    ShowPowerAnim();
+    Runner::ReadyToShoot(kPlayerSide);
+    Runner::Instance().StartCheckForPowerTask();
+    Listen(Notices::FailedTutorialPowerTask, &Self::ShowPowerAnim);
+  };
+  const Action finish = [this] {
+    AimPowerAnim->SetActive(false);
+    StopListening(Notices::FailedTutorialPowerTask, &Self::ShowPowerAnim);
+    // The next step begins a frame later, and a release in between would pass it unheard.
+    Runner::ChangeAttackState(false);
+  };
+  return {.speechData = GuideLine("STORY_AIM_1"),
+          .tutorialTransparencyData = Backdrops::PassThrough,
+          .Event = std::string(Notices::SucceedTutorialPowerTask),
+          .OnStart = start,
+          .OnFinish = Then(finish)};
+}
+
+TutorialData TutorialSequenceHelper::AngleStep() {
+  const Action start = [this] {
+    Runner::ReadyToShoot(kPlayerSide);
+    Runner::Instance().StartCheckForAngleTask();
+    Listen(Notices::FailedTutorialAngleTask, &Self::ShowAngleAnim);
+  };
+  const Action finish = [this] {
+    Runner::Instance().JumpTaskTo(Runner::kTaskAfterAimLesson);
+    AimAngleAnim->SetActive(false);
+    StopListening(Notices::FailedTutorialAngleTask, &Self::ShowAngleAnim);
+    StopListening(Notices::HideAimAnims, &Self::HideAimAnims);
+  };
+  return {.tutorialTransparencyData = Backdrops::PassThrough,
+          .Event = std::string(Notices::SucceedTutorialAngleTask),
+          .OnStart = start,
+          .OnFinish = Then(finish)};
+}
+
+}  // namespace driftshot

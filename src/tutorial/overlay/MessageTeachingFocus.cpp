@@ -1,0 +1,212 @@
+#include "tutorial/overlay/MessageTeachingFocus.hpp"
+
+#include "core/GameManager.hpp"
+#include "core/events/EventManager.hpp"
+#include "core/locale/LocaleManager.hpp"
+#include "core/menus/PopUpManager.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Mask.hpp"
+#include "engine/ui/UiTweens.hpp"
+#include "tutorial/overlay/TutorialSpeech.hpp"
+
+namespace driftshot {
+namespace {
+
+constexpr float kBackdropFadeSeconds = 0.4f;
+
+}  // namespace
+
+MessageTeachingFocus& MessageTeachingFocus::Open(const Template& overlay) {
+  return *PopUpManager::Instance().ShowSimple<MessageTeachingFocus>(overlay);
+}
+
+void MessageTeachingFocus::OnCreate() {
+  ResetData();
+  for (const auto group : {MessageGroup, FocusCutoutGroup, OverlayButtonGroup, RayCastBlockerGroup, Glow}) {
+    group->SetAlpha(0.f);
+  }
+  CutOutMask->Object().SetActive(false);
+  for (const auto button : {OverlayButton, PositiveButton}) OnPress(button, [this] { OnCompleteAction(); });
+}
+
+void MessageTeachingFocus::OnStart() { mainCamera = Camera::Main(); }
+
+// Putting a step together
+
+MessageTeachingFocus& MessageTeachingFocus::AddSpeechData(std::string text, SpeechAnchor anchor, int avatar, int width) {
+  tutorialData.speechData = {avatar, std::move(text), anchor, width};
+  return *this;
+}
+
+MessageTeachingFocus& MessageTeachingFocus::AddFocusData(Ref<SceneObject> target, std::string label, int width, int height,
+    AnchorPresets labelAnchor, FollowTypes follow, AnchorPresets finger, float margin, bool breath, HiglightType highlight) {
+  tutorialData.focusData = {target, breath, margin, highlight, std::move(label), labelAnchor, follow, width, height, finger};
+  return *this;
+}
+
+MessageTeachingFocus& MessageTeachingFocus::AddTemplateData(Template extra, bool snapToFocus) {
+  tutorialData.templateData = TutorialTemplateData{std::move(extra), snapToFocus};
+  return *this;
+}
+
+MessageTeachingFocus& MessageTeachingFocus::AddTransparency(float alpha, bool blocks, bool interactable, bool closeOnAnyClick) {
+  tutorialData.tutorialTransparencyData = {alpha, blocks, interactable, closeOnAnyClick};
+  return *this;
+}
+
+MessageTeachingFocus& MessageTeachingFocus::AddButtonData(Action action1, Action action2, std::string text1, std::string text2,
+    GameTools::BaseColorType colour1, GameTools::BaseColorType colour2) {
+  tutorialData.buttonData = {std::move(action1), std::move(action2), std::move(text1), std::move(text2), colour1, colour2};
+  return *this;
+}
+
+MessageTeachingFocus& MessageTeachingFocus::AddButtonData(const std::vector<DefaultButtonsType>& buttons) {
+  TutorialButtonData& data = tutorialData.buttonData.emplace();
+  for (const DefaultButtonsType type : buttons) {
+    if (type == DefaultButtonsType::TellMeMore) {
+      data.Button1_Action = [this] { OnCompleteAction(); };
+      data.Button1_Text = LocaleManager::GetLocaString("GENERAL_TELL_ME_MORE", "TELL ME MORE");
+    } else if (type == DefaultButtonsType::Skip) {
+      data.Button2_Action = [this] { Skip(); };
+      data.Button2_Text = LocaleManager::GetLocaString("GENERAL_SKIP", "SKIP");
+    }
+  }
+  return *this;
+}
+
+MessageTeachingFocus& MessageTeachingFocus::AddOnStart(Action onStart) {
+  tutorialData.OnStart = std::move(onStart);
+  return *this;
+}
+
+MessageTeachingFocus& MessageTeachingFocus::AddOnFinish(std::function<void(CompleteState)> onFinish) {
+  tutorialData.OnFinish = std::move(onFinish);
+  return *this;
+}
+
+MessageTeachingFocus& MessageTeachingFocus::AddDelay(float seconds) {
+  tutorialData.Delay = seconds;
+  return *this;
+}
+
+MessageTeachingFocus& MessageTeachingFocus::AddEventListener(std::string_view name) {
+  tutorialData.Event = name;
+  return *this;
+}
+
+// Showing it
+
+void MessageTeachingFocus::SetData(TutorialData step) {
+  StopListeningToEvent();
+  m_PendingSetup.Stop();
+  m_IsShown = false;
+  ActiveTutorialData = std::move(step);
+  m_PendingSetup = CallAfterRealSeconds(this, ActiveTutorialData.Delay, [this] { Setup(); });
+}
+
+void MessageTeachingFocus::SetDataAddToQueue(TutorialData step) {
+  EnqueueAction([this, step = std::move(step)] { SetData(step); });
+  ResetData();
+}
+
+void MessageTeachingFocus::ShowSteps(std::initializer_list<TutorialData> steps) {
+  for (const TutorialData& step : steps) SetDataAddToQueue(step);
+  DequeueNext();
+}
+
+void MessageTeachingFocus::Setup() {
+  if (IsClosing()) return;
+
+  // With nothing left to point at, a tap anywhere must do.
+  auto& focus = ActiveTutorialData.focusData;
+  if (focus && !focus->targetTrans) focus.reset();
+
+  m_IsShown = true;
+  m_WasTouched = false;
+  TransparencySetup();
+  EventSetup();
+  FocusSetup();
+  TutorialSpeechSetup();
+  TemplateDataSetup();
+  RunIfSet(ActiveTutorialData.OnStart);
+}
+
+void MessageTeachingFocus::TransparencySetup() {
+  const auto backdrop = ActiveTutorialData.tutorialTransparencyData.value_or(TutorialTransparencyData{});
+  const bool hasFocus = ActiveTutorialData.focusData.has_value();
+  PositiveButton->Object().SetActive(hasFocus);
+  OverlayButton->Object().SetActive(!hasFocus);
+  CutOutMask->Object().SetActive(true);
+
+  const Ref<CanvasGroup> group = hasFocus ? FocusCutoutGroup : OverlayButtonGroup;
+  group->Set(group->Alpha(), false, true);
+  m_ClosesOnTouch = false;
+  m_BackdropFade.Kill();
+  m_BackdropFade = TweenAlpha(group, backdrop.alpha, kBackdropFadeSeconds).OwnedBy(this).OnComplete([this, group, backdrop] {
+    group->Set(backdrop.alpha, backdrop.Interactable, backdrop.BlockRaycast);
+    RayCastBlockerGroup->SetBlocksRaycasts(backdrop.BlockRaycast);
+    m_ClosesOnTouch = backdrop.CloseOnAnyClick;
+  });
+}
+
+void MessageTeachingFocus::EventSetup() {
+  if (ActiveTutorialData.Event.empty()) return;
+  GameManager::Instance().Eventmanager->StartListening(ActiveTutorialData.Event, {this, &MessageTeachingFocus::OnCompleteAction});
+}
+
+void MessageTeachingFocus::StopListeningToEvent() {
+  const Ref<GameManager> game = GameManager::Existing();
+  if (ActiveTutorialData.Event.empty() || !game) return;
+  game->Eventmanager->StopListening(ActiveTutorialData.Event, {this, &MessageTeachingFocus::OnCompleteAction});
+}
+
+void MessageTeachingFocus::TutorialSpeechSetup() {
+  const auto& speech = ActiveTutorialData.speechData;
+  tutorialSpeechScript->Object().SetActive(speech.has_value());
+  if (speech) tutorialSpeechScript->SetData(*speech, ActiveTutorialData.buttonData);
+}
+
+void MessageTeachingFocus::TemplateDataSetup() {
+  const auto& extra = ActiveTutorialData.templateData;
+  if (!extra) return;
+
+  temp_Template = extra->template_.Instantiate({.parent = Object()});
+  temp_Template->SetLocalPosition(Vec3(0.f));
+  if (!extra->snapToFocus || !ActiveTutorialData.focusData) return;
+
+  RectTransform& rectangle = *RequireRectangle(*temp_Template);
+  rectangle.SetPivot(focusRectContainer->Pivot());
+  rectangle.SetSize(focusRectContainer->Size());
+  GameExtensions::CopyPosition(rectangle, *focusRectContainer);
+}
+
+// Ending it
+
+void MessageTeachingFocus::LateUpdate() {
+  if (!m_IsShown) return;
+  FollowTarget();
+  m_WasTouched |= Input::PointerDown();
+  if (m_ClosesOnTouch && m_WasTouched && Input::PointerHeld()) OnCompleteAction();
+}
+
+void MessageTeachingFocus::OnCompleteAction() {
+  if (!std::exchange(m_IsShown, false) || IsClosing()) return;
+  if (temp_Template) temp_Template->Destroy();
+  StopListeningToEvent();
+
+  const bool isLast = m_MainQueue.Count() == 0;
+  if (const auto finish = ActiveTutorialData.OnFinish) finish(ActiveTutorialData.completedState);
+  isLast ? RunIfSet(OnComplete) : DequeueNext();
+}
+
+void MessageTeachingFocus::Skip() {
+  if (!m_IsShown) return;
+  m_MainQueue = {};
+  ActiveTutorialData.completedState = CompleteState::Skipped;
+  OnCompleteAction();
+}
+
+}  // namespace driftshot

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <vector>
+
+#include "core/ActionQueue.hpp"
+#include "core/menus/PopUp.hpp"
+#include "engine/timing/Tween.hpp"
+#include "tutorial/overlay/TutorialData.hpp"
+
+namespace driftshot {
+
+class Camera;
+class CanvasGroup;
+class Label;
+class Mask;
+class TutorialSpeech;
+
+/// The overlay that every guided step is shown on: a backdrop, perhaps with a hole over one thing, and a guide who
+/// speaks. It shows one step or a queue of them, and closes after the last.
+///
+/// A tap on the hole does not reach the control beneath, so a step does that control's work in its `OnFinish`.
+class MessageTeachingFocus : public PopUp {
+ public:
+  using TutorialData = driftshot::TutorialData;
+  using CompleteState = driftshot::CompleteState;
+  using AnchorPresets = GameExtensions::AnchorPresets;
+
+  /// Opens an overlay without a step, which meanwhile keeps the pointer from the screen.
+  static MessageTeachingFocus& Open(const Template& overlay);
+  void Show(Action onComplete) override { OnComplete = std::move(onComplete); }
+
+  // Each of these fills one part of `tutorialData`.
+  MessageTeachingFocus& AddSpeechData(std::string text, SpeechAnchor anchor, int avatar, int width);
+  MessageTeachingFocus& AddFocusData(Ref<SceneObject> target, std::string label, int width, int height,
+                                     AnchorPresets labelAnchor, FollowTypes follow, AnchorPresets finger, float margin,
+                                     bool breath, HiglightType highlight);
+  MessageTeachingFocus& AddTemplateData(Template extra, bool snapToFocus);
+  MessageTeachingFocus& AddTransparency(float alpha, bool blocks, bool interactable, bool closeOnAnyClick);
+  MessageTeachingFocus& AddButtonData(Action action1, Action action2, std::string text1, std::string text2,
+                                      GameTools::BaseColorType colour1, GameTools::BaseColorType colour2);
+  MessageTeachingFocus& AddButtonData(const std::vector<DefaultButtonsType>& buttons);
+  MessageTeachingFocus& AddOnStart(Action onStart);
+  MessageTeachingFocus& AddOnFinish(std::function<void(CompleteState)> onFinish);
+  MessageTeachingFocus& AddDelay(float seconds);
+  MessageTeachingFocus& AddEventListener(std::string_view name);
+  void ResetData() { tutorialData = {}; }
+
+  /// Makes a step the active one. It is shown after its delay, and never within this call.
+  void SetData(TutorialData step);
+  /// Also clears `tutorialData`.
+  void SetDataAddToQueue(TutorialData step);
+  void EnqueueAction(Action action) { m_MainQueue.Push(std::move(action)); }
+  void DequeueNext() { m_MainQueue.RunNext(); }
+  void ShowPopUpQueue() { DequeueNext(); }
+  /// Submits `tutorialData`.
+  void ShowPopUp(bool queue) { queue ? SetDataAddToQueue(tutorialData) : SetData(tutorialData); }
+  /// Queues the steps, and begins with the first.
+  void ShowSteps(std::initializer_list<TutorialData> steps);
+
+  /// Ends the step on screen. Each step ends once, and not before it is shown.
+  void OnCompleteAction();
+
+  /// The step that is being put together.
+  TutorialData tutorialData;
+  TutorialData ActiveTutorialData;
+
+  // Set by the template
+  Ref<CanvasGroup> RayCastBlockerGroup;
+  /// The backdrop of a step without a hole.
+  Ref<Button> OverlayButton;
+  Ref<CanvasGroup> OverlayButtonGroup;
+  /// Lies on the target, and holds the hole with all that belongs to it.
+  Ref<RectTransform> focusRectContainer;
+  Ref<CanvasGroup> FocusrRectContainerGroup;
+  Ref<RectTransform> focusRect;
+  /// The backdrop round the hole, and the button in it.
+  Ref<CanvasGroup> FocusCutoutGroup;
+  Ref<Mask> CutOutMask;
+  Ref<Button> PositiveButton;
+  Ref<CanvasGroup> Glow;
+  Ref<RectTransform> MessageRect;
+  Ref<CanvasGroup> MessageGroup;
+  Ref<Label> MessageTextUI;
+  Ref<RectTransform> FingerPointer;
+  Ref<TutorialSpeech> tutorialSpeechScript;
+
+ private:
+  // MessageTeachingFocus.cpp
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDisable() override { StopListeningToEvent(); }
+  void LateUpdate() override;
+  void Setup();
+  void TransparencySetup();
+  void EventSetup();
+  void StopListeningToEvent();
+  void TutorialSpeechSetup();
+  void TemplateDataSetup();
+  void Skip();
+
+  // MessageTeachingFocusHole.cpp
+  void FocusSetup();
+  void SetUpFocusTextAligment(AnchorPresets preset);
+  void SetUpFingerAligment(AnchorPresets preset);
+  /// The preset, or the one across the hole if something of that size would be off the screen there.
+  AnchorPresets WithRoomFor(AnchorPresets preset, Vec2 size) const;
+  void AnimateFocus();
+  void OnHoleOpened();
+  void ShowInternalMessage();
+  void MoveToTarget();
+  void FollowTarget();
+
+  Action OnComplete;
+  ActionQueue m_MainQueue;
+  Ref<SceneObject> temp_Template;
+  Ref<Camera> mainCamera;
+  RoutineHandle m_PendingSetup;
+  Tween m_BackdropFade;
+  /// The active step has been set up, and has not ended.
+  bool m_IsShown = false;
+  bool m_ClosesOnTouch = false;
+  /// The pointer has gone down since the step was shown, so that one long press cannot end two steps.
+  bool m_WasTouched = false;
+  Vec2 m_SizeAtSetup{0.f};
+};
+
+}  // namespace driftshot

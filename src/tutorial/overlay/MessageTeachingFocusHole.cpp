@@ -1,0 +1,150 @@
+// The hole in the overlay's backdrop, with its label, finger and glow.
+#include "tutorial/overlay/MessageTeachingFocus.hpp"
+
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/Mask.hpp"
+#include "engine/ui/UiTweens.hpp"
+
+namespace driftshot {
+namespace {
+
+using GameExtensions::AnchorPresets;
+
+constexpr float kGrowSeconds = 0.4f;
+constexpr float kFlourishSeconds = 0.3f;
+constexpr float kLabelFadeSeconds = 0.2f;
+constexpr float kLabelGap = 24.f;
+constexpr Vec3 kLabelSquash{0.8f, 0.3f, 1.f};
+constexpr float kFingerPop = 1.2f;
+constexpr float kBreathScale = 1.05f;
+constexpr float kBreathSeconds = 1.f;
+/// How many times smaller than drawn the hole's corners are.
+constexpr float kSharpCorners = 10.f;
+constexpr float kRoundCorners = 2.f;
+
+// The presets from top left to bottom right are the cells of a grid, read row by row.
+constexpr int kGridSide = 3;
+constexpr int kCellCount = kGridSide * kGridSide;
+constexpr float kFingerTurns[kCellCount] = {-25.f, 90.f, 25.f, 0.f, 25.f, 0.f, 25.f, -90.f, -25.f};
+
+bool IsCell(AnchorPresets preset) { return preset >= AnchorPresets::TopLeft && preset <= AnchorPresets::BottomRight; }
+int CellOf(AnchorPresets preset) { return static_cast<int>(preset) - 1; }
+
+}  // namespace
+
+void MessageTeachingFocus::FocusSetup() {
+  const auto& focus = ActiveTutorialData.focusData;
+  FocusrRectContainerGroup->SetAlpha(focus ? 1.f : 0.f);
+  // What the last step left running would otherwise open this step's hole early.
+  KillTweens(focusRect);
+  if (!focus) return;
+
+  PositiveButton->SetInteractable(false);
+  Glow->SetAlpha(0.f);
+  MessageGroup->SetAlpha(0.f);
+  MessageTextUI->SetText(focus->MessageText);
+  MessageRect->SetLength(kHorizontal, MessageTextUI->ContentLength(kHorizontal) + 2.f * kLabelGap);
+
+  const auto rectangle = focus->targetTrans->Get<RectTransform>();
+  focusRectContainer->SetPivot(rectangle ? rectangle->Pivot() : Vec2(0.5f));
+  focusRectContainer->SetSize(rectangle ? rectangle->Size() : Vec2(focus->CustomWidth, focus->CustomHeight));
+  MoveToTarget();
+  m_SizeAtSetup = focusRectContainer->ParentRect()->Size();
+
+  SetUpFocusTextAligment(WithRoomFor(focus->childAligment, MessageRect->Size()));
+  SetUpFingerAligment(WithRoomFor(focus->fingerAligment, FingerPointer->Size() / 2.f));
+  AnimateFocus();
+}
+
+AnchorPresets MessageTeachingFocus::WithRoomFor(AnchorPresets preset, Vec2 size) const {
+  if (!IsCell(preset)) return preset;
+  const Rect screen = focusRectContainer->ParentRect()->LocalRect();
+  const Vec2 centre = Vec2(focusRectContainer->Object().LocalPosition()) + focusRectContainer->LocalRect().Centre();
+  const Rect needed = Rect::Around(centre, focusRectContainer->Size() + ActiveTutorialData.focusData->Margins + 2.f * size);
+
+  const auto choose = [](int side, bool lowIsOff, bool highIsOff) {
+    constexpr int kHigh = kGridSide - 1;
+    return side == 0 && lowIsOff ? kHigh : side == kHigh && highIsOff ? 0 : side;
+  };
+  const int column = choose(CellOf(preset) % kGridSide, needed.min.x < screen.min.x, needed.max.x > screen.max.x);
+  const int row = choose(CellOf(preset) / kGridSide, needed.max.y > screen.max.y, needed.min.y < screen.min.y);
+  return static_cast<AnchorPresets>(1 + row * kGridSide + column);
+}
+
+void MessageTeachingFocus::SetUpFocusTextAligment(AnchorPresets preset) {
+  GameExtensions::SetAnchor(*MessageRect, preset);
+  if (!IsCell(preset)) return;
+  // With the opposite side as its pivot, the label lies outside the hole.
+  GameExtensions::SetPivot(*MessageRect, static_cast<GameExtensions::PivotPresets>(kCellCount - 1 - CellOf(preset)));
+}
+
+void MessageTeachingFocus::SetUpFingerAligment(AnchorPresets preset) {
+  SceneObject& finger = FingerPointer->Object();
+  finger.SetActive(preset != AnchorPresets::None);
+  if (!IsCell(preset)) return;
+  GameExtensions::SetAnchor(*FingerPointer, preset);
+  finger.SetLocalScale(Vec3(CellOf(preset) % kGridSide == 0 ? 1.f : -1.f, 1.f, 1.f));
+  finger.SetLocalAngle(kFingerTurns[CellOf(preset)]);
+}
+
+void MessageTeachingFocus::AnimateFocus() {
+  const TutorialFocusData& focus = *ActiveTutorialData.focusData;
+  const float corners = focus.highlightType == HiglightType::WhiteBright ? kSharpCorners : kRoundCorners;
+  const Vec2 size = focusRectContainer->Size();
+  focusRect->Object().SetLocalScale(1.f);
+  Sequence(focusRect)
+      .Append(TweenSizeDelta(focusRect, size + focus.Margins, kGrowSeconds).From(size))
+      .Join(TweenNumber(this, 1.f / CutOutMask->BorderScale(), corners, kFlourishSeconds,
+                        [this](float shrink) { CutOutMask->SetBorderScale(1.f / shrink); }))
+      .OnComplete([this] { OnHoleOpened(); });
+}
+
+void MessageTeachingFocus::OnHoleOpened() {
+  if (!m_IsShown) return;
+  const TutorialFocusData& focus = *ActiveTutorialData.focusData;
+  PositiveButton->SetInteractable(true);
+  ShowInternalMessage();
+  ActiveTutorialData.ReadyToFollow = focus.FollowType;
+
+  const Ref<SceneObject> finger = FingerPointer->Object();
+  const Vec3 rest = finger->LocalScale();
+  TweenScale(finger, rest, kFlourishSeconds).From(rest * kFingerPop).Delay(kFlourishSeconds).Eased(Ease::OutBack).OwnedBy(focusRect);
+  TweenAlpha(Glow, focus.highlightType == HiglightType::WhiteBright ? 1.f : 0.f, kFlourishSeconds).OwnedBy(focusRect);
+  if (!focus.Breath) return;
+  TweenScale(focusRect->Object(), kBreathScale, kBreathSeconds).Eased(Ease::InOutSine).Loops(kLoopForever, LoopType::Yoyo).OwnedBy(focusRect);
+}
+
+void MessageTeachingFocus::ShowInternalMessage() {
+  if (MessageTextUI->Text().empty()) return MessageGroup->SetAlpha(0.f);
+  Sequence(focusRect)
+      .Append(TweenScale(MessageRect->Object(), 1.f, kFlourishSeconds).From(kLabelSquash).Eased(Ease::OutElastic))
+      .Join(TweenAlpha(MessageGroup, 1.f, kLabelFadeSeconds).From(0.f));
+}
+
+void MessageTeachingFocus::MoveToTarget() {
+  const Ref<SceneObject> target = ActiveTutorialData.focusData->targetTrans;
+  if (const auto rectangle = target->Get<RectTransform>()) {
+    GameExtensions::CopyPosition(*focusRectContainer, *rectangle);
+  } else {
+    MoveToPixel(focusRectContainer->Object(), mainCamera->WorldToScreen(target->Position2D()));
+  }
+}
+
+void MessageTeachingFocus::FollowTarget() {
+  const auto& focus = ActiveTutorialData.focusData;
+  if (!focus || !focus->targetTrans) return;
+
+  // In a window of another shape the target is somewhere else, and a hole left behind might be out of reach.
+  const bool wasResized = focusRectContainer->ParentRect()->Size() != m_SizeAtSetup;
+  const auto rectangle = focus->targetTrans->Get<RectTransform>();
+  if (wasResized || ActiveTutorialData.ReadyToFollow == FollowTypes::Position) {
+    MoveToTarget();
+  } else if (rectangle && ActiveTutorialData.ReadyToFollow == FollowTypes::Pivot) {
+    GameExtensions::CopyPivot(*focusRectContainer, *rectangle);
+  }
+}
+
+}  // namespace driftshot

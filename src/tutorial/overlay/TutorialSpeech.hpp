@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Sprite.hpp"
+#include "engine/scene/Component.hpp"
+#include "tutorial/overlay/TutorialData.hpp"
+
+namespace driftshot {
+
+class BaseItemCell_V2;
+class Button;
+class CanvasGroup;
+class Image;
+class Label;
+
+/// A guide with a speech bubble and up to two buttons, in a corner of the screen.
+class TutorialSpeech : public Component {
+ public:
+  void SetData(const TutorialSpeechData& speech, const std::optional<TutorialButtonData>& buttons);
+
+  // Set by the template
+  std::vector<Sprite> AvatarSprites;
+  Ref<Image> AvatarImage;
+  Ref<Label> Speechtext;
+  Ref<CanvasGroup> MainGroup;
+  Ref<CanvasGroup> AvatarGroup;
+  Ref<CanvasGroup> SpeechContainerGroup;
+  Ref<CanvasGroup> ButtonContainerGroup;
+  /// The bubble's picture, with its tail on the left.
+  Ref<CanvasGroup> BackgroundGroup;
+  Ref<Button> Button1;
+  Ref<Button> Button2;
+  Ref<Label> Button1_Text;
+  Ref<Label> Button2_Text;
+  /// The two rows; the guide and the bubble; the buttons.
+  Ref<VerticalLayout> vGroup;
+  Ref<HorizontalLayout> HGroup;
+  Ref<HorizontalLayout> HGroup_ButtonContainer;
+  /// Keeps the bubble's place in its row while the bubble itself slides.
+  Ref<LayoutElement> SpeechContainerLayout;
+
+ private:
+  void OnCreate() override;
+  void FitBubble();
+  void SetupButtonData();
+  void SetUpSpeechDataPositions();
+  void Animate();
+
+  Ref<RectTransform> SpeechContainerRect;
+  Ref<RectTransform> AvatarRect;
+  Ref<RectTransform> ButtonContainerRect;
+  Ref<BaseItemCell_V2> BaseItemCell_Button1;
+  Ref<BaseItemCell_V2> BaseItemCell_Button2;
+  TutorialSpeechData m_speechData;
+  std::optional<TutorialButtonData> m_buttonData;
+  /// The pivot that the guide slides in from: 1 on the left of the screen, and 0 on the right.
+  float m_avatarMovePivotDirection = 1.f;
+};
+
+}  // namespace driftshot

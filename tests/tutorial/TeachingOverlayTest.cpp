@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "core/events/EventManager.hpp"
+#include "engine/ui/Ui.hpp"
+#include "support/GameTest.hpp"
+#include "tutorial/overlay/Backdrops.hpp"
+#include "tutorial/overlay/MessageTeachingFocus.hpp"
+
+namespace driftshot {
+namespace {
+
+using GameExtensions::AnchorPresets;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Vec2 kMiddle{960.f, 540.f};
+
+class TeachingOverlayTest : public GameTest {
+ protected:
+  TeachingOverlayTest() {
+    Player().UserVars.AfterTutorialHandsFinished = true;
+    LoadSceneManager::Instance().SetPreviousScene(Scenes::PlayerVSAI);
+    SkipTo(Scenes::MainMenu);
+    RunFor(0.5f);
+    m_Overlay = MessageTeachingFocus::Open(Templates().MessageTeacheingFocus);
+  }
+
+  /// A step that notes its start and its end.
+  TutorialData Noted(const std::string& name, TutorialData step = {}) {
+    step.OnStart = [=, this] { m_Log.push_back(name); };
+    step.OnFinish = [=, this](CompleteState state) { m_Log.push_back(state == CompleteState::Skipped ? "skipped" : "done"); };
+    return step;
+  }
+
+  static Ref<SceneObject> Target(const Place& place) { return Ui("Target", place.Size(200, 100)).Spawn({.parent = PopUps().Object()}); }
+
+  Ref<MessageTeachingFocus> m_Overlay;
+  std::vector<std::string> m_Log;
+};
+
+TEST_F(TeachingOverlayTest, OneLongPressEndsOneStepOnce) {
+  const TutorialData anyTouch{.tutorialTransparencyData = Backdrops::TapAnywhere(0.4f), .Delay = 0.3f};
+  m_Overlay->ShowSteps({Noted("first", anyTouch), Noted("second", anyTouch)});
+  for (int i = 0; i < 2; ++i) {
+    Tap(kMiddle);
+    RunFor(0.4f);
+  }
+  EXPECT_THAT(m_Log, ElementsAre("first")) << "neither the delay nor the fade takes a tap";
+
+  Send({.kind = InputEvent::Kind::PointerPress, .position = kMiddle});
+  RunFor(2.f);
+  EXPECT_THAT(m_Log, ElementsAre("first", "done", "second"));
+}
+
+TEST_F(TeachingOverlayTest, SkipEndsTheWholeChain) {
+  m_Overlay->AddSpeechData("Hello", SpeechAnchor::UpperLeft, 99, 800).AddButtonData({DefaultButtonsType::Skip});
+  m_Overlay->ShowSteps({Noted("first", m_Overlay->tutorialData), Noted("second")});
+  RunFor(1.f);
+  Tap("Button2");
+  RunFor(1.f);
+  EXPECT_THAT(m_Log, ElementsAre("first", "skipped"));
+  EXPECT_FALSE(m_Overlay);
+}
+
+TEST_F(TeachingOverlayTest, AStepThatWaitsForANoticeIgnoresTaps) {
+  m_Overlay->SetData(Noted("step", {.tutorialTransparencyData = Backdrops::PassThrough, .Event = "Ping"}));
+  RunFor(1.f);
+  Tap(kMiddle);
+  EXPECT_THAT(m_Log, ElementsAre("step"));
+  for (int i = 0; i < 2; ++i) Game().Eventmanager->TriggerEvent("Ping");
+  EXPECT_THAT(m_Log, ElementsAre("step", "done"));
+}
+
+TEST_F(TeachingOverlayTest, AnOverlayThatIsClosedDuringTheDelayShowsNothing) {
+  m_Overlay->SetData(Noted("step", {.Delay = 0.1f}));
+  PopUps().FastHide(m_Overlay, 0.2f);
+  RunFor(1.f);
+  EXPECT_THAT(m_Log, IsEmpty());
+}
+
+TEST_F(TeachingOverlayTest, OnlyTheHoleTakesTheTap) {
+  m_Overlay->SetData(Noted("step", {.focusData = {{.targetTrans = Target(Centre()), .fingerAligment = AnchorPresets::BottomCenter}}}));
+  RunFor(1.5f);
+  EXPECT_EQ(m_Overlay->focusRect->Size(), Vec2(300, 200));
+  EXPECT_EQ(m_Overlay->MessageRect->Pivot(), Vec2(0.5f, 0.f));
+  EXPECT_EQ(m_Overlay->FingerPointer->Object().LocalAngle(), -90.f);
+
+  Tap(kMiddle + Vec2(160, 0));
+  EXPECT_THAT(m_Log, ElementsAre("step"));
+  Tap(kMiddle + Vec2(140, 0));
+  EXPECT_THAT(m_Log, ElementsAre("step", "done"));
+}
+
+TEST_F(TeachingOverlayTest, TheFingerKeepsToTheScreen) {
+  m_Overlay->SetData({.focusData = {{.targetTrans = Target(BottomLeft()), .fingerAligment = AnchorPresets::BottomLeft}}});
+  RunFor(1.f);
+  EXPECT_EQ(m_Overlay->FingerPointer->AnchorMin(), Vec2(1.f));
+}
+
+}  // namespace
+}  // namespace driftshot

@@ -1,0 +1,102 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Label.hpp"
+#include "scenes/templates/tutorial/TutorialTemplates.hpp"
+#include "support/GameTest.hpp"
+#include "tutorial/MainTutorialManager.hpp"
+#include "tutorial/comic/MessageComicStory.hpp"
+#include "tutorial/widgets/InGameTutorialCanvas.hpp"
+#include "tutorial/widgets/UI_DragTutorial.hpp"
+
+namespace driftshot {
+namespace {
+
+using testing::ElementsAre;
+
+class TutorialPartsTest : public GameTest {
+ protected:
+  EventList Noting(std::string what) {
+    return {[=, this] { m_Log.push_back(what); }};
+  }
+
+  static MainTutorialManager& StartTutorial() {
+    Game().GameConstants.Tutorial.SkipStory = true;
+    RunUntil(Scenes::PlayerVSAI);
+    return MainTutorialManager::Instance();
+  }
+
+  std::vector<std::string> m_Log;
+};
+
+TEST_F(TutorialPartsTest, TheAimLessonResumesAtTheShotThatMustHit) {
+  const auto& tasks = StartTutorial()._TutorialTask;
+  EXPECT_TRUE(tasks.at(MainTutorialManager::kTaskAfterAimLesson).MustHitOpponent);
+  EXPECT_TRUE(tasks.at(MainTutorialManager::kTaskAfterAimLesson - 1).CompleteOnShot);
+}
+
+TEST_F(TutorialPartsTest, TheRunnerHonoursWaitsAndTapsAndStaysInItsList) {
+  MainTutorialManager& runner = StartTutorial();
+  runner._TutorialTask = {
+      {._TaskDuration = {.UseDuration = true, .Duration = 1.f, .WaitUntilEnd = true}},
+      {._TaskTap = {.UseTap = true}},
+      {._TaskDuration = {.UseDuration = true}, ._OnTaskComplete = {.OnStepCompleted = Noting("end")}},
+  };
+  runner.RevertStep();
+  runner.StepCompleted();
+  EXPECT_EQ(runner.GetCurrentTaskIndex(), 0);
+  RunFor(2.f);
+  EXPECT_EQ(runner.GetCurrentTaskIndex(), 1);
+  Tap(Vec2(900.f, 500.f));
+  RunFor(1.f);
+  EXPECT_EQ(runner.GetCurrentTaskIndex(), 2);
+  EXPECT_THAT(m_Log, ElementsAre("end"));
+}
+
+TEST_F(TutorialPartsTest, TheRunnerIsDeafInOtherMatches) {
+  SkipTo(Scenes::PlayerVSAI);
+  MainTutorialManager::Instance().JumpTaskTo(1);
+  MainTutorialManager::Instance().StepCompleted();
+  EXPECT_EQ(MainTutorialManager::Instance().GetCurrentTaskIndex(), 0);
+}
+
+TEST_F(TutorialPartsTest, ComicsFollowOneAnotherAndFinishOnceHoweverFastTheTaps) {
+  SkipTo(Scenes::PlayerVSAI);
+  const Ref<MessageComicStory> story = MessageComicStory::Open();
+  story->Comics = {{.pages = {{}, {.Speech = true, .locaID = "Ahoy"}}}, {.ShowTitle = true, .pages = {{}}}};
+  story->OnPageChanged.Add([this] { m_Log.push_back("page"); });
+  story->SetData(0, true, [this] { m_Log.push_back("finish"); });
+  for (int taps = 0; story && taps < 300; ++taps) {
+    Tap(Vec2(900.f, 500.f));
+    RunFor(0.05f);
+  }
+  EXPECT_THAT(m_Log, ElementsAre("page", "page", "page", "finish"));
+}
+
+TEST_F(TutorialPartsTest, TheTaskPanelAnswersOnlyForItsCurrentTaskOnceThatIsTyped) {
+  const auto panel = TaskPanel().Spawn()->Get<InGameTutorialCanvas>();
+  panel->Tasks = {{.Message = "One", ._TaskButtons = {{"Old", Noting("old")}}},
+                  {.Message = "Two", .CompleteOnClick = true, .OnCompleteEvent = Noting("next"), ._TaskButtons = {{"New", Noting("new")}}}};
+  panel->ShowTask(0);
+  RunFor(0.2f);
+  EXPECT_TRUE(panel->Tasks[0].IsComplete);
+
+  panel->ShowTask(1);
+  panel->NextButton();
+  RunFor(0.2f);
+  panel->_Buttons[0]._Button->onClick.Invoke();
+  panel->NextButton();
+  EXPECT_THAT(m_Log, ElementsAre("new", "next"));
+}
+
+TEST_F(TutorialPartsTest, ADragExerciseJudgesOnlyTheGoalsThatItHas) {
+  UI_DragTutorial& drill = UI_DragTutorial::Instance();
+  drill._DragTasks = {{.OnFailEvent = Noting("weak"), .OnCompleteEvent = Noting("strong"), .OnCompleteTarget = 0.6f},
+                      {.OnFailEvent = Noting("low"), .OnCompleteEvent = Noting("high"), .OnCompleteAngleTarget = 10.f}};
+  for (const Vec2 release : {Vec2(0.5f, 45.f), Vec2(0.6f, -20.f), Vec2(1.f, 9.f), Vec2(0.f, 10.f)}) drill.AimDragDestroyed(release.x, release.y);
+  EXPECT_THAT(m_Log, ElementsAre("weak", "strong", "low", "high"));
+  EXPECT_EQ(drill.DragTaskIndex, 1);
+}
+
+}  // namespace
+}  // namespace driftshot

@@ -1,0 +1,107 @@
+// Doing what the screen tells a new player to do.
+#include <fmt/format.h>
+
+#include "battle/Career.hpp"
+#include "core/GameManager.hpp"
+#include "core/menus/PopUpManager.hpp"
+#include "engine/host/Screen.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/World.hpp"
+#include "engine/ui/Pointer.hpp"
+#include "playtest/Finding.hpp"
+#include "playtest/Registry.hpp"
+#include "playtest/battle/Gunnery.hpp"
+#include "tutorial/MainTutorialManager.hpp"
+#include "tutorial/overlay/DragHint.hpp"
+#include "tutorial/overlay/MessageTeachingFocus.hpp"
+
+namespace driftshot {
+namespace {
+
+constexpr const char* kOpenWater = "50%,62%";
+/// A step takes no tap until its backdrop has faded in.
+constexpr float kSettling = 0.5f;
+constexpr float kLongestWait = 60.f;
+
+void WaitForStart(Playtester& tester) { tester.WaitUntil("the game to start", [] { return static_cast<bool>(GameManager::Existing()); }); }
+
+void Hear(Playtester& tester, const Arguments& arguments) {
+  tester.WaitFor("TutorialSpeech/text:" + arguments.Text(0), kLongestWait);
+  tester.Wait(kSettling);
+}
+
+void Read(Playtester& tester, const Arguments& arguments) {
+  Hear(tester, arguments);
+  tester.TapAt(tester.Locate(kOpenWater));
+}
+
+void Obey(Playtester& tester, const Arguments& arguments) {
+  Hear(tester, arguments);
+  const auto overlay = FindShown("TutorialSpeech/text:" + arguments.Text(0)).front()->GetInParents<MessageTeachingFocus>();
+  const auto& focus = overlay->ActiveTutorialData.focusData;
+  if (!focus) throw PlaytestFailure("the step points at nothing");
+
+  constexpr float kToleranceInPixels = 12.f;
+  const Vec2 target = PixelOf(*focus->targetTrans);
+  const float miss = glm::distance(PixelOf(overlay->focusRect->Object()), target);
+  if (miss > kToleranceInPixels) throw PlaytestFailure(fmt::format("the hole is {:.0f} pixels off its target", miss));
+  tester.TapAt(target);
+}
+
+/// Presses where the hand presses, and goes where it goes.
+void CopyHand(Playtester& tester, const Arguments& arguments) {
+  const auto hint = tester.WaitFor(arguments.Text(0), kLongestWait)->Get<DragHint>();
+  tester.Wait(kSettling);
+  const Vec2 start = PixelOf(hint->Object());
+  const Vec2 end = Camera::Main()->WorldToScreen(hint->Destination());
+  tester.Press(start);
+  tester.MoveTo(end, 0.9f);
+  tester.Wait(0.4f);
+  tester.Release();
+}
+
+/// Which prizes come after which match is a matter of balance, so a journey takes whatever there is.
+void TakePrizes(Playtester& tester, const Arguments&) {
+  constexpr int kMostTaps = 20;
+  for (int taps = 0; taps < kMostTaps; ++taps) {
+    tester.Wait(2.f * kSettling);
+    const auto& open = PopUpManager::Instance().poolList;
+    if (open.empty() || open.back().As<MessageTeachingFocus>()) return;
+    const auto claim = FindShown("PopUpManager/PositiveButton");
+    tester.TapAt(claim.empty() ? tester.Locate(kOpenWater) : PixelOf(*claim.back()));
+  }
+  throw PlaytestFailure("a window stays open");
+}
+
+void TapWildly(Playtester& tester, const Arguments& arguments) {
+  WaitForStart(tester);
+  const int matches = Career::FinishedMatches();
+  RandomGenerator random(tester.Options().seed);
+  const auto anywhere = [&] { return Vec2(random.Value(), random.Value()) * Vec2(Screen::Size()); };
+  const float deadline = Time::UnscaledNow() + arguments.Number(0);
+  while (Career::FinishedMatches() == matches) {
+    if (Time::UnscaledNow() > deadline) {
+      throw PlaytestFailure(fmt::format("the match goes on, at task {}: {}", MainTutorialManager::Instance().GetCurrentTaskIndex(), DescribeBattle()));
+    }
+    tester.Press(anywhere());
+    if (random.Value() < 0.3f) tester.MoveTo(anywhere(), random.Range(0.f, 0.3f));
+    tester.Release();
+    tester.Wait(random.Range(0.f, 0.1f));
+  }
+}
+
+const ScriptCommand kCommands[] = {
+    {"hear TEXT", "waits until a guide says that", Hear},
+    {"read TEXT", "the same, and taps to go on", Read},
+    {"obey TEXT", "the same, and taps what the guide points at; fails if the hole is not on it", Obey},
+    {"copy-hand NAME", "drags as that hand shows", CopyHand},
+    {"take-prizes", "taps through the windows that are open, up to a guided step", TakePrizes},
+    {"tap-wildly SECONDS", "taps and drags at random; fails unless that ends the match in time", TapWildly},
+    {"no-story", "leaves out the comic", [](Playtester& tester, const Arguments&) {
+       WaitForStart(tester);
+       GameManager::Instance().GameConstants.Tutorial.SkipStory = true;
+     }},
+};
+
+}  // namespace
+}  // namespace driftshot
