@@ -104,6 +104,10 @@ class MessageTeachingFocus : public PopUp {
   void SetUpFingerAligment(AnchorPresets preset);
   /// The preset, or the one across the hole if something of that size would be off the screen there.
   AnchorPresets WithRoomFor(AnchorPresets preset, Vec2 size) const;
+  /// Moves the label out from under the finger, and in from the sides of the screen.
+  void KeepLabelClear();
+  /// Where the hole will be once it has grown, in the overlay's space.
+  Rect OpenHole() const;
   void AnimateFocus();
   void OnHoleOpened();
   void ShowInternalMessage();

@@ -18,6 +18,7 @@ constexpr float kFlourishSeconds = 0.3f;
 constexpr float kLabelFadeSeconds = 0.2f;
 constexpr float kLabelGap = 24.f;
 constexpr Vec3 kLabelSquash{0.8f, 0.3f, 1.f};
+constexpr float kFingerReach = 110.f;
 constexpr float kFingerPop = 1.2f;
 constexpr float kBreathScale = 1.05f;
 constexpr float kBreathSeconds = 1.f;
@@ -56,20 +57,37 @@ void MessageTeachingFocus::FocusSetup() {
 
   SetUpFocusTextAligment(WithRoomFor(focus->childAligment, MessageRect->Size()));
   SetUpFingerAligment(WithRoomFor(focus->fingerAligment, FingerPointer->Size() / 2.f));
+  KeepLabelClear();
   AnimateFocus();
+}
+
+Rect MessageTeachingFocus::OpenHole() const {
+  const Vec2 centre = Vec2(focusRectContainer->Object().LocalPosition()) + focusRectContainer->LocalRect().Centre();
+  return Rect::Around(centre, focusRectContainer->Size() + ActiveTutorialData.focusData->Margins);
+}
+
+void MessageTeachingFocus::KeepLabelClear() {
+  const Vec2 anchor = MessageRect->AnchorMin();
+  const bool meetsFinger = FingerPointer->Object().ActiveSelf() && FingerPointer->AnchorMin() == anchor;
+  Vec2 offset = meetsFinger ? (2.f * anchor - 1.f) * kFingerReach : Vec2(0.f);
+
+  const Rect screen = focusRectContainer->ParentRect()->LocalRect();
+  const float pivotX = Lerp(OpenHole().min.x, OpenHole().max.x, anchor.x) + offset.x;
+  offset.x += std::max(0.f, screen.min.x - (pivotX + MessageRect->LocalRect().min.x));
+  offset.x -= std::max(0.f, pivotX + MessageRect->LocalRect().max.x - screen.max.x);
+  MessageRect->SetAnchoredPosition(offset);
 }
 
 AnchorPresets MessageTeachingFocus::WithRoomFor(AnchorPresets preset, Vec2 size) const {
   if (!IsCell(preset)) return preset;
   const Rect screen = focusRectContainer->ParentRect()->LocalRect();
-  const Vec2 centre = Vec2(focusRectContainer->Object().LocalPosition()) + focusRectContainer->LocalRect().Centre();
-  const Rect needed = Rect::Around(centre, focusRectContainer->Size() + ActiveTutorialData.focusData->Margins + 2.f * size);
+  const Rect needed{OpenHole().min - size, OpenHole().max + size};
 
   const auto choose = [](int side, bool lowIsOff, bool highIsOff) {
     constexpr int kHigh = kGridSide - 1;
     return side == 0 && lowIsOff ? kHigh : side == kHigh && highIsOff ? 0 : side;
   };
-  const int column = choose(CellOf(preset) % kGridSide, needed.min.x < screen.min.x, needed.max.x > screen.max.x);
+  const int column = choose(CellOf(preset) % kGridSide, needed.min.x<screen.min.x, needed.max.x> screen.max.x);
   const int row = choose(CellOf(preset) / kGridSide, needed.max.y > screen.max.y, needed.min.y < screen.min.y);
   return static_cast<AnchorPresets>(1 + row * kGridSide + column);
 }
@@ -111,10 +129,17 @@ void MessageTeachingFocus::OnHoleOpened() {
 
   const Ref<SceneObject> finger = FingerPointer->Object();
   const Vec3 rest = finger->LocalScale();
-  TweenScale(finger, rest, kFlourishSeconds).From(rest * kFingerPop).Delay(kFlourishSeconds).Eased(Ease::OutBack).OwnedBy(focusRect);
+  TweenScale(finger, rest, kFlourishSeconds)
+      .From(rest * kFingerPop)
+      .Delay(kFlourishSeconds)
+      .Eased(Ease::OutBack)
+      .OwnedBy(focusRect);
   TweenAlpha(Glow, focus.highlightType == HiglightType::WhiteBright ? 1.f : 0.f, kFlourishSeconds).OwnedBy(focusRect);
   if (!focus.Breath) return;
-  TweenScale(focusRect->Object(), kBreathScale, kBreathSeconds).Eased(Ease::InOutSine).Loops(kLoopForever, LoopType::Yoyo).OwnedBy(focusRect);
+  TweenScale(focusRect->Object(), kBreathScale, kBreathSeconds)
+      .Eased(Ease::InOutSine)
+      .Loops(kLoopForever, LoopType::Yoyo)
+      .OwnedBy(focusRect);
 }
 
 void MessageTeachingFocus::ShowInternalMessage() {

@@ -44,6 +44,9 @@ void EndMatch(Playtester& tester, const Arguments& arguments) {
   const MatchFinishRequest& tally = MissionsManager::Instance().ReturnMatchData();
   if (tally.Won || tally.ShotsFired > 0) throw PlaytestFailure("The match began with the tally of the last one");
 
+  // A shot that caught the mystery box would stop the match until its offer is answered.
+  BattleManager::Instance().m_MysteryBoxShouldAppear = false;
+  if (const auto box = BattleManager::Instance().m_FloatingMysteryBox) box->Destroy();
   tester.Run(arguments.Text(0) == "won" ? "drown opponent\n fire" : "fire\n drown player");
   tester.WaitFor("GoToMainMenuButton", 2.f * Playtester::kPatience);
 }
