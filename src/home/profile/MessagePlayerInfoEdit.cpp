@@ -50,6 +50,8 @@ void MessagePlayerInfoEdit::Show(Action onComplete) {
   ProfileWindow::Show(std::move(onComplete));
   OnPress(OK_Button, [this] { SaveInfo(); });
   OnPress(AvatarButton, [this] { OpenPlayerProfileCharacter(); });
+  // The key that ends the typing must not throw away what was typed.
+  OnBackKey([this] { UserNameInputField->IsEditing() ? UserNameInputField->EndEditing() : CloseProfileEditPanel(); });
 }
 
 void MessagePlayerInfoEdit::SetData(Ref<PlayerInfoWindow> profile) {

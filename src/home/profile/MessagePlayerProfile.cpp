@@ -9,29 +9,17 @@
 #include "data/Locate.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/player/PlayerDataSO.hpp"
-#include "engine/scene/World.hpp"
 #include "engine/timing/Tween.hpp"
 #include "engine/ui/Image.hpp"
-#include "home/HomeScreenMenu.hpp"
 #include "home/profile/MessagePlayerInfoEdit.hpp"
 #include "home/profile/MessagePlayerLevelStep.hpp"
 #include "home/profile/PlayerInfoWindow.hpp"
-#include "home/settings/HomeScreenSettingsPanelComponent.hpp"
 
 namespace driftshot {
 
 void MessagePlayerProfile::OnCreate() {
   GameManager::Instance().Eventmanager->StartListening(Notices::OnPlayerAvatarChange,
                                                        {this, &MessagePlayerProfile::UpdateUserIcon});
-}
-
-void MessagePlayerProfile::OnDestroy() {
-  // The popup manager gives the back key back to the main panel, but the player's card is also on the settings.
-  if (!Service<World>().IsUnloading()) {
-    HomeScreenSettingsPanelComponent& settings = *HomeScreenMenu::Current().m_HomeScreenSettingsPanelComponent;
-    if (settings.PanelObj->IsActive()) settings.BindBackKey();
-  }
-  PopUp::OnDestroy();
 }
 
 void MessagePlayerProfile::Show(Action onComplete) {

@@ -26,7 +26,6 @@ class MessagePlayerProfile : public ProfileWindow {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override;
 };
 
 }  // namespace driftshot

@@ -67,7 +67,7 @@ void HomeScreenSettingsPanelComponent::BindButtons() {
 }
 
 void HomeScreenSettingsPanelComponent::InitialiseSettingsPanel() {
-  BindBackKey();
+  m_Home.SetOnNativeBackButtonAction([this] { BackToMainMenu(); });
   InitBluredBG(kBlurDelay);
   SetOptions();
   CloseGiveUpPopup();
@@ -103,13 +103,6 @@ void HomeScreenSettingsPanelComponent::BackToMainMenu() {
   m_Home.ShowHomeScreenMainMenuComponent(true);
 }
 
-void HomeScreenSettingsPanelComponent::BindBackKey() {
-  m_Home.SetOnNativeBackButtonAction([this] {
-    if (PopUpManager::Instance().AnyOpen()) return PopUpManager::Instance().CloseLastPopUp();
-    BackToMainMenu();
-  });
-}
-
 void HomeScreenSettingsPanelComponent::SetOptions() {
   const UserData& user = Locate::Player().UserVars;
   m_MusicSlider->SetValue(user.MusicVolume);
@@ -136,8 +129,6 @@ void HomeScreenSettingsPanelComponent::OnVibrationValueChanged(float value) {
 void HomeScreenSettingsPanelComponent::ShowLanguageSelection() {
   const Template& window = GameManager::Instance().Templates->MessageLanguageSelect;
   PopUpManager::Instance().Show<MessageLanguageSelect>(window)->SetData(m_LanguageLabel);
-  // The window has taken the back key, and would not give it back when that is what closes it.
-  BindBackKey();
 }
 
 void HomeScreenSettingsPanelComponent::ShowPage(SceneObject& page, bool show) {

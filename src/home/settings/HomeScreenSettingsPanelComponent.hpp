@@ -19,8 +19,6 @@ class HomeScreenSettingsPanelComponent : public MenuComponent {
   /// Saves what has changed, and takes the blur away. Every way out of the panel runs this.
   void CloseSettingsPanel();
   void BackToMainMenu();
-  /// Makes the back key close the newest window or, when there is none, the panel.
-  void BindBackKey();
 
   /// Puts the player's choices on the sliders.
   void SetOptions();

@@ -73,7 +73,7 @@ void DailyRewardWindow::SetData(const std::vector<DayReward>& RewardListData, Ac
     RunIfSet(close);
   };
   OnPress(ExitButton, leave);
-  HomeScreenMenu::Current().SetOnNativeBackButtonAction(leave);
+  OnBackKey(leave);
 }
 
 void DailyRewardWindow::Refresh() { SetUpSlots(DailyRewardsManager::Instance().ReturnRewardList()); }

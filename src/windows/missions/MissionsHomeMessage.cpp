@@ -29,11 +29,8 @@ void MissionsHomeMessage::Show(Action onComplete) {
   BindWidgets(Object(), this);
   m_AllMissionBarPivot = Object().FindDescendant("AllMissionBarPivot");
 
-  HomeScreenMenu& home = HomeScreenMenu::Current();
-  home.MoveTopBarCurrenciesTo(Object().Get<RectTransform>());
-  home.SetOnNativeBackButtonAction([self = Ref(this)] {
-    if (self) self->CloseMenu();
-  });
+  HomeScreenMenu::Current().MoveTopBarCurrenciesTo(Object().Get<RectTransform>());
+  OnBackKey([this] { CloseMenu(); });
   ShowDailyMissions(true);
 }
 
@@ -45,10 +42,7 @@ void MissionsHomeMessage::CloseMenu() {
 
 void MissionsHomeMessage::OnDestroy() {
   m_Timer.Kill();
-  if (!Service<World>().IsUnloading()) {
-    HomeScreenMenu::Current().SetOnNativeBackButtonActionForMainMenu();
-    HomeScreenMenu::Current().MoveTopBarCurrenciesToInitial();
-  }
+  if (!Service<World>().IsUnloading()) HomeScreenMenu::Current().MoveTopBarCurrenciesToInitial();
   PopUp::OnDestroy();
 }
 
