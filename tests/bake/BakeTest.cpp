@@ -2,10 +2,10 @@
 #include <fstream>
 #include <sstream>
 
-#include <SDL_image.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/Pixels.hpp"
 #include "engine/resources/Resources.hpp"
 #include "playtest/TemporaryFolder.hpp"
 
@@ -41,11 +41,10 @@ class BakeTest : public testing::Test {
 
   /// A pixel of the sprite's page, counted from the top left of the sprite's own.
   static Rgba PixelOf(const Resources& resources, const SpriteRecord& sprite, glm::ivec2 offset) {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> page(
-        IMG_Load(resources.Pages()[sprite.page].file.c_str()), SDL_FreeSurface);
+    const AtlasPage& page = resources.Pages()[sprite.page];
     const glm::ivec2 at = sprite.pixelOrigin + offset;
-    const auto* pixel = static_cast<const std::uint8_t*>(page->pixels) + at.y * page->pitch + at.x * 4;
-    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+    const Pixel pixel = LoadAtlasPage(page.file, page.size).value().At(at.x, at.y);
+    return {pixel.r, pixel.g, pixel.b, pixel.a};
   }
 
  private:

@@ -1,6 +1,6 @@
 #include "support/GameDataTest.hpp"
 
-#include "bench/DataLayer.hpp"
+#include "playtest/bench/DataLayer.hpp"
 
 namespace driftshot {
 
@@ -23,7 +23,8 @@ int GameDataTest::Owned(std::string_view itemId) {
 MatchFinishResult GameDataTest::FinishMatch(const MatchFinishRequest& match) {
   MatchFinishResult outcome;
   Services().MatchFinished(match, [&](const MatchFinishResult& result) { outcome = result; });
-  LeaderboardManager::OnScoreAdded().Invoke(outcome.Statistics->StaticScoreGain + outcome.Statistics->SpecialShotsScoreGain);
+  LeaderboardManager::OnScoreAdded().Invoke(outcome.Statistics->StaticScoreGain +
+                                            outcome.Statistics->SpecialShotsScoreGain);
   return outcome;
 }
 

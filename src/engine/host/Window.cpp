@@ -107,7 +107,9 @@ Vec2 Window::ToScreen(Vec2 windowPoint) const {
 void Window::SetIcon(std::string_view spritePath) {
   const Resources& resources = Service<Resources>();
   const SpriteRecord* sprite = resources.FindSprite(spritePath);
-  auto page = sprite && IsOnDisplay() ? LoadAtlasPage(resources.Pages()[sprite->page].file) : std::nullopt;
+  if (!sprite || !IsOnDisplay()) return;
+  const AtlasPage& baked = resources.Pages()[sprite->page];
+  std::optional<Pixels> page = LoadAtlasPage(baked.file, baked.size);
   if (!page) return;
 
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(&page->At(sprite->pixelOrigin.x, sprite->pixelOrigin.y),

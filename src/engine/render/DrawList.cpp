@@ -20,24 +20,6 @@ std::uint64_t PlaceOf(const DrawList::State& state, size_t turn) {
   return (layer << kOrderBits | order) << kTurnBits | turn;
 }
 
-Rect Intersection(const Rect& one, const Rect& other) {
-  const Vec2 min = glm::max(one.min, other.min);
-  return {min, glm::max(min, glm::min(one.max, other.max))};
-}
-
-Rect Enclosing(Rect bounds, const Quad& quad) {
-  for (const Vertex& vertex : quad)
-    bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
-  return bounds;
-}
-
-float AreaOf(const Rect& rect) { return rect.Width() * rect.Height(); }
-
-float AreaOf(const Quad& quad) {
-  const Affine diagonals{quad[2].position - quad[0].position, quad[3].position - quad[1].position};
-  return std::abs(diagonals.Determinant()) * 0.5f;
-}
-
 void FadeQuad(Quad& quad, float alpha) {
   for (Vertex& vertex : quad) {
     Pixel& color = vertex.color;
@@ -97,8 +79,7 @@ void DrawList::BeginMask() {
 
 void DrawList::EndMask(bool inverse) {
   m_InMask = m_RunIsOpen = false;
-  Rect bounds = kNowhere;
-  for (const Quad& quad : Quads().subspan(m_FirstMaskQuad)) bounds = Enclosing(bounds, quad);
+  const Rect bounds = BoundsOf(Quads().subspan(m_FirstMaskQuad));
   PushClip({.area = inverse ? VisibleArea() : Intersection(VisibleArea(), bounds),
             .shape = static_cast<int>(m_Clips.size()),
             .inverse = inverse,
@@ -118,7 +99,7 @@ void DrawList::BreakFree() {
 }
 
 void DrawList::Add(const Texture& texture, const Quad& quad) {
-  if (Hidden() || !Enclosing(kNowhere, quad).Overlaps(VisibleArea())) return;
+  if (Hidden() || !BoundsOf({&quad, 1}).Overlaps(VisibleArea())) return;
 
   std::vector<Run>& runs = m_InMask ? m_MaskRuns : m_Runs;
   const std::uint64_t place = PlaceOf(m_State, runs.size());
@@ -142,16 +123,19 @@ void DrawList::SortRunsFrom(size_t first) {
   std::ranges::sort(std::span(m_Runs).subspan(first), {}, &Run::place);
 }
 
-float DrawList::Overdraw() const {
-  float painted = 0.f;
-  for (const Run& run : m_Runs) {
-    for (const Quad& quad : Quads().subspan(run.firstQuad, run.quadCount)) {
-      const Rect bounds = Enclosing(kNowhere, quad);
-      if (AreaOf(bounds) <= 0.f) continue;
-      painted += AreaOf(quad) * AreaOf(Intersection(bounds, m_Clips[run.clip].area)) / AreaOf(bounds);
+Rect Intersection(const Rect& one, const Rect& other) {
+  const Vec2 min = glm::max(one.min, other.min);
+  return {min, glm::max(min, glm::min(one.max, other.max))};
+}
+
+Rect BoundsOf(std::span<const Quad> quads) {
+  Rect bounds = kNowhere;
+  for (const Quad& quad : quads) {
+    for (const Vertex& vertex : quad) {
+      bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
     }
   }
-  return painted > 0.f ? painted / AreaOf(View()) : 0.f;
+  return bounds;
 }
 
 Rect BoundsOf(const Affine& matrix, const Rect& rect) {

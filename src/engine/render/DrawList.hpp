@@ -102,12 +102,10 @@ class DrawList {
 
   const Rect& View() const { return m_Clips.front().area; }
   std::span<const Quad> Quads() const { return m_Quads; }
+  std::span<const Quad> QuadsOf(const Run& run) const { return Quads().subspan(run.firstQuad, run.quadCount); }
   std::span<const Run> Runs() const { return m_Runs; }
   std::span<const Run> MaskRuns() const { return m_MaskRuns; }
   const Clip& ClipAt(int index) const { return m_Clips[index]; }
-
-  /// About how many times over the view gets painted.
-  float Overdraw() const;
 
  private:
   struct Group {
@@ -131,6 +129,12 @@ class DrawList {
   size_t m_FirstMaskRun = 0;
   size_t m_FirstMaskQuad = 0;
 };
+
+/// What two rectangles share, which may have no area.
+Rect Intersection(const Rect& one, const Rect& other);
+
+/// The smallest upright rectangle around some quads.
+Rect BoundsOf(std::span<const Quad> quads);
 
 /// The smallest upright rectangle around a rectangle that has been mapped.
 Rect BoundsOf(const Affine& matrix, const Rect& rect);

@@ -5,6 +5,7 @@
 #include "engine/host/Window.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/PaintPlan.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/gpu/Gpu.hpp"
 
@@ -17,7 +18,6 @@ class Painter {
   /// Draws a camera's view, or blackness for no camera, to a texture or else to the window.
   void DrawPicture(const Camera* camera, const Texture* target) {
     m_Statistics = {};
-    Service<Gpu>().Textures().ReleaseOrphans();
     for (const Ref<Camera>& other : Camera::All()) {
       if (other->Target()) DrawView(other.Get(), other->Target().get());
     }
@@ -26,7 +26,7 @@ class Painter {
 
   DrawStatistics Statistics() const {
     DrawStatistics statistics = m_Statistics;
-    statistics.overdraw = m_List.Overdraw();
+    statistics.overdraw = m_Plan.Overdraw(m_List);
     if (Gpu* gpu = FindService<Gpu>()) statistics.textureBytes = gpu->Textures().Bytes();
     return statistics;
   }
@@ -38,11 +38,13 @@ class Painter {
     } else {
       m_List.Begin({Vec2(0.f), Vec2(1.f)});
     }
-    m_Statistics.drawCalls += Service<Gpu>().Draw(m_List, camera ? camera->Background() : kBlack, target);
+    m_Plan.Make(m_List);
+    m_Statistics.drawCalls += Service<Gpu>().Draw(m_List, m_Plan, camera ? camera->Background() : kBlack, target);
     m_Statistics.quads += static_cast<int>(m_List.Quads().size());
   }
 
   DrawList m_List;
+  PaintPlan m_Plan;
   DrawStatistics m_Statistics;
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <SDL_image.h>
+#include <zstd.h>
 
 namespace driftshot {
 namespace {
@@ -53,7 +54,15 @@ std::optional<Pixels> DecodeImage(std::string_view bytes) {
   return pixels;
 }
 
-std::optional<Pixels> LoadAtlasPage(const std::string& file) { return ReadSurface(Surface(IMG_Load(file.c_str()))); }
+std::optional<Pixels> LoadAtlasPage(const std::string& file, glm::ivec2 size) {
+  std::size_t packedBytes = 0;
+  const std::unique_ptr<void, decltype(&SDL_free)> packed(SDL_LoadFile(file.c_str(), &packedBytes), SDL_free);
+  if (!packed) return std::nullopt;
+  Pixels pixels{size, std::vector<Pixel>(static_cast<size_t>(size.x) * size.y)};
+  const std::size_t bytes = pixels.data.size() * sizeof(Pixel);
+  if (ZSTD_decompress(pixels.data.data(), bytes, packed.get(), packedBytes) != bytes) return std::nullopt;
+  return pixels;
+}
 
 std::string EncodePng(const Pixels& pixels) {
   std::vector<Pixel> straight = pixels.data;

@@ -42,8 +42,8 @@ struct Pixels {
 /// Reads the bytes of a PNG or JPEG file. Gives nothing if they are not a picture.
 std::optional<Pixels> DecodeImage(std::string_view bytes);
 
-/// Reads a baked atlas page, whose colours need no multiplying.
-std::optional<Pixels> LoadAtlasPage(const std::string& file);
+/// Reads a baked atlas page: these very bytes packed by Zstandard, which unpacks many times faster than PNG.
+std::optional<Pixels> LoadAtlasPage(const std::string& file, glm::ivec2 size);
 
 /// The bytes of a PNG file.
 std::string EncodePng(const Pixels& pixels);

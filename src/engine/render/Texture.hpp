@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,10 +21,11 @@ struct Texture : std::enable_shared_from_this<Texture> {
     DistanceField,  ///< Copied from `distances`, a half float to a texel, and drawn as lettering.
   };
 
-  Texture(Kind kind, glm::ivec2 size) : kind(kind), size(size) {}
+  Texture(Kind kind, glm::ivec2 size) : kind(kind), size(size), opaque(kind == Kind::White) {}
 
   static std::shared_ptr<Texture> FromPixels(Pixels pixels) {
     auto texture = std::make_shared<Texture>(Kind::Picture, pixels.size);
+    texture->opaque = std::ranges::all_of(pixels.data, [](Pixel pixel) { return pixel.a == UINT8_MAX; });
     texture->pixels = std::move(pixels);
     return texture;
   }
@@ -35,6 +37,7 @@ struct Texture : std::enable_shared_from_this<Texture> {
 
   const Kind kind;
   const glm::ivec2 size;
+  bool opaque;  ///< Known to let nothing show through.
   std::string file;
   Pixels pixels;
   std::vector<std::uint16_t> distances;  ///< In texels, and above 0 inside a shape.

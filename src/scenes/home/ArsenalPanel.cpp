@@ -24,9 +24,10 @@ constexpr Vec2 kBerthSize{300.f, 450.f};
 Builder CabinWall() {
   // Far enough to pass under any notch.
   const Place beyond = Stretch(-200);
-  return Kit::Box("CabinWall", beyond)
-      .With<Image>({.sprite = "Arsenal/Wall", .mode = DrawMode::Tiled})
-      .Child(Kit::Wash("Shade", Stretch(), Palette::Outline.WithAlpha(0.6f), "Kit/Shape/Fade"));
+  // The solid backing shades the top of the planks, and spares the engine painting the sea behind them.
+  const VerticalGradient lighting{.top = kWhite.WithAlpha(0.4f), .bottom = kWhite};
+  return Kit::Wash("CabinWall", beyond, Palette::Outline)
+      .Child(Kit::Box("Planks").With<Image>({.sprite = "Arsenal/Wall", .mode = DrawMode::Tiled, .gradient = lighting}));
 }
 
 Builder Header() {

@@ -130,6 +130,30 @@ TEST_F(DrawingTest, ColoursSpritesInEveryWayInOneCall) {
   EXPECT_NEAR(LastDrawStatistics().overdraw, 0.14f, 0.001f);
 }
 
+TEST_F(DrawingTest, JoinsCallsOnlyPastWhatTheyDoNotOverlapAndSkipsWhatIsCovered) {
+  const Sprite green = Sprite::FromPixels(Pixels::Filled({100, 100}, kGreen));
+  for (const float x : {-3.f, 0.f, 3.f}) {
+    Block(kRed).At(x, 0.f).Scale(2.f).Spawn();
+    Build("Picture").At(x, 0.f).With<SpriteRenderer>({.sprite = green}).Spawn();
+  }
+  Capture();
+  EXPECT_EQ(LastDrawStatistics().drawCalls, 2);
+
+  Block(kBlue).At(3.f, 0.f).Spawn();
+  Capture();
+  EXPECT_EQ(LastDrawStatistics().drawCalls, 3);
+  EXPECT_THAT(At(0.f, 0.f), LooksLike(kGreen));
+  EXPECT_THAT(At(3.f, 0.f), LooksLike(kBlue));
+
+  Block(kBlack.WithAlpha(0.5f)).Scale(10.f).Spawn();
+  Capture();
+  EXPECT_THAT(At(0.f, 0.f), LooksLike(Color{0.f, 0.5f, 0.f}));
+  Block(kRed).Scale(10.f).Spawn();
+  Capture();
+  EXPECT_EQ(LastDrawStatistics().drawCalls, 0);
+  EXPECT_THAT(At(0.f, 0.f), LooksLike(kRed));
+}
+
 TEST_F(DrawingTest, KeepsPicturesUprightThroughMirrorsTilesAndRenderTextures) {
   Pixels corner = Pixels::Filled({200, 200}, kBlue);
   for (int i = 0; i < 100 * 100; ++i) corner.At(i % 100, i / 100) = Pixel::From(kRed);
@@ -229,6 +253,7 @@ TEST_F(DrawingTest, LoadsAnAtlasWhenItIsDrawnAndDropsItWithTheScene) {
   EXPECT_GT(LastDrawStatistics().textureBytes, 0u);
   scenes.Load(empty);
   RunFrames();
+  Capture();
   EXPECT_EQ(LastDrawStatistics().textureBytes, 0u);
 }
 

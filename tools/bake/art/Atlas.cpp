@@ -11,14 +11,14 @@ namespace driftshot::bake {
 namespace {
 
 /// Raise this when the same sources would give other pages, so that cached ones are not used.
-constexpr int kAtlasVersion = 1;
+constexpr int kAtlasVersion = 2;
 
 /// Pixels round each sprite, enough to keep its neighbours out of two smaller mipmap levels.
 constexpr int kPadding = 4;
 
 constexpr std::string_view kLayoutFile = "layout";
 
-Path PageFile(const Path& folder, size_t page) { return folder / fmt::format("{}.png", page); }
+Path PageFile(const Path& folder, size_t page) { return folder / fmt::format("{}.zst", page); }
 
 /// The pixel that filtering should find at a place beyond the edge: the far side of a tile, or else the edge again.
 int Continued(int place, int length, bool tiled) {
@@ -67,7 +67,7 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
                           part.size.y);
   }
 
-  for (size_t page = 0; page < pages.size(); ++page) WritePng(pages[page], PageFile(folder, page));
+  for (size_t page = 0; page < pages.size(); ++page) WritePage(pages[page], PageFile(folder, page));
   WriteFile(folder / kLayoutFile, layout);
 }
 

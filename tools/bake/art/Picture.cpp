@@ -1,13 +1,15 @@
 #include "bake/art/Picture.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <memory>
 
 #include <fmt/core.h>
-#include <glm/common.hpp>
 #include <librsvg/rsvg.h>
 #include <png.h>
+#include <zstd.h>
+#include <glm/common.hpp>
 
 #include "bake/art/Canvas.hpp"
 
@@ -64,6 +66,20 @@ void WritePng(const Picture& picture, const Path& file) {
   if (!png_image_write_to_file(&image, file.c_str(), 0, picture.pixels.data(), 0, nullptr)) {
     throw SourceError(file, image.message);
   }
+}
+
+void WritePage(const Picture& picture, const Path& file) {
+  constexpr int kEffort = 7;
+  std::vector<std::array<uint8_t, 4>> colours(picture.pixels.size());
+  std::ranges::transform(picture.pixels, colours.begin(), [](uint32_t word) {
+    return std::array{uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word), uint8_t(word >> 24)};
+  });
+  const size_t bytes = colours.size() * sizeof colours.front();
+  std::string packed(ZSTD_compressBound(bytes), '\0');
+  const size_t length = ZSTD_compress(packed.data(), packed.size(), colours.data(), bytes, kEffort);
+  if (ZSTD_isError(length)) throw SourceError(file, ZSTD_getErrorName(length));
+  packed.resize(length);
+  WriteFile(file, packed);
 }
 
 }  // namespace driftshot::bake

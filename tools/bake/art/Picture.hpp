@@ -40,4 +40,7 @@ Picture Cropped(const Picture& picture, const PixelRect& part);
 /// Writes the pixels as they are, still premultiplied.
 void WritePng(const Picture& picture, const Path& file);
 
+/// Writes an atlas page as the game uploads it: red, green, blue and alpha bytes, packed by Zstandard.
+void WritePage(const Picture& picture, const Path& file);
+
 }  // namespace driftshot::bake

@@ -41,7 +41,7 @@ void Clear(const Color& color) {
 
 Gpu::Gpu() {
   Service<Window>().RequireContext();
-  Service<SceneLoader>().onUnloaded.Add(this, [this](int) { m_Textures.ReleaseAtlases(); });
+  Service<SceneLoader>().onUnloaded.Add(this, [this](int) { m_Textures.EndScene(); });
 
   glGenBuffers(1, &m_VertexBuffer);
   glGenBuffers(1, &m_IndexBuffer);
@@ -58,13 +58,14 @@ Gpu::~Gpu() {
   glDeleteBuffers(1, &m_IndexBuffer);
 }
 
-int Gpu::Draw(const DrawList& list, const Color& background, const Texture* target) {
+int Gpu::Draw(const DrawList& list, const PaintPlan& plan, const Color& background, const Texture* target) {
   Pass pass{list, target, target ? target->size : Screen::Size(), ProjectionOf(list.View(), target != nullptr)};
-  Upload(list);
+  m_Textures.MakeRoomFor(list);
+  Upload(list, plan);
   BindTarget(pass);
   glViewport(0, 0, pass.size.x, pass.size.y);
   glDisable(GL_SCISSOR_TEST);
-  Clear(background);
+  Clear(plan.Background().value_or(background));
   glEnable(GL_SCISSOR_TEST);
 
   for (const Batch& batch : m_Batches) {
@@ -86,31 +87,30 @@ Pixels Gpu::Read(const Texture& target) {
   return pixels;
 }
 
-Gpu::Batch Gpu::BatchOf(const DrawList& list, const DrawList::Run& run) {
-  Batch batch{run.texture, run.clip, static_cast<int>(m_Indices.size())};
+Gpu::Batch Gpu::NextBatch(const Texture* texture, int clip) const {
+  return {texture, clip, static_cast<int>(m_Indices.size())};
+}
+
+void Gpu::Extend(Batch& batch, const DrawList& list, const DrawList::Run& run) {
   for (int index = run.firstQuad; index < run.firstQuad + run.quadCount; ++index) {
     const Quad& quad = list.Quads()[index];
     batch.recoloured |= quad.front().flash.a > 0 || quad.front().shading.x > 0.f;
     for (const std::uint32_t corner : kTrianglesOfQuad) m_Indices.push_back(index * quad.size() + corner);
   }
   batch.indexCount = static_cast<int>(m_Indices.size()) - batch.firstIndex;
-  return batch;
 }
 
-void Gpu::Upload(const DrawList& list) {
+void Gpu::Upload(const DrawList& list, const PaintPlan& plan) {
   m_Indices.clear();
   m_Batches.clear();
   m_MaskBatches.clear();
-  for (const DrawList::Run& run : list.Runs()) {
-    const Batch batch = BatchOf(list, run);
-    if (m_Batches.empty() || m_Batches.back().texture != batch.texture || m_Batches.back().clip != batch.clip) {
-      m_Batches.push_back(batch);
-    } else {
-      m_Batches.back().indexCount += batch.indexCount;
-      m_Batches.back().recoloured |= batch.recoloured;
-    }
+  for (const PaintPlan::Batch& planned : plan.Batches()) {
+    Batch& batch = m_Batches.emplace_back(NextBatch(planned.texture, planned.clip));
+    plan.ForEachRun(planned, [&](const DrawList::Run& run) { Extend(batch, list, run); });
   }
-  for (const DrawList::Run& run : list.MaskRuns()) m_MaskBatches.push_back(BatchOf(list, run));
+  for (const DrawList::Run& run : list.MaskRuns()) {
+    Extend(m_MaskBatches.emplace_back(NextBatch(run.texture, run.clip)), list, run);
+  }
 
   glBufferData(GL_ARRAY_BUFFER, list.Quads().size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(m_Indices).size_bytes(), m_Indices.data(), GL_STREAM_DRAW);

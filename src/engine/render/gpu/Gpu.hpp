@@ -7,6 +7,7 @@
 
 #include "engine/base/Ref.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/PaintPlan.hpp"
 #include "engine/render/gpu/Shader.hpp"
 #include "engine/render/gpu/TextureCache.hpp"
 
@@ -19,8 +20,8 @@ class Gpu : public Tracked {
   Gpu(const Gpu&) = delete;
   ~Gpu() override;
 
-  /// Paints a finished list over a background, to a render target or else to the window. Returns the number of calls.
-  int Draw(const DrawList& list, const Color& background, const Texture* target);
+  /// Paints a list as planned over a background, to a render target or else the window. Returns the number of calls.
+  int Draw(const DrawList& list, const PaintPlan& plan, const Color& background, const Texture* target);
 
   /// What has been drawn to a render target.
   Pixels Read(const Texture& target);
@@ -47,8 +48,9 @@ class Gpu : public Tracked {
     int calls = 0;
   };
 
-  Batch BatchOf(const DrawList& list, const DrawList::Run& run);
-  void Upload(const DrawList& list);
+  Batch NextBatch(const Texture* texture, int clip) const;
+  void Extend(Batch& batch, const DrawList& list, const DrawList::Run& run);
+  void Upload(const DrawList& list, const PaintPlan& plan);
   void BindTarget(const Pass& pass);
   void DrawMask(Pass& pass, const DrawList::Clip& clip);
   void DrawBatch(Pass& pass, const Batch& batch, Shader::Masking masking);

@@ -3,12 +3,18 @@
 #include <GLES3/gl3.h>
 
 #include "engine/base/Log.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/timing/Time.hpp"
 
 namespace driftshot {
 namespace {
 
 /// The padding between the sprites of an atlas keeps them apart down to a quarter of their size, and no further.
 constexpr int kSmallestAtlasLevel = 2;
+
+/// Roughly what a battle shows. Beyond it, pages that have gone unseen for this long are given up.
+constexpr std::size_t kBudgetBytes = 96 << 20;
+constexpr float kSecondsUntilStale = 4.f;
 
 void UploadColors(glm::ivec2 size, const Pixel* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -20,9 +26,9 @@ void UploadWithSmallerVersions(const Pixels& pixels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
-void UploadAtlasPage(const std::string& file) {
-  const std::optional<Pixels> pixels = LoadAtlasPage(file);
-  if (!pixels) Log::Error("The picture file \"{}\" is missing or damaged.", file);
+void UploadAtlasPage(const Texture& page) {
+  const std::optional<Pixels> pixels = LoadAtlasPage(page.file, page.size);
+  if (!pixels) Log::Error("The picture file \"{}\" is missing or damaged.", page.file);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestAtlasLevel);
   const Pixels blank = Pixels::Filled({1, 1}, kClear);
   UploadWithSmallerVersions(pixels ? *pixels : blank);
@@ -31,7 +37,7 @@ void UploadAtlasPage(const std::string& file) {
 void Upload(const Texture& texture) {
   switch (texture.kind) {
     case Texture::Kind::White: return;
-    case Texture::Kind::AtlasPage: return UploadAtlasPage(texture.file);
+    case Texture::Kind::AtlasPage: return UploadAtlasPage(texture);
     case Texture::Kind::Picture: return UploadWithSmallerVersions(texture.pixels);
     case Texture::Kind::RenderTarget:
       return UploadColors(texture.size, Pixels::Filled(texture.size, kClear).data.data());
@@ -59,6 +65,7 @@ TextureCache::Copy::~Copy() {
 TextureCache::Copy& TextureCache::CopyOf(const Texture& texture) {
   // An orphan's weak pointer holds on to the memory of its texture, so no other texture can have that address.
   Copy& copy = m_Copies.try_emplace(&texture, texture).first->second;
+  copy.lastUsed = Time::UnscaledNow();
   if (copy.revision != texture.revision) {
     glBindTexture(GL_TEXTURE_2D, copy.name);
     Upload(texture);
@@ -77,13 +84,30 @@ void TextureCache::BindTarget(const Texture& texture) {
   if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
 }
 
-void TextureCache::ReleaseOrphans() {
-  std::erase_if(m_Copies, [](const auto& entry) { return entry.second.original.expired(); });
+void TextureCache::MakeRoomFor(const DrawList& list) {
+  for (const DrawList::Run& run : list.Runs()) {
+    if (const auto found = m_Copies.find(run.texture); found != m_Copies.end()) found->second.leftOver = false;
+  }
+  std::erase_if(m_Copies, [](const auto& entry) { return entry.second.leftOver || entry.second.original.expired(); });
+  if (Bytes() > kBudgetBytes) ReleaseStalestAtlas();
 }
 
-void TextureCache::ReleaseAtlases() {
-  ReleaseOrphans();
-  std::erase_if(m_Copies, [](const auto& entry) { return entry.first->kind == Texture::Kind::AtlasPage; });
+void TextureCache::EndScene() {
+  for (auto& [address, copy] : m_Copies) {
+    const auto texture = copy.original.lock();
+    copy.leftOver = texture && texture->kind == Texture::Kind::AtlasPage;
+  }
+}
+
+void TextureCache::ReleaseStalestAtlas() {
+  const Texture* stalest = nullptr;
+  float used = Time::UnscaledNow() - kSecondsUntilStale;
+  for (const auto& [texture, copy] : m_Copies) {
+    if (texture->kind != Texture::Kind::AtlasPage || copy.lastUsed >= used) continue;
+    stalest = texture;
+    used = copy.lastUsed;
+  }
+  m_Copies.erase(stalest);
 }
 
 std::size_t TextureCache::Bytes() const {

@@ -8,6 +8,8 @@
 
 namespace driftshot {
 
+class DrawList;
+
 /// The graphics card's copies of textures. Each is made when it is first needed.
 class TextureCache {
  public:
@@ -19,11 +21,12 @@ class TextureCache {
 
   void Release(const Texture& texture) { m_Copies.erase(&texture); }
 
-  /// Frees the copies of textures that no longer exist.
-  void ReleaseOrphans();
+  /// Frees the copies of textures that no longer exist, the atlas pages of an earlier scene that this list has no use
+  /// for and, while over budget, the page that has gone unused the longest.
+  void MakeRoomFor(const DrawList& list);
 
-  /// Frees every atlas page. Those that are still wanted are read again when they are next drawn.
-  void ReleaseAtlases();
+  /// The pages that the next scene draws at once are kept for it, and the rest go.
+  void EndScene();
 
   /// How much memory the copies take, not counting their smaller versions.
   std::size_t Bytes() const;
@@ -38,9 +41,12 @@ class TextureCache {
     unsigned name = 0;
     unsigned framebuffer = 0;
     int revision = -1;
+    float lastUsed = 0.f;
+    bool leftOver = false;
   };
 
   Copy& CopyOf(const Texture& texture);
+  void ReleaseStalestAtlas();
 
   std::unordered_map<const Texture*, Copy> m_Copies;
 };

@@ -31,16 +31,13 @@ Builder Stage(std::string name) { return Kit::Box(std::move(name), Span({0.f, 0.
 Builder SplitSky() {
   constexpr Vec2 kHalf{1900.f, 2200.f};
   constexpr float kSlant = -9.f;
-  const auto half = [&](int side, Color colour) {
-    return Kit::Wash("Sky", Centre(Outwards(side) * kHalf.x / 2.f).Size(kHalf), colour);
-  };
   const auto rays = [](int side) {
     return Kit::Rays("Rays", Bottom(Outwards(side) * (kSideX + 60.f), -200).Size(1240), kWhite.WithAlpha(0.4f));
   };
   return Kit::Box("Skies").With<HitArea>().Children({
+      Kit::Wash("BlueSky", Centre().Size(2.f * kHalf.x, kHalf.y), Color::Hex(0x3d9df0)),
       Kit::Box("Slant").Angle(kSlant).Children({
-          half(kPlayerSide, Color::Hex(0x3d9df0)),
-          half(kOpponentSide, Color::Hex(0xf2694c)),
+          Kit::Wash("RedSky", Centre(Outwards(kOpponentSide) * kHalf.x / 2.f).Size(kHalf), Color::Hex(0xf2694c)),
           Kit::Wash("SeamOutline", Centre().Size(40, kHalf.y), Palette::Outline, "Kit/Shape/Rounded"),
           Kit::Wash("Seam", Centre().Size(22, kHalf.y), Palette::Cream, "Kit/Shape/Rounded"),
       }),

@@ -6,7 +6,8 @@
 
 namespace driftshot {
 
-/// Adds a case to the `bench` program, from any file of this folder. Each case runs on a fresh, seeded engine.
+/// Adds a case to `playtest bench`, from any file of this folder. Each case runs on a fresh, seeded engine, and names
+/// its figures after itself.
 ///
 ///     const Benchmark kRays("rays", [] { Report("cast", Measure(1000, CastOneRay)); });
 class Benchmark {
@@ -25,6 +26,12 @@ Cost Measure(int runs, const std::function<void()>& work);
 /// Prints `case.name=value`.
 void Report(std::string_view name, double value);
 void Report(std::string_view name, const Cost& cost);
+
+/// The time that this thread has spent running, to which other programs add nothing.
+double ProcessorMilliseconds();
+
+/// The time on the wall, from some fixed moment.
+double RealMilliseconds();
 
 /// How often this thread has called `operator new`.
 std::size_t AllocationCount();

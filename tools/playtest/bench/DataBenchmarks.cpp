@@ -1,9 +1,8 @@
-#include "bench/Benchmark.hpp"
-#include "bench/DataLayer.hpp"
 #include "data/missions/MatchFinishRequest.hpp"
 #include "engine/scene/FrameLoop.hpp"
 #include "playtest/TemporaryFolder.hpp"
-#include "support/LogCapture.hpp"
+#include "playtest/bench/Benchmark.hpp"
+#include "playtest/bench/DataLayer.hpp"
 
 namespace driftshot {
 namespace {
@@ -13,7 +12,6 @@ constexpr int kRuns = 20;
 /// Opening the save file, reading every table and record, seeding the services and committing what that wrote. The
 /// index of resources stays loaded, as it is the engine's. The budget for either start is 30 ms.
 void StartUp() {
-  const LogCapture quiet;
   const TemporaryFolder folder;
   KeyValueStore& store = Service<KeyValueStore>();
   StartDataLayer(folder.Path());

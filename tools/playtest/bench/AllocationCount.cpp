@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "bench/Benchmark.hpp"
+#include "playtest/bench/Benchmark.hpp"
 
 namespace {
 
@@ -11,6 +11,8 @@ thread_local std::size_t g_Allocations = 0;
 
 std::size_t driftshot::AllocationCount() { return g_Allocations; }
 
+// The address sanitizer needs its own operators, to pair each release with its allocation.
+#ifndef __SANITIZE_ADDRESS__
 void* operator new(std::size_t size) {
   ++g_Allocations;
   void* memory = std::malloc(size > 0 ? size : 1);
@@ -19,3 +21,4 @@ void* operator new(std::size_t size) {
 
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#endif

@@ -1,19 +1,11 @@
-#include <ctime>
-
 #include "battle/BattleManager.hpp"
-#include "bench/Benchmark.hpp"
 #include "playtest/battle/Gunnery.hpp"
 #include "playtest/battle/Preparation.hpp"
 #include "playtest/battle/Sparring.hpp"
+#include "playtest/bench/Benchmark.hpp"
 
 namespace driftshot {
 namespace {
-
-double ProcessorMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 /// The dearest frame from now until that many turns are finished.
 double WorstFrameUntilRound(Playtester& tester, int round) {

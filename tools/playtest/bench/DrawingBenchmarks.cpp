@@ -1,4 +1,3 @@
-#include "bench/Benchmark.hpp"
 #include "engine/host/Screen.hpp"
 #include "engine/render/Blur.hpp"
 #include "engine/render/Camera.hpp"
@@ -10,6 +9,7 @@
 #include "engine/scene/Builder.hpp"
 #include "engine/scene/FrameLoop.hpp"
 #include "engine/text/WorldText.hpp"
+#include "playtest/bench/Benchmark.hpp"
 
 namespace driftshot {
 namespace {
@@ -31,15 +31,17 @@ class Circling : public Component {
 void MeasureFrames() {
   const Ref<Camera> camera = Build("Camera").With<Camera>().Spawn()->Get<Camera>();
   DrawList list;
+  PaintPlan plan;
   Report("engine", Measure(600, [&] {
            Service<FrameLoop>().RunFrame(kFrame);
            camera->Gather(list);
+           plan.Make(list);
          }));
   Report("quads", list.Quads().size());
 
   const auto target = Texture::RenderTarget(Screen::Size());
   int calls = 0;
-  Report("painting", Measure(30, [&] { calls = Service<Gpu>().Draw(list, kBlack, target.get()); }));
+  Report("painting", Measure(30, [&] { calls = Service<Gpu>().Draw(list, plan, kBlack, target.get()); }));
   Report("draw_calls", calls);
 }
 

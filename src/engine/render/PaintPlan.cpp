@@ -1,0 +1,124 @@
+#include "engine/render/PaintPlan.hpp"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+#include "engine/render/Texture.hpp"
+
+namespace driftshot {
+namespace {
+
+/// As a share of the view's height. Less than half a pixel, so that a cover which rounding left short still counts.
+constexpr float kCoverTolerance = 1e-4f;
+
+float AreaOf(const Rect& rect) { return rect.Width() * rect.Height(); }
+
+float AreaOf(const Quad& quad) {
+  const Affine diagonals{quad[2].position - quad[0].position, quad[3].position - quad[1].position};
+  return std::abs(diagonals.Determinant()) * 0.5f;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+
+bool LeavesWhole(const DrawList::Clip& clip, const Rect& area) { return clip.shape == 0 && Encloses(clip.area, area); }
+
+bool IsUpright(const Quad& quad) {
+  return quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
+         quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x;
+}
+
+bool IsSolid(const Quad& quad) {
+  return std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.color.a == UINT8_MAX; });
+}
+
+bool IsFlat(const Quad& quad) {
+  return quad[0].flash.a == 0 &&
+         std::ranges::all_of(quad, [&](const Vertex& vertex) { return vertex.color == quad[0].color; });
+}
+
+/// The last quad of a run that hides the whole view, if any does.
+const Quad* CoverIn(const DrawList::Run& run, const DrawList& list) {
+  const Rect view = Rect::Around(list.View().Centre(), list.View().Size() - list.View().Height() * kCoverTolerance);
+  const DrawList::Clip& clip = list.ClipAt(run.clip);
+  if (!run.texture->opaque || !LeavesWhole(clip, view)) return nullptr;
+  for (const Quad& quad : list.QuadsOf(run) | std::views::reverse) {
+    if (IsSolid(quad) && IsUpright(quad) && Encloses(BoundsOf({&quad, 1}), view)) return &quad;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void PaintPlan::Make(const DrawList& list) {
+  m_Strokes.clear();
+  m_Batches.clear();
+  m_Background.reset();
+
+  std::span runs = list.Runs();
+  for (size_t index = runs.size(); index-- > 0;) {
+    const Quad* cover = CoverIn(runs[index], list);
+    if (!cover) continue;
+    DrawList::Run rest = runs[index];
+    if (rest.texture->kind == Texture::Kind::White && IsFlat(*cover)) m_Background = (cover++)->front().color.ToColor();
+    const int hidden = static_cast<int>(cover - list.QuadsOf(rest).data());
+    rest.firstQuad += hidden;
+    rest.quadCount -= hidden;
+    if (rest.quadCount > 0) Add(rest, list);
+    runs = runs.subspan(index + 1);
+    break;
+  }
+  for (const DrawList::Run& run : runs) Add(run, list);
+}
+
+void PaintPlan::Add(const DrawList::Run& run, const DrawList& list) {
+  const int index = static_cast<int>(m_Strokes.size());
+  const Stroke& stroke = m_Strokes.emplace_back(run, Intersection(BoundsOf(list.QuadsOf(run)), list.View()));
+  if (Batch* batch = EarliestBatchFor(stroke, list)) {
+    m_Strokes[std::exchange(batch->lastStroke, index)].next = index;
+    batch->bounds = {glm::min(batch->bounds.min, stroke.bounds.min), glm::max(batch->bounds.max, stroke.bounds.max)};
+  } else {
+    m_Batches.push_back({run.texture, run.clip, stroke.bounds, index, index});
+  }
+}
+
+PaintPlan::Batch* PaintPlan::EarliestBatchFor(const Stroke& stroke, const DrawList& list) {
+  const DrawList::Clip& clip = list.ClipAt(stroke.run.clip);
+  const auto suits = [&](const Batch& batch) {
+    if (batch.texture != stroke.run.texture) return false;
+    return batch.clip == stroke.run.clip ||
+           (LeavesWhole(clip, stroke.bounds) && LeavesWhole(list.ClipAt(batch.clip), stroke.bounds));
+  };
+
+  const auto first = std::ranges::find_if(m_Batches, suits);
+  if (first == m_Batches.end()) return nullptr;
+  const Rect painted = Intersection(stroke.bounds, clip.area);
+  Batch* earliest = nullptr;
+  for (Batch& batch : std::span(first + 1, m_Batches.end()) | std::views::reverse) {
+    if (suits(batch)) earliest = &batch;
+    if (Overlaps(batch, painted)) return earliest;
+  }
+  return &*first;
+}
+
+bool PaintPlan::Overlaps(const Batch& batch, const Rect& area) const {
+  if (!batch.bounds.Overlaps(area)) return false;
+  for (int index = batch.firstStroke; index != kNone; index = m_Strokes[index].next) {
+    if (m_Strokes[index].bounds.Overlaps(area)) return true;
+  }
+  return false;
+}
+
+float PaintPlan::Overdraw(const DrawList& list) const {
+  float painted = 0.f;
+  for (const Stroke& stroke : m_Strokes) {
+    for (const Quad& quad : list.QuadsOf(stroke.run)) {
+      const Rect bounds = BoundsOf({&quad, 1});
+      if (AreaOf(bounds) <= 0.f) continue;
+      painted += AreaOf(quad) * AreaOf(Intersection(bounds, list.ClipAt(stroke.run.clip).area)) / AreaOf(bounds);
+    }
+  }
+  return painted > 0.f ? painted / AreaOf(list.View()) : 0.f;
+}
+
+}  // namespace driftshot

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/DrawList.hpp"
+
+namespace driftshot {
+
+/// The cheapest way to paint a finished list. What lies behind an opaque picture that fills the view is left out, and
+/// a run is brought forward to join an earlier one of its texture whenever it overlaps nothing in between. Neither
+/// changes a pixel. A plan keeps its memory from frame to frame.
+class PaintPlan {
+ public:
+  static constexpr int kNone = -1;
+
+  /// What one draw call paints.
+  struct Batch {
+    const Texture* texture;
+    int clip;
+    Rect bounds;
+    int firstStroke;
+    int lastStroke;
+  };
+
+  void Make(const DrawList& list);
+
+  /// Where one flat colour hides all that is behind it, the target is cleared to that instead.
+  const std::optional<Color>& Background() const { return m_Background; }
+
+  /// In the order of painting.
+  std::span<const Batch> Batches() const { return m_Batches; }
+
+  /// Visits a batch's runs in the order of painting.
+  template <class Visit>
+  void ForEachRun(const Batch& batch, const Visit& visit) const {
+    for (int index = batch.firstStroke; index != kNone; index = m_Strokes[index].next) visit(m_Strokes[index].run);
+  }
+
+  /// About how many times over the view of the planned list gets painted.
+  float Overdraw(const DrawList& list) const;
+
+ private:
+  /// A run, linked to the next of its batch.
+  struct Stroke {
+    DrawList::Run run;
+    Rect bounds;
+    int next = kNone;
+  };
+
+  void Add(const DrawList::Run& run, const DrawList& list);
+  Batch* EarliestBatchFor(const Stroke& stroke, const DrawList& list);
+  bool Overlaps(const Batch& batch, const Rect& area) const;
+
+  std::optional<Color> m_Background;
+  std::vector<Stroke> m_Strokes;
+  std::vector<Batch> m_Batches;
+};
+
+}  // namespace driftshot
