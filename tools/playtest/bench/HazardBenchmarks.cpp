@@ -1,5 +1,5 @@
 #include "battle/hazards/ThrowSearch.hpp"
-#include "bench/Benchmark.hpp"
+#include "playtest/bench/Benchmark.hpp"
 
 namespace driftshot {
 namespace {
