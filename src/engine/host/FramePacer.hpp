@@ -19,7 +19,8 @@ class FramePacer {
   using Moment = std::chrono::time_point<Clock, Duration>;
 
   Duration m_Period{1.0 / 60.0};
-  Moment m_LastFrame = Clock::now();
+  /// The first frame is due at once.
+  Moment m_LastFrame = Clock::now() - m_Period;
   Moment m_Due = m_LastFrame;
 };
 

@@ -33,7 +33,7 @@ SpriteSource ReadFlag(const Path& list, const std::string& code) {
   const std::string box = svg.Root().Attribute("viewBox").value_or("0 0 640 480");
   return {.file = list,
           .path = "SpriteBase/Countries/" + code,
-          .atlas = "flags",
+          .atlas = "profile",
           .size = kSize,
           .pivot = kSize * 0.5f,
           .density = kDensity,
