@@ -36,14 +36,18 @@ void MessageTeachingFocus::OnStart() { mainCamera = Camera::Main(); }
 
 // Putting a step together
 
-MessageTeachingFocus& MessageTeachingFocus::AddSpeechData(std::string text, SpeechAnchor anchor, int avatar, int width) {
+MessageTeachingFocus& MessageTeachingFocus::AddSpeechData(std::string text, SpeechAnchor anchor, int avatar,
+                                                          int width) {
   tutorialData.speechData = {avatar, std::move(text), anchor, width};
   return *this;
 }
 
-MessageTeachingFocus& MessageTeachingFocus::AddFocusData(Ref<SceneObject> target, std::string label, int width, int height,
-    AnchorPresets labelAnchor, FollowTypes follow, AnchorPresets finger, float margin, bool breath, HiglightType highlight) {
-  tutorialData.focusData = {target, breath, margin, highlight, std::move(label), labelAnchor, follow, width, height, finger};
+MessageTeachingFocus& MessageTeachingFocus::AddFocusData(Ref<SceneObject> target, std::string label, int width,
+                                                         int height, AnchorPresets labelAnchor, FollowTypes follow,
+                                                         AnchorPresets finger, float margin, bool breath,
+                                                         HiglightType highlight) {
+  tutorialData.focusData = {target,      breath, margin, highlight, std::move(label),
+                            labelAnchor, follow, width,  height,    finger};
   return *this;
 }
 
@@ -52,14 +56,17 @@ MessageTeachingFocus& MessageTeachingFocus::AddTemplateData(Template extra, bool
   return *this;
 }
 
-MessageTeachingFocus& MessageTeachingFocus::AddTransparency(float alpha, bool blocks, bool interactable, bool closeOnAnyClick) {
+MessageTeachingFocus& MessageTeachingFocus::AddTransparency(float alpha, bool blocks, bool interactable,
+                                                            bool closeOnAnyClick) {
   tutorialData.tutorialTransparencyData = {alpha, blocks, interactable, closeOnAnyClick};
   return *this;
 }
 
-MessageTeachingFocus& MessageTeachingFocus::AddButtonData(Action action1, Action action2, std::string text1, std::string text2,
-    GameTools::BaseColorType colour1, GameTools::BaseColorType colour2) {
-  tutorialData.buttonData = {std::move(action1), std::move(action2), std::move(text1), std::move(text2), colour1, colour2};
+MessageTeachingFocus& MessageTeachingFocus::AddButtonData(Action action1, Action action2, std::string text1,
+                                                          std::string text2, GameTools::BaseColorType colour1,
+                                                          GameTools::BaseColorType colour2) {
+  tutorialData.buttonData = {
+      std::move(action1), std::move(action2), std::move(text1), std::move(text2), colour1, colour2};
   return *this;
 }
 
@@ -103,6 +110,8 @@ void MessageTeachingFocus::SetData(TutorialData step) {
   StopListeningToEvent();
   m_PendingSetup.Stop();
   m_IsShown = false;
+  // At home the key would close the very panel or window that the step points at.
+  IgnoreBackKey();
   ActiveTutorialData = std::move(step);
   m_PendingSetup = CallAfterRealSeconds(this, ActiveTutorialData.Delay, [this] { Setup(); });
 }
@@ -145,16 +154,18 @@ void MessageTeachingFocus::TransparencySetup() {
   group->Set(group->Alpha(), false, true);
   m_ClosesOnTouch = false;
   m_BackdropFade.Kill();
-  m_BackdropFade = TweenAlpha(group, backdrop.alpha, kBackdropFadeSeconds).OwnedBy(this).OnComplete([this, group, backdrop] {
-    group->Set(backdrop.alpha, backdrop.Interactable, backdrop.BlockRaycast);
-    RayCastBlockerGroup->SetBlocksRaycasts(backdrop.BlockRaycast);
-    m_ClosesOnTouch = backdrop.CloseOnAnyClick;
-  });
+  m_BackdropFade =
+      TweenAlpha(group, backdrop.alpha, kBackdropFadeSeconds).OwnedBy(this).OnComplete([this, group, backdrop] {
+        group->Set(backdrop.alpha, backdrop.Interactable, backdrop.BlockRaycast);
+        RayCastBlockerGroup->SetBlocksRaycasts(backdrop.BlockRaycast);
+        m_ClosesOnTouch = backdrop.CloseOnAnyClick;
+      });
 }
 
 void MessageTeachingFocus::EventSetup() {
   if (ActiveTutorialData.Event.empty()) return;
-  GameManager::Instance().Eventmanager->StartListening(ActiveTutorialData.Event, {this, &MessageTeachingFocus::OnCompleteAction});
+  GameManager::Instance().Eventmanager->StartListening(ActiveTutorialData.Event,
+                                                       {this, &MessageTeachingFocus::OnCompleteAction});
 }
 
 void MessageTeachingFocus::StopListeningToEvent() {

@@ -87,8 +87,8 @@ AnchorPresets MessageTeachingFocus::WithRoomFor(AnchorPresets preset, Vec2 size)
     constexpr int kHigh = kGridSide - 1;
     return side == 0 && lowIsOff ? kHigh : side == kHigh && highIsOff ? 0 : side;
   };
-  const int column = choose(CellOf(preset) % kGridSide, needed.min.x<screen.min.x, needed.max.x> screen.max.x);
-  const int row = choose(CellOf(preset) / kGridSide, needed.max.y > screen.max.y, needed.min.y < screen.min.y);
+  const int column = choose(CellOf(preset) % kGridSide, needed.min.x < screen.min.x, screen.max.x < needed.max.x);
+  const int row = choose(CellOf(preset) / kGridSide, screen.max.y < needed.max.y, needed.min.y < screen.min.y);
   return static_cast<AnchorPresets>(1 + row * kGridSide + column);
 }
 

@@ -12,10 +12,13 @@ namespace {
 
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kSecondsPerCharacter = 0.01f;
+constexpr float kDotStartScale = 0.5f;
+constexpr float kButtonStartScale = 0.8f;
+constexpr float kButtonGrowSeconds = 0.5f;
 
 void PopUpDot(Ref<SceneObject> dot) {
   dot->SetActive(true);
-  TweenScale(dot, 1.f, kFadeSeconds).From(0.5f).Eased(Ease::OutBack);
+  TweenScale(dot, 1.f, kFadeSeconds).From(kDotStartScale).Eased(Ease::OutBack);
 }
 
 }  // namespace
@@ -83,7 +86,7 @@ void InGameTutorialCanvas::ShowButtons(const TutorialTask& task) {
     button->Object().SetActive(true);
     label->SetText(task._TaskButtons[i]._ButtonTitle);
     button->onClick.Add(this, [answer = task._TaskButtons[i].OnPressEvent] { answer.Invoke(); });
-    TweenScale(button->Object(), 1.f, 0.5f).From(0.8f);
+    TweenScale(button->Object(), 1.f, kButtonGrowSeconds).From(kButtonStartScale);
   }
 }
 
