@@ -5,6 +5,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Services.hpp"
+#include "engine/host/Device.hpp"
 #include "engine/host/Screen.hpp"
 #include "engine/host/Window.hpp"
 #include "engine/render/Camera.hpp"
@@ -24,6 +25,15 @@ using Kind = InputEvent::Kind;
 constexpr float kReachPatience = 8.f;
 /// In pixels a frame. Things that bob or pulse are slower, and count as at rest.
 constexpr float kRestingSpeed = 2.f;
+
+class SpeakingDriver : public DeviceDriver {
+ public:
+  explicit SpeakingDriver(std::string language) : m_Language(std::move(language)) {}
+  std::string SystemLanguage() override { return m_Language; }
+
+ private:
+  std::string m_Language;
+};
 
 void Push(InputEvent event) { Service<InputQueue>().Push(std::move(event)); }
 
@@ -51,6 +61,7 @@ void Playtester::Start() {
   WallClock::Set(m_Options.date);
   Service<KeyValueStore>().Open(m_Options.saveFolder);
   Service<Window>().OpenOffscreen(m_Options.size);
+  Service<Device>().SetDriver(std::make_unique<SpeakingDriver>(m_Options.language));
   StartGame();
 }
 

@@ -26,6 +26,8 @@ struct PlaytestOptions {
   std::uint64_t seed = 1;
   glm::ivec2 size{1600, 900};
   DateTime date = *ParseDateTime("2026-03-09 12:00:00");
+  /// The language of the device, which the game speaks until the player chooses another.
+  std::string language = "en";
   /// Without one, the game starts from an empty folder that is removed afterwards.
   std::filesystem::path saveFolder;
 };

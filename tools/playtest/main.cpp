@@ -18,7 +18,7 @@ void PrintHelp() {
   fmt::print(R"(playtest runs the real game without a window, on a virtual clock, as fast as it can.
 It fails on a wrong expectation, a wait that runs out, or any error that the game logs.
 
-playtest SUBCOMMAND [--seed N] [--size 1600x900] [--date "2026-03-09 12:00:00"] [--saves DIR]
+playtest SUBCOMMAND [--seed N] [--size 1600x900] [--language en] [--date "2026-03-09 12:00:00"] [--saves DIR]
 )");
   PrintEntries<Subcommand>();
   fmt::print("\nA script has one command a line; # starts a comment, and double quotes hold a word with blanks.\n");
@@ -33,6 +33,8 @@ left (50%,25%) or a point of the world (world:3,-1).
 void ReadOption(const std::string& name, const std::string& value, PlaytestOptions& options) {
   if (name == "--seed") {
     options.seed = std::stoull(value);
+  } else if (name == "--language") {
+    options.language = value;
   } else if (name == "--saves") {
     options.saveFolder = value;
   } else if (name == "--date" && ParseDateTime(value)) {

@@ -27,7 +27,10 @@ bool ScrollSnap::IsPage(const SceneObject& child) const {
 float ScrollSnap::OffsetOfPage(int page) const {
   for (int i = 0; i < Content().Object().ChildCount(); ++i) {
     const SceneObject& child = *Content().Object().Child(i);
-    if (IsPage(child) && page-- == 0) return OffsetCentring(*child.Get<RectTransform>());
+    if (!IsPage(child) || page-- != 0) continue;
+    // This comes first because it settles the layout, on which the limits depend.
+    const float centred = OffsetCentring(*child.Get<RectTransform>());
+    return ScrollView::Limits().Clamp(centred);
   }
   return 0.f;
 }

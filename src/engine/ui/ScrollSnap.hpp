@@ -4,7 +4,7 @@
 
 namespace driftshot {
 
-/// A scroll view that comes to rest with one child of its content, a page, in the middle.
+/// A scroll view that comes to rest with one child of its content, a page, as near the middle as the ends allow.
 class ScrollSnap final : public ScrollView {
  public:
   struct Settings {

@@ -21,10 +21,13 @@ Kit::Window Page(Vec2 size, const char* titleKey, Tone ribbon, std::string close
 Builder SettingsPage() {
   const Kit::Window page = Page({1180, 880}, "HOME_Settings", Tone::Blue, "CloseSettingButton");
   const Place footButton = Sized(340, 108);
+  // A short ribbon keeps clear of the player's card.
+  page.frame.Part("Ribbon").Edit<RectTransform>([](RectTransform& it) { it.SetSizeDelta({640.f, it.SizeDelta().y}); });
   AddSoundOptions(page);
   page.body.Children({
       OptionRow(3, "Language", "GENERAL_Language",
-                Kit::TextButton("LanguageButton", Right(-24, 0).Size(400, 102), Tone::Purple, Loc("English")).Rename("Text", "LanguageLabel")),
+                Kit::TextButton("LanguageButton", Right(-24, 0).Size(400, 102), Tone::Purple, Loc("English"))
+                    .Rename("Text", "LanguageLabel")),
       Kit::Row("Buttons", BottomBand(108).Shifted(0, 52), 18.f)
           .Children({
               Kit::TextButton("PrivacyPolicyButton", footButton, Tone::Blue, Loc("SETTINGS_Privacy")),
@@ -54,8 +57,8 @@ Builder ExitPage() {
   page.title->Object().SetName("ExitConfirmPopUpTitleText");
   AddNotice(page, "Exit", "ExitConfirmPopUpText", "SETTINGS_ExitQuestion");
   page.body.Children({
-      Kit::TextButton("ReturnToGameBtn", Bottom(-205, 0).Size(kButtonSize), Tone::Green, Loc("INGAME_KEEP_PLAYING")),
-      Kit::TextButton("QuitButton", Bottom(205, 0).Size(kButtonSize), Tone::Red, Loc("GENERAL_EXITGAME"))
+      Kit::TextButton("ReturnToGameBtn", Bottom(205, 0).Size(kButtonSize), Tone::Green, Loc("INGAME_KEEP_PLAYING")),
+      Kit::TextButton("QuitButton", Bottom(-205, 0).Size(kButtonSize), Tone::Red, Loc("GENERAL_EXITGAME"))
           .Edit<Button>([](Button& button) { button.onClick.Add(SaveAndQuit); }),
   });
   return FrameOf(page, "ExitConfirmPopup").Hidden();

@@ -68,7 +68,10 @@ Rect MessageTeachingFocus::OpenHole() const {
 
 void MessageTeachingFocus::KeepLabelClear() {
   const Vec2 anchor = MessageRect->AnchorMin();
-  const bool meetsFinger = FingerPointer->Object().ActiveSelf() && FingerPointer->AnchorMin() == anchor;
+  // A long label reaches the corners of its side, too.
+  const Vec2 finger = FingerPointer->AnchorMin();
+  const bool sharesSide = finger == anchor || (finger.y == anchor.y && anchor.x == 0.5f);
+  const bool meetsFinger = FingerPointer->Object().ActiveSelf() && sharesSide;
   Vec2 offset = meetsFinger ? (2.f * anchor - 1.f) * kFingerReach : Vec2(0.f);
 
   const Rect screen = focusRectContainer->ParentRect()->LocalRect();

@@ -78,21 +78,22 @@ TEST_F(ScrollTest, PullPastTheEndSpringsBackAndTheWheelStaysInside) {
   EXPECT_NEAR(m_List->Offset(), 280.f, 0.1f);
 }
 
-TEST_F(ScrollTest, SnapCentresAPageAddedInThisFrameAndSettlesAfterADrag) {
+TEST_F(ScrollTest, SnapKeepsTheViewFullAtTheEndAndCentresAPageAfterADrag) {
   const Builder pages = Ui("Pages", LeftBand(0)).With<HorizontalLayout>().With<SizeFitter>({.width = true});
   const auto snap = Show(Ui("Snap", Sized(900, 300)).With<ScrollSnap>().Child(pages))->Get<ScrollSnap>();
   RunFrames();
   for (int i = 0; i < 5; ++i) Ui("Page", Sized(300, 300)).Spawn({pages.Object()});
   snap->JumpToPage(9);
-  EXPECT_NEAR(PixelOf(*pages.Object()->Child(4)).x, kMiddle.x, 0.1f);
+  EXPECT_EQ(snap->CurrentPage(), 4);
+  EXPECT_NEAR(PixelOf(*pages.Object()->Child(3)).x, kMiddle.x, 0.1f);
 
   Press(kMiddle);
   MoveBy({400, 0});
   RunFor(0.5f);
   Release();
   RunFor(1.f);
-  EXPECT_EQ(snap->CurrentPage(), 3);
-  EXPECT_NEAR(PixelOf(*pages.Object()->Child(3)).x, kMiddle.x, 0.1f);
+  EXPECT_EQ(snap->CurrentPage(), 2);
+  EXPECT_NEAR(PixelOf(*pages.Object()->Child(2)).x, kMiddle.x, 0.1f);
 }
 
 }  // namespace

@@ -1,15 +1,22 @@
 #include <fmt/core.h>
 
+#include "playtest/Finding.hpp"
 #include "playtest/Registry.hpp"
 
 namespace driftshot {
 namespace {
+
+/// A key that the table lacks is shown as it is, and gives itself away by its underscore.
+void ExpectNoBareKey() {
+  for (const auto& label : FindShown("text:_")) throw PlaytestFailure("no translation for " + TextsWithin(*label));
+}
 
 bool TakePicture(const PlaytestOptions& options, const GalleryPicture& picture, const std::filesystem::path& file) {
   Playtester tester(options);
   bool reached = true;
   try {
     picture.run(tester);
+    ExpectNoBareKey();
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", picture.usage, error.what());
     reached = false;

@@ -39,7 +39,7 @@ const GalleryPicture kWelcome("home-welcome", "the welcome to a new world", [](P
 });
 
 const GalleryPicture kClear("home-clear-raft", "the question before the raft is cleared", [](Playtester& tester) {
-  tester.Run("come-home\n tap EditRaftButton\n wait 0.5");
+  tester.Run("career 9 5\n no-guidance\n come-home\n tap EditRaftButton\n wait 0.5");
   HomeScreenMenu::Current().OpenCleandRaftPanel();
   tester.Wait(0.5f);
 });

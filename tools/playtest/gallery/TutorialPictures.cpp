@@ -13,7 +13,9 @@ namespace {
 constexpr const char* kAtHome = "career 9 5\n no-guidance\n come-home\n";
 
 TutorialFocusHelper& Guide() { return TutorialFocusHelper::Instance(); }
-Ref<RectTransform> MissionLine() { return HomeScreenMenu::Current().GetHomeScreenMainMenuComponent().GetMissionContainer(); }
+Ref<RectTransform> MissionLine() {
+  return HomeScreenMenu::Current().GetHomeScreenMainMenuComponent().GetMissionContainer();
+}
 
 /// Something that is shown at home, once it has settled.
 auto AtHome(Action show) {
@@ -33,15 +35,25 @@ auto ComicAfter(int taps) {
   };
 }
 
+/// Taps past that many of the guide's lines, in whatever language, and lets the next one be written out.
+void ReadOnTo(Playtester& tester, int line) {
+  for (int read = 0; read < line; ++read) tester.Run("hear \"\"\n wait 2\n read \"\"\n wait 0.6");
+  tester.Run("hear \"\"\n wait 1.5");
+}
+
 void ShowTaskPanel() {
   const auto panel = TaskPanel().Spawn({.parent = PopUpManager::Instance().Object()})->Get<InGameTutorialCanvas>();
-  panel->Tasks = {{.Message = "Shall we practise a few shots first?", .ArrowsSize = 3, ._TaskButtons = {{"Yes"}, {"Later"}}}};
+  panel->Tasks = {
+      {.Message = "Shall we practise a few shots first?", .ArrowsSize = 3, ._TaskButtons = {{"Yes"}, {"Later"}}}};
   panel->ShowTask(0);
 }
 
 void ShowPlainHint() {
-  Build("TutorialManager").With<TutorialManager>([](TutorialManager& it) { it.GenericTutorialTemplate = PlainHintWindow; }).Spawn();
-  TutorialManager::Instance()->ShowTextTutorial({.IconIndex = 1, .PopupMessage = "Your missions are up here.", .rectTarget = MissionLine()});
+  Build("TutorialManager")
+      .With<TutorialManager>([](TutorialManager& it) { it.GenericTutorialTemplate = PlainHintWindow; })
+      .Spawn();
+  TutorialManager::Instance()->ShowTextTutorial(
+      {.IconIndex = 1, .PopupMessage = "Your missions are up here.", .rectTarget = MissionLine()});
 }
 
 const GalleryPicture kPictures[] = {
@@ -51,11 +63,15 @@ const GalleryPicture kPictures[] = {
     {"comic-3", "the vow", ComicAfter(9)},
     {"comic-4", "the raft", ComicAfter(11)},
     {"comic-5", "the chase", ComicAfter(15)},
-    {"tutorial-aim", "the aim lesson", [](Playtester& tester) {
-       tester.Run("no-story\n read Steady\n read sprats\n read built\n read skipper\n hear anywhere\n wait 0.8");
+    {"tutorial-aim", "the aim lesson",
+     [](Playtester& tester) {
+       tester.Run("no-story");
+       ReadOnTo(tester, 4);
      }},
-    {"tutorial-move", "the second match's first lesson", [](Playtester& tester) {
-       tester.Run("career 1\n battle\n read range\n hear choose\n wait 1");
+    {"tutorial-move", "the second match's first lesson",
+     [](Playtester& tester) {
+       tester.Run("career 1\n battle");
+       ReadOnTo(tester, 1);
      }},
     {"guide-raft", "the way to the raft builder", AtHome([] { Guide().ShowEditButtonFocus(); })},
     {"guide-arsenal", "the way to the arsenal", AtHome([] { Guide().ShowArsenalFocus(); })},
@@ -65,7 +81,8 @@ const GalleryPicture kPictures[] = {
     {"guide-currencies", "the currencies", AtHome([] { Guide().ShowTopBarFocus(); })},
     {"guide-world", "a hole over something in the world", AtHome([] { Guide().ShowTransform(); })},
     {"guide-points", "a wide hole that breathes", AtHome([] { Guide().ShowMatchEndSocialPoints({}, MissionLine()); })},
-    {"guide-emoji", "the way to the emojis", [](Playtester& tester) {
+    {"guide-emoji", "the way to the emojis",
+     [](Playtester& tester) {
        tester.Run("career 9 5\n battle player\n wait-turn");
        Guide().ContinueToEmojiSeq();
        tester.Run("obey Incredible\n hear Select\n wait 1");

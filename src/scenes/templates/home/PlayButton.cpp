@@ -35,8 +35,8 @@ Builder BigButton(PlayButtonController::ButtonUI& parts) {
   const Kit::Widget button =
       Kit::BlankButton("PlayButton", BottomBand(kButtonHeight).Pivot(0.5f, 0.5f), Tone::Green)
           .Holding({
-              Kit::Picture("Icon", Left(42, 8).Size(116), Kit::Icon("Play")).Into(parts.Icon),
-              Kit::Text("Text", Stretch(156, 10, 40, 30), Loc("HOME_Play"), Kit::Display(104)).Into(parts.Text),
+              Kit::Picture("Icon", Left(34, 8).Size(108), Kit::Icon("Play")).Into(parts.Icon),
+              Kit::Text("Text", Stretch(160, 10, 40, 30), Loc("HOME_Play"), Kit::Display(104)).Into(parts.Text),
           });
   button.Part("Face").Get<Image>()->SetBorderScale(1.35f);
   return Kit::Recolourable(button, GameTools::BaseColorType::GREEN)

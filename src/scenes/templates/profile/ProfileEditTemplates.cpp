@@ -37,14 +37,14 @@ Builder FlagList(const Place& place, MessagePlayerInfoEdit& edit) {
 
 Builder AvatarCell() {
   const Builder lit = Kit::Picture("On", Stretch(-6), Kit::CellSprite(Tone::Green))
-                          .Child(Kit::Picture("Tick", CentredOn({1, 1}, -34, -34).Size(76), Kit::Icon("Tick")));
-  const Kit::Widget root = Kit::Pressable("Avatar", Sized(300, 360), Kit::CellSprite(Tone::Blue));
+                          .Child(Kit::Picture("Tick", CentredOn({1, 1}, -56, -56).Size(90), Kit::Icon("Tick")));
+  const Kit::Widget root = Kit::Pressable("Avatar", Sized(420, 540), Kit::CellSprite(Tone::Blue));
   PlayerProfileCharacterItem& cell = *root.With<PlayerProfileCharacterItem>().Get<PlayerProfileCharacterItem>();
   return root
       .Holding({
           lit,
-          Kit::Portrait("Portrait", Top(0, -30).Size(230)).Link("Icon", cell.Icon),
-          Kit::Text("Name", BottomBand(60, 20).Shifted(0, 32), "", Kit::Display(42)).Into(cell.MainText),
+          Kit::Portrait("Portrait", Top(0, -50).Size(330)).Link("Icon", cell.Icon),
+          Kit::Text("Name", BottomBand(80, 26).Shifted(0, 50), "", Kit::Display(56)).Into(cell.MainText),
       })
       .With<Toggle>({.whenOn = lit.Object()})
       .Into(cell.toggleButton);
@@ -54,25 +54,25 @@ Builder AvatarCell() {
 
 Builder ProfileEditWindow() {
   const Kit::Window window("MessagePlayerInfoEdit",
-                           {.size = {1400, 900}, .title = Loc("PROFILE_EditTitle"), .ribbon = Tone::Green});
+                           {.size = kProfileWindowSize, .title = Loc("PROFILE_EditTitle"), .ribbon = Tone::Green});
   MessagePlayerInfoEdit& edit = AddProfileWindow<MessagePlayerInfoEdit>(window);
   const Kit::Style heading = Kit::Body(42).Left();
   window.body.Children({
-      Kit::PictureButton("AvatarButton", TopLeft(20, -10).Size(270))
+      Kit::PictureButton("AvatarButton", TopLeft(20, -10).Size(320))
           .Holding({
               Kit::Portrait("Portrait", Stretch()).Link("Icon", edit.AvatarImage),
               Kit::Picture("Pen", BottomRight(10, -6).Size(100, 104), Kit::RoundSprite(Tone::Gold))
                   .Child(Kit::Picture("Icon", Centre(0, 5).Size(62), Kit::Icon("Edit"))),
           })
           .Into(edit.AvatarButton),
-      Kit::Text("NameHeading", TopLeft(350, -30).Size(900, 56), Loc("PROFILE_Name"), heading),
-      Kit::InputField("UserNameInputField", TopLeft(344, -92).Size(936, 116), Loc("PROFILE_NameHint"),
+      Kit::Text("NameHeading", TopLeft(406, -50).Size(900, 56), Loc("PROFILE_Name"), heading),
+      Kit::InputField("UserNameInputField", TopLeft(400, -112).Size(1180, 124), Loc("PROFILE_NameHint"),
                       MessagePlayerInfoEdit::kNameLimit)
           .Into(edit.UserNameInputField),
-      Kit::Text("ResultText", TopLeft(350, -214).Size(930, 60), "", Kit::Body(36).Left().Tinted(Palette::Danger))
+      Kit::Text("ResultText", TopLeft(406, -244).Size(1170, 60), "", Kit::Body(36).Left().Tinted(Palette::Danger))
           .Into(edit.ResultText),
-      Kit::Text("FlagHeading", TopLeft(10, -306).Size(900, 56), Loc("PROFILE_Flag"), heading),
-      FlagList(TopBand(196).Shifted(0, -366), edit),
+      Kit::Text("FlagHeading", TopLeft(10, -366).Size(900, 56), Loc("PROFILE_Flag"), heading),
+      FlagList(TopBand(196).Shifted(0, -426), edit),
       Kit::TextButton("OK_Button", Bottom().Size(440, 136), Tone::Green, Loc("GENERAL_Close"))
           .Link("Text", edit.OK_Button_Text)
           .Into(edit.OK_Button),
@@ -82,7 +82,7 @@ Builder ProfileEditWindow() {
 
 Builder AvatarPicker() {
   const Kit::Window window("MessagePlayerProfileCharacter",
-                           {.size = {1760, 780}, .title = Loc("PROFILE_Avatar"), .ribbon = Tone::Purple});
+                           {.size = kProfileWindowSize, .title = Loc("PROFILE_Avatar"), .ribbon = Tone::Purple});
   MessagePlayerProfileCharacter& picker = AddProfileWindow<MessagePlayerProfileCharacter>(window);
   picker.CharacterElement_Template = AvatarCell;
   window.body.With<ToggleGroup>()

@@ -15,10 +15,10 @@ namespace {
 
 constexpr float kLeftColumn = 680.f;
 
-Builder Statistic(std::string name, const char* icon, const char* key, Ref<Label>& value) {
+Builder Statistic(std::string name, const Sprite& icon, const char* key, Ref<Label>& value) {
   return Kit::Panel(std::move(name), Sized(kLeftColumn, 112), Kit::Surface::CreamWell)
       .Children({
-          Kit::Picture("Icon", Left(20, 0).Size(84), Kit::Icon(icon)),
+          Kit::Picture("Icon", Left(20, 0).Size(84), icon),
           Kit::Text("Name", Stretch(124, 8, 230, 8), Loc(key), Kit::Body(44).Left()),
           Kit::Text("Value", Right(-30, 0).Size(200, 80), "", Kit::Display(58).Right().Tinted(Palette::Gold))
               .Into(value),
@@ -64,10 +64,11 @@ Builder InfoPanel() {
       Kit::Column("InfoLayout", TopLeft(0, -190).Size(kLeftColumn, 490), 14.f)
           .Into(info.InfoLayout)
           .Children({
-              Statistic("Score", "Star", "PROFILE_Score", info.m_ScoreAmountText),
-              Statistic("Ranking", "Ranking", "HOME_Ranking", info.AllTimeRankingText),
-              Statistic("Wins", "Trophy", "PROFILE_Wins", info.TotalWinsValueText),
-              Statistic("Streak", "Power", "PROFILE_Streak", info.WinStreaksText).Into(info.WinChanceContainer),
+              Statistic("Score", "SpriteBase/Currencies/ST", "PROFILE_Score", info.m_ScoreAmountText),
+              Statistic("Ranking", Kit::Icon("Ranking"), "HOME_Ranking", info.AllTimeRankingText),
+              Statistic("Wins", Kit::Icon("Star"), "PROFILE_Wins", info.TotalWinsValueText),
+              Statistic("Streak", Kit::Icon("Power"), "PROFILE_Streak", info.WinStreaksText)
+                  .Into(info.WinChanceContainer),
           });
   return root.Children({
       CaptainCard("InfoBar", TopLeft(0, -10).Size(kLeftColumn, 190)),
@@ -75,7 +76,7 @@ Builder InfoPanel() {
       Kit::IconTextButton("EditButton", BottomLeft().Size(332, 128), Tone::Green, Kit::Icon("Edit"),
                           Loc("PROFILE_Edit"))
           .Into(info.EditButton),
-      Kit::IconTextButton("LevelStepButton", BottomLeft(348, 0).Size(332, 128), Tone::Blue, Kit::Icon("Star"),
+      Kit::IconTextButton("LevelStepButton", BottomLeft(348, 0).Size(332, 128), Tone::Blue, Kit::Icon("Trophy"),
                           Loc("PROFILE_Levels"))
           .Into(info.LevelStepButton),
       RaftView(Stretch(kLeftColumn + 40, 0, 0, 196)),
@@ -85,7 +86,7 @@ Builder InfoPanel() {
 }
 
 Builder CaptainWindow() {
-  const Kit::Window window("MessagePlayerProfile", {.size = {1700, 980}, .title = Loc("PROFILE_Title")});
+  const Kit::Window window("MessagePlayerProfile", {.size = kProfileWindowSize, .title = Loc("PROFILE_Title")});
   MessagePlayerProfile& profile = AddProfileWindow<MessagePlayerProfile>(window);
   window.body.Child(InfoPanel().Into(profile.playerInfoWindow));
   profile.EditButton = profile.playerInfoWindow->EditButton;
@@ -94,7 +95,7 @@ Builder CaptainWindow() {
 }
 
 Builder LadderRung() {
-  const Builder root = Kit::Box("LevelStep", Sized(320, 450)).With<LevelStepUiItem>();
+  const Builder root = Kit::Box("LevelStep", Sized(400, 620)).With<LevelStepUiItem>();
   LevelStepUiItem& rung = *root.Get<LevelStepUiItem>();
   rung.LevelTitleTextActive = rung.LevelValueTextActive = kWhite;
   rung.LevelTitleTextPassive = Palette::Cream;
@@ -103,18 +104,18 @@ Builder LadderRung() {
       Kit::Picture("Passive", Stretch(8, 14), Kit::CellSprite(Tone::Blue)).Into(rung.PassiveLevel),
       Kit::Picture("Active", Stretch(-4), Kit::CellSprite(Tone::Gold))
           .Into(rung.ActiveLevel)
-          .Child(Kit::Rays("Rays", Top(0, -10).Size(300), kWhite)),
-      Kit::Picture("Badge", Top(0, -60).Size(200)).Into(rung.LevelIcon),
+          .Child(Kit::Rays("Rays", Top(0, -20).Size(400), kWhite)),
+      Kit::Picture("Badge", Top(0, -80).Size(280)).Into(rung.LevelIcon),
       // The badge bears the number already.
       Kit::Text("Level", TopBand(50), "").Into(rung.LevelValue).Hidden(),
-      Kit::Text("Name", BottomBand(60, 26).Shifted(0, 128), "", Kit::Display(46)).Into(rung.LevelName),
-      Kit::CurrencyPill("Score", Bottom(6, 56).Size(230, 60), Kit::Icon("Star")).Link("Text", rung.ScoreValue),
+      Kit::Text("Name", BottomBand(76, 30).Shifted(0, 164), "", Kit::Display(58)).Into(rung.LevelName),
+      Kit::CurrencyPill("Score", Bottom(8, 70).Size(280, 72), "SpriteBase/Currencies/ST").Link("Text", rung.ScoreValue),
   });
 }
 
 Builder LadderWindow() {
   const Kit::Window window("MessagePlayerLevelStep",
-                           {.size = {1600, 780}, .title = Loc("PROFILE_Levels"), .ribbon = Tone::Gold});
+                           {.size = kProfileWindowSize, .title = Loc("PROFILE_Levels"), .ribbon = Tone::Gold});
   const Kit::Widget ladder = Carousel("Ladder", Stretch(0, 0, 0, 76)).Rename("Pages", "LevelStepList");
   ladder.Part("Panel").Named("LevelStepPanel").With<CanvasGroup>();
   window.body.Children({
@@ -149,8 +150,9 @@ Kit::Widget CaptainCard(std::string name, const Place& place) {
 }
 
 Kit::Widget Carousel(std::string name, const Place& place) {
-  const Builder pages =
-      Kit::Box("Pages", LeftBand(0)).With<HorizontalLayout>({.spacing = 16.f}).With<SizeFitter>({.width = true});
+  const Builder pages = Kit::Box("Pages", LeftBand(0).Pivot(0.5f, 0.5f))
+                            .With<HorizontalLayout>({.spacing = 16.f, .padding = {20.f, 0.f}})
+                            .With<SizeFitter>({.width = true});
   const Builder snap = Kit::Box("Snap", Stretch(8)).With<Mask>().Child(pages).With<ScrollSnap>();
   return Kit::Panel(std::move(name), place, Kit::Surface::CreamWell).Child(Kit::Box("Panel").Child(snap));
 }

@@ -4,6 +4,9 @@
 
 namespace driftshot {
 
+/// The profile's windows open over one another. Being of one size, each hides those behind it, like a page.
+inline constexpr Vec2 kProfileWindowSize{1700.f, 980.f};
+
 /// Gives a window its behaviour, which is a kind of `ProfileWindow`.
 template <class Behaviour>
 Behaviour& AddProfileWindow(const Kit::Window& window) {

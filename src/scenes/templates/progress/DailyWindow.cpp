@@ -25,7 +25,7 @@ Builder DaySlot(bool endsWeek) {
               .Into(slot.HighlightBackground)
               .Child(Kit::Rays("Rays", Centre().Size(230), kWhite)),
           glow,
-          Kit::Picture("Icon", Centre(0, 4).Size(endsWeek ? 160.f : 130.f)).Into(slot.RewardIcon),
+          Kit::Picture("Icon", endsWeek ? Centre(0, -18).Size(160) : Centre(0, 2).Size(124)).Into(slot.RewardIcon),
           Kit::Text("DayIndex", TopBand(50, 14).Shifted(0, -12), "", Kit::Display(36)).Into(slot.DayIndex),
           Kit::Text("Amount", BottomBand(56, 14).Shifted(0, 20), "", Kit::Display(48)).Into(slot.RewardAmountText),
           Kit::Picture("Claimed", Stretch(), tile, Palette::Outline.WithAlpha(0.55f))

@@ -32,7 +32,7 @@ Kit::Widget LeagueRow() {
       .Children({
           Kit::Text("Rank", Left(18, 3).Size(100, 70), "", Kit::Display(46)),
           Kit::Text("Name", Stretch(310, 4, 320, 10), "", asTyped),
-          Kit::CurrencyPill("Points", Right(-24, 3).Size(250, 58), Kit::Icon("Star")).Rename("Text", "Score"),
+          Kit::CurrencyPill("Points", Right(-24, 3).Size(250, 58), "SpriteBase/Currencies/ST").Rename("Text", "Score"),
       });
 }
 

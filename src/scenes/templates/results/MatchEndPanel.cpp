@@ -72,7 +72,7 @@ Builder ScoreTile() {
       .Children({
           Kit::Picture("ScoreCurrencyIcon", Centre(0, 26).Size(160), "SpriteBase/Currencies/ST"),
           Amount("ScoreCurText"),
-          Kit::Box("Extra", Centre(124, 128).Size(0.f))
+          Kit::Box("Extra", Centre(120, 56).Size(0.f))
               .Angle(10.f)
               .With<Kit::IdleMotion>({.pulse = 0.07f, .period = 0.5f})
               .Child(Kit::Picture("SpecialShotScoreStarUI", Centre().Size(140), Kit::Icon("Star"), unseen))
@@ -89,15 +89,14 @@ Builder LootBoxTile() {
                                    Kit::Text("RemainTimeText", Stretch(24, 6, 24, 20), "", Kit::Display(42)).Hidden(),
                                    Kit::Picture("AdIcon", Left(20, 6).Size(60), Kit::Icon("Video")).Hidden(),
                                });
-  const Builder tile =
-      Tile("LootInfoLayout", Tone::Purple, Loc("HC_PACK_LOOTBOX"))
-          .With<CanvasGroup>()
-          .Children({
-              Kit::Picture("RewardBoxImg", Centre(0, 24).Size(190), "SpriteBase/LootBox/LootBox")
-                  .With<Kit::IdleMotion>({.rock = 4.f, .period = 1.4f}),
-              Kit::Text("LootboxRemainingText", CentredOn({1.f, 1.f}, -20, 0).Size(110, 56), "", Kit::Display(42)),
-              Kit::Recolourable(open, GameTools::BaseColorType::ORANGE),
-          });
+  const Builder tile = Tile("LootInfoLayout", Tone::Purple, Loc("HC_PACK_LOOTBOX"))
+                           .With<CanvasGroup>()
+                           .Children({
+                               Kit::Picture("RewardBoxImg", Centre(0, 24).Size(190), "SpriteBase/LootBox/LootBox")
+                                   .With<Kit::IdleMotion>({.rock = 4.f, .period = 1.4f}),
+                               Kit::Text("LootboxRemainingText", Right(-14, -22).Size(84, 50), "", Kit::Display(38)),
+                               Kit::Recolourable(open, GameTools::BaseColorType::ORANGE),
+                           });
   return Kit::Box("LootBoxTile", Centre().Size(kTileSize)).Child(tile).With<Kit::Entrance>({.delay = 0.49f});
 }
 
@@ -123,7 +122,7 @@ Builder MatchEndPanel() {
               .Children({
                   WayOn("GoToMainMenuButton", 370, Tone::Blue, "Home", "RESULT_HOME"),
                   WayOn("ReplayButton", 430, Tone::Blue, "Replay", "RESULT_REPLAY"),
-                  WayOn("PlayButton", 500, Tone::Green, "Play", "RESULT_NEXT_MATCH"),
+                  WayOn("PlayButton", 540, Tone::Green, "Play", "RESULT_NEXT_MATCH"),
               }),
           Kit::SafeBox().Children({PlayerCard(), Purse()}),
           Kit::Box("Left", BottomLeft().Size(0.f)).Child(Kit::ConfettiCannon("Confetti", Centre(), 60.f, false)),
