@@ -164,6 +164,15 @@ Vec2 Playtester::Locate(std::string_view place) {
   return PixelOf(*WaitFor(place, kReachPatience));
 }
 
+bool Playtester::TapIfOffered(std::string_view name) {
+  for (const Ref<SceneObject>& button : FindShown(name)) {
+    if (!ObstacleTo(*button).empty()) continue;
+    TapAt(PixelOf(*button));
+    return true;
+  }
+  return false;
+}
+
 void Playtester::PressKey(Key key) {
   Push({.kind = Kind::KeyPress, .key = key});
   Push({.kind = Kind::KeyRelease, .key = key});

@@ -80,6 +80,8 @@ class Playtester {
   /// The same, whatever is in front of it.
   Vec2 Locate(std::string_view place);
   void Tap(std::string_view place) { TapAt(Reach(place)); }
+  /// Taps the first thing of that name that a finger could reach now. False if there is none.
+  bool TapIfOffered(std::string_view name);
 
   void PressKey(Key key);
   void Type(std::string_view text);

@@ -76,11 +76,11 @@ TEST_F(ResultScreensTest, TheLevelBarCountsUpFromNothingAndIsFullAtTheTop) {
   const auto bar = LevelProgress(Centre().Size(320, 46)).Spawn()->Get<ProgressLevelUI>();
   RunFor(0.1f);
   Locate::Services().GetStatistics()->Level = 4;
-  Player().SetScore(1500 + 475);
+  Player().SetScore(2100 + 550);
   bar->ShowAndAnimate(true);
-  EXPECT_EQ(bar->progressText->Text(), "0/950");
+  EXPECT_EQ(bar->progressText->Text(), "0/1100");
   RunFor(2.f);
-  EXPECT_EQ(bar->progressText->Text(), "475/950");
+  EXPECT_EQ(bar->progressText->Text(), "550/1100");
   EXPECT_FLOAT_EQ(bar->fillImage->FillAmount(), 0.5f);
 
   Locate::Services().GetStatistics()->Level = 11;

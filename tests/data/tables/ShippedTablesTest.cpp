@@ -206,8 +206,8 @@ TEST_F(ShippedTables, LevelsWorldsAndDaysRunWithoutGaps) {
 }
 
 TEST_F(ShippedTables, ASteadyPlayerReachesWoodAndMetalOnTime) {
-  // Two wins in three, a few special shots in each match, and not a coin from boxes, missions or worlds.
-  constexpr int kSpecialShotScore = 20;
+  // Two wins in three, the special shots of a simulated career, and not a coin from boxes, missions or worlds.
+  constexpr int kSpecialShotScore = 50;
   const BasicEconomy economy = BasicEconomy::Load();
   const auto matchesTo = [&](const std::string& hullId) {
     const auto hull = Api().GetCatalogItemById(hullId);

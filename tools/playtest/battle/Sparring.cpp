@@ -30,6 +30,11 @@ constexpr int kMostRounds = 300;
 constexpr float kGlance = 0.2f;
 /// A little more than the turn's clock.
 constexpr float kDawdle = 17.f;
+/// The standard deviation of a human's power. It makes the shot long or short by about a cell and a half.
+constexpr float kHumanError = 0.02f;
+constexpr float kHumanBoosterOdds = 0.15f;
+/// The buttons are numbered against the slots.
+constexpr const char* kFirstBooster = "_Booster_2";
 
 bool IsOut(const Template& creature) {
   if (!creature) return false;
@@ -124,15 +129,6 @@ void Sparring::CheckProgress() {
   if (battle.GameRound > kMostRounds) throw PlaytestFailure("the match does not end: " + DescribeBattle());
 }
 
-bool Sparring::TapIfOffered(std::string_view name) {
-  for (const Ref<SceneObject>& button : FindShown(name)) {
-    if (!ObstacleTo(*button).empty()) continue;
-    m_Tester.TapAt(PixelOf(*button));
-    return true;
-  }
-  return false;
-}
-
 void Sparring::AnswerWindow() {
   Wait(1.f);
   const PopUpManager& windows = PopUpManager::Instance();
@@ -143,6 +139,7 @@ void Sparring::AnswerWindow() {
 }
 
 void Sparring::TakeTurn() {
+  if (m_Style == Style::Human) return TakeEarnestTurn();
   if (Chance(0.03f)) return Wait(kDawdle);
   if (Chance(0.5f)) Fidget();
   if (Chance(0.7f)) TapIfOffered(TeamAttackAbility::Instance().TeamAttackButton->Object().Name());
@@ -150,6 +147,20 @@ void Sparring::TakeTurn() {
     TapIfOffered(fmt::format("_Booster_{}", m_Random.Range(0, InGameControlsComponent::kBoosterCount)));
   Observe();
   if (IsPlayersMove()) Shoot();
+}
+
+void Sparring::TakeEarnestTurn() {
+  const bool isTeamAttack = TapIfOffered(TeamAttackAbility::Instance().TeamAttackButton->Object().Name());
+  if (!isTeamAttack && m_Random.Value() < kHumanBoosterOdds) TapIfOffered(kFirstBooster);
+  if (IsPlayersMove()) Shoot();
+}
+
+float Sparring::AimError() {
+  if (m_Style != Style::Human) return Chance(0.45f) ? m_Random.Range(-0.16f, 0.22f) : 0.f;
+  // Three even draws add up to nearly a bell curve.
+  float error = 0.f;
+  for (int draw = 0; draw < 3; ++draw) error += m_Random.Range(-kHumanError, kHumanError);
+  return error;
 }
 
 void Sparring::Fidget() {
@@ -195,7 +206,7 @@ Vec2 Sparring::PickTarget() {
 }
 
 void Sparring::Shoot() {
-  const float error = Chance(0.45f) ? m_Random.Range(-0.16f, 0.22f) : 0.f;
+  const float error = AimError();
   HoldAimAt(m_Tester, PickTarget(), error);
   if (IsBlocked() && m_Random.Value() < 0.8f) {
     // Letting go in front of the grip fires nothing.

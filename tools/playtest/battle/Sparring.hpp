@@ -17,6 +17,8 @@ class Sparring {
     Sharp,
     /// Misses now and then, dawdles, and tries every button.
     Playful,
+    /// Aims about right, never exactly, and uses the team attack and the boosters that it has.
+    Human,
   };
 
   /// Everything that `Seen` can name.
@@ -33,10 +35,12 @@ class Sparring {
   void Wait(float seconds);
   void Observe();
   void CheckProgress();
-  bool TapIfOffered(std::string_view name);
+  bool TapIfOffered(std::string_view name) { return m_Tester.TapIfOffered(name); }
   void AnswerWindow();
 
   void TakeTurn();
+  void TakeEarnestTurn();
+  float AimError();
   void Fidget();
   void Swap();
   void Shoot();

@@ -12,6 +12,7 @@
 #include "home/HomeScreenMenu.hpp"
 #include "home/arsenal/InventoryItemRowCellView.hpp"
 #include "home/arsenal/InventoryScrollerController.hpp"
+#include "playtest/Finding.hpp"
 #include "raft/Raft.hpp"
 #include "raft/builder/Carrying.hpp"
 #include "raft/grid/BoatSlot.hpp"
@@ -23,7 +24,13 @@ namespace {
 
 constexpr int kMostSwipes = 6;
 
-Ref<SceneObject> List() { return HomeScreenMenu::Current().ReturnRaftBuildParentObj()->FindDescendant("PiecesScroller"); }
+/// The arsenal's open list, or else the builder's.
+Ref<SceneObject> List() {
+  for (const char* name : {"BoostersScroller", "WeaponsScroller"}) {
+    if (IsShown(name)) return FindShown(name).front();
+  }
+  return HomeScreenMenu::Current().ReturnRaftBuildParentObj()->FindDescendant("PiecesScroller");
+}
 
 /// The cell of an item, if a press on its middle would reach it.
 Ref<SceneObject> CellInView(int index) {
