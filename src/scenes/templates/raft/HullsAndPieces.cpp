@@ -24,9 +24,9 @@ namespace {
 using Outline = std::vector<Vec2>;
 using Cracks = std::vector<RaftWear::Crack>;
 
-/// By material, then by size.
+/// By material, then by size. No hull is weaker than the largest of the material before it.
 constexpr float kHullHealth[kRaftMaterialCount][kHullGrids.size()] = {
-    {320, 400, 500}, {440, 540, 680}, {580, 720, 900}};
+    {320, 400, 500}, {500, 580, 680}, {700, 820, 960}};
 /// Of a piece that takes one cell, by material. Each further cell adds a share of it.
 constexpr std::array kPieceHealth{50.f, 80.f, 120.f};
 constexpr float kFurtherCellHealth = 0.6f;
