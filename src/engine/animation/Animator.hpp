@@ -39,8 +39,6 @@ class Animator : public Component {
   /// Jumps to a state at that time in seconds, and poses the bones at once. Throws when there is no such state.
   void Play(std::string_view state, float time = 0.f);
   const AnimationState& CurrentState(int layer = 0) const;
-  /// Seconds since the start of the current state's clip.
-  float StateTime(int layer = 0) const { return m_Layers.at(layer).current.time; }
 
   /// Moves on by that many seconds and poses the bones.
   void Advance(float seconds);

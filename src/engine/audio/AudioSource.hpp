@@ -43,8 +43,6 @@ class AudioSource : public Component {
   void SetGroup(MixerGroup group) { m_Settings.group = group; }
 
   bool Loops() const { return m_Settings.loop; }
-  /// Holds from the next `Play` on.
-  void SetLoop(bool loop) { m_Settings.loop = loop; }
 
  private:
   void OnEnable() override;

@@ -21,15 +21,14 @@ template <class... Args>
 class Listener {
  public:
   template <class Target, class Method>
-    requires std::is_member_function_pointer_v<Method>
-  Listener(Target* owner, Method method)
-      : m_Owner(owner), m_Method(std::bit_cast<MethodId>(method)), m_Call([owner, method](Args... args) {
-          (owner->*method)(args...);
-        }) {}
+  requires std::is_member_function_pointer_v<Method> Listener(Target* owner, Method method)
+      : m_Owner(owner),
+        m_Method(std::bit_cast<MethodId>(method)),
+        m_Call([owner, method](Args... args) { (owner->*method)(args...); }) {}
 
   template <class Target, class Method>
-    requires std::is_member_function_pointer_v<Method>
-  Listener(Ref<Target> owner, Method method) : Listener(&*owner, method) {}
+  requires std::is_member_function_pointer_v<Method> Listener(Ref<Target> owner, Method method)
+      : Listener(&*owner, method) {}
 
   Listener(Owner owner, std::function<void(Args...)> call) : m_Owner(owner), m_Call(std::move(call)) {}
 
@@ -83,14 +82,6 @@ class Event {
   }
   void Clear() {
     m_Entries = Without([](const Handler&) { return true; });
-  }
-
-  bool HasListeners() const {
-    if (!m_Entries) return false;
-    for (const auto& entry : *m_Entries) {
-      if (!entry->listener.Expired()) return true;
-    }
-    return false;
   }
 
   void Invoke(Args... args) const {

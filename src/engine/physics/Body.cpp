@@ -38,7 +38,6 @@ void Body::SetMass(float mass) {
 
 void Body::SetGravityScale(float scale) { Native().SetGravityScale(m_Settings.gravityScale = scale); }
 void Body::SetDrag(float drag) { Native().SetLinearDamping(m_Settings.drag = drag); }
-void Body::SetAngularDrag(float drag) { Native().SetAngularDamping(m_Settings.angularDrag = drag); }
 void Body::SetContinuous(bool continuous) { Native().SetBullet(m_Settings.continuous = continuous); }
 void Body::SetFreezeX(bool frozen) { m_Settings.freezeX = frozen; }
 
@@ -63,11 +62,6 @@ void Body::SetAngularVelocity(float degreesPerSecond) {
 void Body::AddForce(Vec2 force) { Native().ApplyForceToCenter(ToNative(force), true); }
 void Body::AddImpulse(Vec2 impulse) { Native().ApplyLinearImpulseToCenter(ToNative(impulse), true); }
 void Body::AddTorque(float torque) { Native().ApplyTorque(torque, true); }
-
-void Body::AddForceAt(Vec2 force, Vec2 point) {
-  FollowObject();
-  Native().ApplyForce(ToNative(force), ToNative(point), true);
-}
 
 void Body::AddAngularImpulse(float impulse) {
   // The outline decides how readily it spins, and may not have reached the solver yet.

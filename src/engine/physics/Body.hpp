@@ -43,10 +43,8 @@ class Body : public Component {
   void SetSimulated(bool simulated);
   float Mass() const { return m_Settings.mass; }
   void SetMass(float mass);
-  float GravityScale() const { return m_Settings.gravityScale; }
   void SetGravityScale(float scale);
   void SetDrag(float drag);
-  void SetAngularDrag(float drag);
   void SetFreezeRotation(bool frozen);
   void SetFreezeX(bool frozen);
   /// Frees both rotation and x.
@@ -62,7 +60,6 @@ class Body : public Component {
   // These only move a dynamic body. A force or torque acts during the next step, an impulse at once.
 
   void AddForce(Vec2 force);
-  void AddForceAt(Vec2 force, Vec2 point);
   void AddImpulse(Vec2 impulse);
   void AddTorque(float torque);
   void AddAngularImpulse(float impulse);

@@ -44,13 +44,6 @@ std::vector<Hit> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float 
 inline Hit Raycast(Vec2 origin, Vec2 direction, float length = kEndless, LayerMask layers = kDefaultLayers) {
   return CircleCast(origin, 0.f, direction, length, layers);
 }
-inline std::vector<Hit> RaycastAll(Vec2 origin, Vec2 direction, float length = kEndless,
-                                   LayerMask layers = kDefaultLayers) {
-  return CircleCastAll(origin, 0.f, direction, length, layers);
-}
-inline Hit Linecast(Vec2 from, Vec2 to, LayerMask layers = kDefaultLayers) {
-  return Raycast(from, to - from, glm::distance(from, to), layers);
-}
 
 }  // namespace Physics
 }  // namespace driftshot

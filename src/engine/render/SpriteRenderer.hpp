@@ -44,9 +44,7 @@ class SpriteRenderer : public Renderer {
   Color Flash() const { return m_Flash; }
   void SetGreyscale(bool greyscale) { m_Settings.greyscale = greyscale; }
 
-  bool FlipX() const { return m_Settings.flipX; }
   void SetFlipX(bool flip) { m_Settings.flipX = flip; }
-  bool FlipY() const { return m_Settings.flipY; }
   void SetFlipY(bool flip) { m_Settings.flipY = flip; }
 
   /// The size that is drawn, before the object's scale.

@@ -60,7 +60,6 @@ Tween TweenLocalY(Object object, float end, float duration) {
 
 Tween TweenScale(Object object, Vec3 end, float duration) { return TweenTo(XYZ(object, kScale), end, duration); }
 Tween TweenScale(Object object, float end, float duration) { return TweenScale(object, Vec3(end), duration); }
-Tween TweenScaleX(Object object, float end, float duration) { return TweenTo(X(object, kScale), end, duration); }
 Tween TweenScaleY(Object object, float end, float duration) { return TweenTo(Y(object, kScale), end, duration); }
 
 Tween TweenAngle(Object object, float end, float duration) {
@@ -70,9 +69,6 @@ Tween TweenAngle(Object object, float end, float duration) {
 
 Tween TweenLocalAngle(Object object, float end, float duration) {
   return TweenTo(Z(object, kLocalEuler), end, duration);
-}
-Tween TweenLocalEuler(Object object, Vec3 end, float duration) {
-  return TweenTo(XYZ(object, kLocalEuler), end, duration);
 }
 
 Tween PunchScale(Object object, TweenValue amount, float duration, int vibrato, float elasticity) {
@@ -85,14 +81,6 @@ Tween PunchPosition(Object object, Vec2 amount, float duration, int vibrato, flo
 
 Tween PunchAngle(Object object, float amount, float duration, int vibrato, float elasticity) {
   return Punch(Z(object, kLocalEuler), amount, duration, vibrato, elasticity);
-}
-
-Tween ShakePosition(Object object, TweenValue strength, float duration, int vibrato) {
-  return Shake(XY(object, kLocalPosition), strength, duration, vibrato);
-}
-
-Tween ShakeScale(Object object, TweenValue strength, float duration, int vibrato) {
-  return Shake(XY(object, kScale), strength, duration, vibrato);
 }
 
 Tween ShakeAngle(Object object, float strength, float duration, int vibrato) {

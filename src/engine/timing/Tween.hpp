@@ -170,18 +170,14 @@ Tween TweenLocalX(Ref<SceneObject> object, float end, float duration);
 Tween TweenLocalY(Ref<SceneObject> object, float end, float duration);
 Tween TweenScale(Ref<SceneObject> object, Vec3 end, float duration);
 Tween TweenScale(Ref<SceneObject> object, float end, float duration);
-Tween TweenScaleX(Ref<SceneObject> object, float end, float duration);
 Tween TweenScaleY(Ref<SceneObject> object, float end, float duration);
 /// Angles run as plain numbers, so 0 to 720 is two turns.
 Tween TweenAngle(Ref<SceneObject> object, float end, float duration);
 Tween TweenLocalAngle(Ref<SceneObject> object, float end, float duration);
-Tween TweenLocalEuler(Ref<SceneObject> object, Vec3 end, float duration);
 
 Tween PunchScale(Ref<SceneObject> object, TweenValue amount, float duration, int vibrato = 10, float elasticity = 1.f);
 Tween PunchPosition(Ref<SceneObject> object, Vec2 amount, float duration, int vibrato = 10, float elasticity = 1.f);
 Tween PunchAngle(Ref<SceneObject> object, float amount, float duration, int vibrato = 10, float elasticity = 1.f);
-Tween ShakePosition(Ref<SceneObject> object, TweenValue strength, float duration, int vibrato = 10);
-Tween ShakeScale(Ref<SceneObject> object, TweenValue strength, float duration, int vibrato = 10);
 Tween ShakeAngle(Ref<SceneObject> object, float strength, float duration, int vibrato = 10);
 
 }  // namespace driftshot

@@ -20,11 +20,6 @@ Vec2 CanvasSizeFor(Vec2 screenSize) { return screenSize / PixelsPerUnitFor(scree
 
 float Canvas::PixelsPerUnit() { return PixelsPerUnitFor(Screen::Size()); }
 
-void Canvas::SetSorting(SortingLayer layer, int order) {
-  m_Settings.layer = layer;
-  m_Settings.order = order;
-}
-
 void Canvas::FitToScreen() {
   if (m_Settings.space != Space::Screen) return;
   const Vec2 screen = Screen::Size();

@@ -36,7 +36,6 @@ class Canvas final : public WithRectangle<Drawable> {
   explicit Canvas(const Settings& settings) : m_Settings(settings) {}
 
   const Settings& Values() const { return m_Settings; }
-  void SetSorting(SortingLayer layer, int order);
 
   /// How many pixels a unit of a screen canvas takes.
   static float PixelsPerUnit();

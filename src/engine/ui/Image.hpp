@@ -53,10 +53,8 @@ class Image final : public Graphic {
   void SetSprite(Sprite sprite) { m_Settings.sprite = std::move(sprite); }
   /// Gives the rectangle the sprite's own size.
   void SetNativeSize();
-  void SetKeepAspect(bool keep) { m_Settings.keepAspect = keep; }
 
   Fill FillKind() const { return m_Settings.fill; }
-  void SetFillKind(Fill fill) { m_Settings.fill = fill; }
   float FillAmount() const { return m_Settings.fillAmount; }
   void SetFillAmount(float amount) { m_Settings.fillAmount = amount > 0.f ? std::min(amount, 1.f) : 0.f; }
 
@@ -66,7 +64,6 @@ class Image final : public Graphic {
   Vec2 Scroll() const { return m_Scroll; }
   void SetScroll(Vec2 tiles) { m_Scroll = tiles; }
 
-  bool Greyscale() const { return m_Settings.greyscale; }
   void SetGreyscale(bool greyscale) { m_Settings.greyscale = greyscale; }
   const std::optional<VerticalGradient>& GetGradient() const { return m_Settings.gradient; }
   void SetGradient(std::optional<VerticalGradient> gradient) { m_Settings.gradient = gradient; }

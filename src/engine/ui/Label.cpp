@@ -33,11 +33,6 @@ void Label::SetStyle(const TextStyle& style) {
   MarkLayoutDirty(Rectangle());
 }
 
-void Label::SetFontSize(float size) {
-  m_Style.size = size;
-  MarkLayoutDirty(Rectangle());
-}
-
 TextLayout& Label::Layout() const {
   // Alpha is left to the drawing, so that a fade neither redoes the glyphs nor undoes what was done to them.
   TextStyle style = m_Style;

@@ -25,8 +25,6 @@ class Label final : public Graphic, public Measurable {
   void SetText(std::string_view text);
   TextStyle Style() const;
   void SetStyle(const TextStyle& style);
-  void SetFontSize(float size);
-  void SetOutlineColor(const Color& color) { m_Style.outlineColor = color; }
 
   /// How many characters are shown, not counting tags.
   int VisibleCharacters() const { return m_VisibleCharacters; }

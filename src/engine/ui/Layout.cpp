@@ -50,7 +50,8 @@ void MarkLayoutDirty(RectTransform& changed) {
   // A change travels up for as long as each parent's group goes by its children.
   Ref<RectTransform> root = changed;
   while (root->ParentRect() && root->ParentRect()->Object().Get<LayoutGroup>()) root = root->ParentRect();
-  if (Arranges(root->Object()) && std::ranges::find(queue.roots, root) == queue.roots.end()) queue.roots.push_back(root);
+  if (Arranges(root->Object()) && std::ranges::find(queue.roots, root) == queue.roots.end())
+    queue.roots.push_back(root);
 }
 
 void LayoutQueue::Flush() {
@@ -73,11 +74,6 @@ float PreferredLength(const RectTransform& rectangle, Axis axis) {
   float length = given ? *given : NaturalLength(rectangle, axis);
   if (axis == kHorizontal && wishes.maxWidth) length = std::min(length, *wishes.maxWidth);
   return std::max(length, wishes.minSize[axis]);
-}
-
-void LayoutElement::SetValues(const Settings& settings) {
-  m_Settings = settings;
-  MarkLayoutDirty(Rectangle());
 }
 
 void LayoutElement::SetPreferredWidth(float width) {

@@ -45,7 +45,6 @@ class LayoutElement final : public UiComponent {
   explicit LayoutElement(const Settings& settings) : m_Settings(settings) {}
 
   const Settings& Values() const { return m_Settings; }
-  void SetValues(const Settings& settings);
   void SetPreferredWidth(float width);
   void SetPreferredHeight(float height);
 

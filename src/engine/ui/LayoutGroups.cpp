@@ -33,11 +33,6 @@ void LayoutGroup::SetAlignment(ChildAlignment alignment) {
   MarkLayoutDirty(Rectangle());
 }
 
-void LayoutGroup::SetPadding(const Padding& padding) {
-  m_Padding = padding;
-  MarkLayoutDirty(Rectangle());
-}
-
 RectTransform* LayoutGroup::Member(int index) const {
   const SceneObject& child = *Object().Child(index);
   // Children that are about to go give up their places at once, so that a list can be refilled within a frame.
@@ -67,11 +62,6 @@ LinearLayout::LinearLayout(Axis direction, const Settings& settings)
       m_Spacing(settings.spacing),
       m_Sizing{settings.widths, settings.heights},
       m_Reversed(settings.reversed) {}
-
-void LinearLayout::SetSpacing(float spacing) {
-  m_Spacing = spacing;
-  MarkLayoutDirty(Rectangle());
-}
 
 void LinearLayout::SetReversed(bool reversed) {
   m_Reversed = reversed;
@@ -153,11 +143,6 @@ GridLayout::GridLayout(const Settings& settings)
       m_CellSize(settings.cellSize),
       m_Spacing(settings.spacing),
       m_Columns(settings.columns) {}
-
-void GridLayout::SetCellSize(Vec2 size) {
-  m_CellSize = size;
-  MarkLayoutDirty(Rectangle());
-}
 
 void GridLayout::SetColumns(int columns) {
   m_Columns = columns;

@@ -32,7 +32,6 @@ class LayoutGroup : public UiComponent, public Measurable {
  public:
   ChildAlignment Alignment() const { return m_Alignment; }
   void SetAlignment(ChildAlignment alignment);
-  void SetPadding(const Padding& padding);
 
   virtual void Arrange(Axis axis) = 0;
 
@@ -77,7 +76,6 @@ class LinearLayout : public LayoutGroup {
     bool reversed = false;
   };
 
-  void SetSpacing(float spacing);
   void SetReversed(bool reversed);
 
   float ContentLength(Axis axis) const override;
@@ -129,7 +127,6 @@ class GridLayout final : public LayoutGroup {
 
   explicit GridLayout(const Settings& settings);
 
-  void SetCellSize(Vec2 size);
   void SetColumns(int columns);
 
   float ContentLength(Axis axis) const override;

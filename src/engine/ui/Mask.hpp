@@ -24,8 +24,6 @@ class Mask final : public WithRectangle<Drawable> {
   Mask() = default;
   explicit Mask(const Settings& settings) : m_Settings(settings) {}
 
-  void SetShape(Sprite shape) { m_Settings.shape = std::move(shape); }
-  void SetArea(Ref<RectTransform> area) { m_Settings.area = area; }
   float BorderScale() const { return m_Settings.borderScale; }
   void SetBorderScale(float scale) { m_Settings.borderScale = scale; }
 

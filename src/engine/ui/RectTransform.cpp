@@ -42,20 +42,10 @@ void RectTransform::SetPivot(Vec2 pivot) {
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) { SetPlace({min, max, Pivot(), AnchoredPosition(), SizeDelta()}); }
 
-void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
-  SetPlace({AnchorMin(), AnchorMax(), Pivot(), min + (max - min) * Pivot(), max - min});
-}
-
 void RectTransform::SetLength(Axis axis, float length) {
   Vec2 sizeDelta = SizeDelta();
   sizeDelta[axis] = length - ParentArea().Size()[axis] * (AnchorMax() - AnchorMin())[axis];
   SetSizeDelta(sizeDelta);
-}
-
-std::array<Vec2, 4> RectTransform::WorldCorners() const {
-  const Affine& world = Object().WorldMatrix();
-  const auto [min, max] = LocalRect();
-  return {world.Point(min), world.Point({min.x, max.y}), world.Point(max), world.Point({max.x, min.y})};
 }
 
 Rect RectTransform::WorldBounds() const { return BoundsOf(Object().WorldMatrix(), LocalRect()); }

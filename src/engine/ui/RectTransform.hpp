@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/Component.hpp"
 #include "engine/ui/Place.hpp"
 
@@ -38,8 +36,6 @@ class RectTransform final : public Component {
 
   /// From the lower anchor to the lower left corner, and from the upper anchor to the upper right one.
   Vec2 OffsetMin() const { return AnchoredPosition() - SizeDelta() * Pivot(); }
-  Vec2 OffsetMax() const { return OffsetMin() + SizeDelta(); }
-  void SetOffsets(Vec2 min, Vec2 max);
 
   /// The real size, whatever the anchors.
   Vec2 Size() const { return m_Size; }
@@ -48,8 +44,6 @@ class RectTransform final : public Component {
 
   /// The rectangle in the object's own space.
   Rect LocalRect() const { return {-Pivot() * m_Size, (1.f - Pivot()) * m_Size}; }
-  /// Lower left, upper left, upper right, lower right.
-  std::array<Vec2, 4> WorldCorners() const;
   /// The upright box round the corners.
   Rect WorldBounds() const;
   bool ContainsWorldPoint(Vec2 point) const;

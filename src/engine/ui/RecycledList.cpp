@@ -37,10 +37,6 @@ std::vector<RecycledList::Row> RecycledList::MeasureRows() {
   return rows;
 }
 
-void RecycledList::RefreshActiveCellViews() {
-  for (const Ref<ListCell>& cell : std::vector(m_Active)) cell->RefreshCellView();
-}
-
 void RecycledList::JumpToDataIndex(int index, const Jump& jump) {
   if (m_Rows.empty()) return;
   const Row& row = m_Rows[std::clamp(index, 0, RowCount() - 1)];
@@ -48,7 +44,8 @@ void RecycledList::JumpToDataIndex(int index, const Jump& jump) {
 }
 
 Ref<ListCell> RecycledList::GetCellView(const Template& row) {
-  const auto spare = std::ranges::find_if(m_Spare, [&](Ref<ListCell> cell) { return cell->m_TemplateName == row.Name(); });
+  const auto spare =
+      std::ranges::find_if(m_Spare, [&](Ref<ListCell> cell) { return cell->m_TemplateName == row.Name(); });
   if (spare == m_Spare.end()) {
     const Ref<ListCell> cell = row.Instantiate({Content().Object()})->Get<ListCell>();
     cell->m_TemplateName = row.Name();
@@ -94,8 +91,8 @@ void RecycledList::RecycleOutside(int first, int end, bool keepHeld) {
 void RecycledList::ShowRow(int index) {
   const Ref<ListCell> cell = m_Source->GetCellView(*this, index, index);
   const auto [start, end] = m_Rows[index];
-  const Place band = ScrollAxis() == kVertical ? TopBand(end - start).Shifted(0.f, -start)
-                                               : LeftBand(end - start).Shifted(start, 0.f);
+  const Place band =
+      ScrollAxis() == kVertical ? TopBand(end - start).Shifted(0.f, -start) : LeftBand(end - start).Shifted(start, 0.f);
   cell->Rectangle().SetPlace(band.Pivot(0.5f, 0.5f));
   cell->m_RowIndex = index;
 

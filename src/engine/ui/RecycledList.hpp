@@ -15,9 +15,6 @@ class ListCell : public UiComponent {
   /// The index of the row that it shows now.
   int RowIndex() const { return m_RowIndex; }
 
-  /// Shows its record afresh. See `RecycledList::RefreshActiveCellViews`.
-  virtual void RefreshCellView() {}
-
  private:
   friend class RecycledList;
 
@@ -69,7 +66,6 @@ class RecycledList final : public ScrollView {
 
   /// Asks the source for everything again. The visible rows exist when this returns.
   void ReloadData(float progress = 0.f);
-  void RefreshActiveCellViews();
   void JumpToDataIndex(int index) { JumpToDataIndex(index, Jump{}); }
   void JumpToDataIndex(int index, const Jump& jump);
 

@@ -27,12 +27,6 @@ void Slider::SetValueWithoutNotify(float value) {
   ShowValue();
 }
 
-void Slider::SetRange(float min, float max) {
-  m_Settings.min = min;
-  m_Settings.max = max;
-  SetValue(Value());
-}
-
 void Slider::OnPointerDown(const PointerEvent& event) {
   Control::OnPointerDown(event);
   OnDrag(event);

@@ -31,7 +31,6 @@ class Slider : public Control, public DragHandler {
   float NormalizedValue() const { return InverseLerp(Min(), Max(), Value()); }
   float Min() const { return m_Settings.min; }
   float Max() const { return m_Settings.max; }
-  void SetRange(float min, float max);
 
   bool Listens() const override { return Interactable(); }
   void OnPointerDown(const PointerEvent& event) override;

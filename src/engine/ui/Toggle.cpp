@@ -52,12 +52,6 @@ void Toggle::ShowValue() const {
   if (m_WhenOff) m_WhenOff->SetActive(!m_IsOn);
 }
 
-Ref<Toggle> ToggleGroup::ActiveToggle() {
-  GatherToggles();
-  const auto found = std::ranges::find_if(m_Toggles, [](Ref<Toggle> toggle) { return toggle && toggle->IsOn(); });
-  return found == m_Toggles.end() ? nullptr : *found;
-}
-
 void ToggleGroup::GatherToggles() {
   // Its toggles are often set before they have ever been active.
   if (std::exchange(m_Gathered, true)) return;

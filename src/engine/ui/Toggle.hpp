@@ -65,11 +65,7 @@ class ToggleGroup final : public Component {
   ToggleGroup() = default;
   explicit ToggleGroup(const Settings& settings) : m_Settings(settings) {}
 
-  /// The toggle that is on, if any.
-  Ref<Toggle> ActiveToggle();
-  void SetAllTogglesOff() { SwitchOffAllBut(nullptr, true); }
   bool AllowsSwitchOff() const { return m_Settings.allowSwitchOff; }
-  void SetAllowSwitchOff(bool allow) { m_Settings.allowSwitchOff = allow; }
 
  private:
   friend class Toggle;

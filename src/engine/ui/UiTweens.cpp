@@ -3,7 +3,6 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
-#include "engine/ui/Slider.hpp"
 
 namespace driftshot {
 namespace {
@@ -24,7 +23,8 @@ TweenedProperty AnchoredCoordinateOf(Ref<RectTransform> rectangle, Axis axis) {
     position[axis] = value;
     rectangle->SetAnchoredPosition(position);
   };
-  return PropertyOf(*rectangle, [=] { return rectangle->AnchoredPosition()[axis]; }, set);
+  return PropertyOf(
+      *rectangle, [=] { return rectangle->AnchoredPosition()[axis]; }, set);
 }
 
 }  // namespace
@@ -43,10 +43,6 @@ Tween TweenColor(Ref<Graphic> graphic, Color end, float duration) {
 
 Tween TweenFill(Ref<Image> image, float end, float duration) {
   return TweenTo(Accessors(image, &Image::FillAmount, &Image::SetFillAmount), Clamp01(end), duration);
-}
-
-Tween TweenSlider(Ref<Slider> slider, float end, float duration) {
-  return TweenTo(Accessors(slider, &Slider::Value, &Slider::SetValue), end, duration);
 }
 
 Tween TweenAnchoredPosition(Ref<RectTransform> rectangle, Vec2 end, float duration) {
@@ -75,10 +71,6 @@ Tween TweenAnchorMin(Ref<RectTransform> rectangle, Vec2 end, float duration) {
 
 Tween TweenAnchorMax(Ref<RectTransform> rectangle, Vec2 end, float duration) {
   return TweenTo(Accessors(rectangle, &RectTransform::AnchorMax, &RectTransform::SetAnchorMax), end, duration);
-}
-
-Tween PunchAnchoredPosition(Ref<RectTransform> rectangle, Vec2 amount, float duration, int vibrato, float elasticity) {
-  return Punch(AnchoredPositionOf(rectangle), amount, duration, vibrato, elasticity);
 }
 
 Tween ShakeAnchoredPosition(Ref<RectTransform> rectangle, Vec2 strength, float duration, int vibrato) {

@@ -13,13 +13,11 @@ class Graphic;
 class Image;
 class Label;
 class RectTransform;
-class Slider;
 
 Tween TweenAlpha(Ref<CanvasGroup> group, float end, float duration);
 Tween TweenAlpha(Ref<Graphic> graphic, float end, float duration);
 Tween TweenColor(Ref<Graphic> graphic, Color end, float duration);
 Tween TweenFill(Ref<Image> image, float end, float duration);
-Tween TweenSlider(Ref<Slider> slider, float end, float duration);
 
 Tween TweenAnchoredPosition(Ref<RectTransform> rectangle, Vec2 end, float duration);
 Tween TweenAnchoredX(Ref<RectTransform> rectangle, float end, float duration);
@@ -28,8 +26,6 @@ Tween TweenSizeDelta(Ref<RectTransform> rectangle, Vec2 end, float duration);
 Tween TweenPivot(Ref<RectTransform> rectangle, Vec2 end, float duration);
 Tween TweenAnchorMin(Ref<RectTransform> rectangle, Vec2 end, float duration);
 Tween TweenAnchorMax(Ref<RectTransform> rectangle, Vec2 end, float duration);
-Tween PunchAnchoredPosition(Ref<RectTransform> rectangle, Vec2 amount, float duration, int vibrato = 10,
-                            float elasticity = 1.f);
 Tween ShakeAnchoredPosition(Ref<RectTransform> rectangle, Vec2 strength, float duration, int vibrato = 10);
 
 /// Types a text in at an even pace. The whole of it is set at once and then revealed, so that its lines never jump.
