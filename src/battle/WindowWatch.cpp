@@ -16,7 +16,8 @@ void WindowWatch::Update() {
   // The closing cue will not do: panels raise the opening one too, and not every window closes with a sound.
   // A lesson's overlay does not count, since the player aims through it.
   const auto isLesson = [](Ref<PopUp> window) { return static_cast<bool>(window.As<MessageTeachingFocus>()); };
-  if (std::ranges::all_of(PopUpManager::Instance().poolList, isLesson)) BattleManager::Instance().SetAimingOnWindowsUIEnable(false);
+  if (std::ranges::all_of(PopUpManager::Instance().poolList, isLesson))
+    BattleManager::Instance().SetAimingOnWindowsUIEnable(false);
 }
 
 }  // namespace driftshot

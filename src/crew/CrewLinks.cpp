@@ -37,6 +37,8 @@ void OfferWeapon(int crewId) {
   controls.SetActionButtonIndex(Controls::kWeaponAction);
 }
 
-void ShowBottomButtons(bool shown) { BattleControls().UpdateBottomButtonsCanvasGroups(shown ? 1.f : 0.f, shown, shown); }
+void ShowBottomButtons(bool shown) {
+  BattleControls().UpdateBottomButtonsCanvasGroups(shown ? 1.f : 0.f, shown, shown);
+}
 
 }  // namespace driftshot::CrewLinks

@@ -2,6 +2,8 @@
 
 #include "battle/BattleManager.hpp"
 #include "battle/TeamBuild.hpp"
+#include "battle/screen/InGameControlsComponent.hpp"
+#include "battle/screen/InGameMenu.hpp"
 #include "core/Layers.hpp"
 #include "crew/CrewAnimation.hpp"
 #include "crew/CrewLinks.hpp"
@@ -23,8 +25,6 @@
 #include "engine/scene/Builder.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/text/WorldText.hpp"
-#include "battle/screen/InGameMenu.hpp"
-#include "battle/screen/InGameControlsComponent.hpp"
 #include "raft/Raft.hpp"
 
 namespace driftshot {

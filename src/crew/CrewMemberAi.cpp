@@ -1,4 +1,5 @@
 #include "battle/BattleManager.hpp"
+#include "battle/Career.hpp"
 #include "battle/MainCameraController.hpp"
 #include "core/GameManager.hpp"
 #include "core/Layers.hpp"
@@ -12,7 +13,6 @@
 #include "data/design/TemplateList.hpp"
 #include "effects/placement/MU_Raycast.hpp"
 #include "engine/animation/Animator.hpp"
-#include "battle/Career.hpp"
 #include "engine/scene/Builder.hpp"
 
 namespace driftshot {
@@ -111,7 +111,8 @@ bool CrewMember::PlaceAiTarget() {
 
 int CrewMember::FirstFreeArc() const {
   const auto probe = CrewLinks::Templates().AI_ShootRaycast.Instantiate({.position = Object().Position2D()});
-  const auto rays = probe->Child(BattleManager::Instance().TeamRound == kPlayerSide ? 1 : 0)->GetAllInChildren<MU_Raycast>();
+  const auto rays =
+      probe->Child(BattleManager::Instance().TeamRound == kPlayerSide ? 1 : 0)->GetAllInChildren<MU_Raycast>();
   probe->Destroy();
   const auto free = std::ranges::find_if(rays, [](Ref<MU_Raycast> ray) { return !ray->GetRaycastHitStatus(); });
   return free == rays.end() ? 0 : static_cast<int>(free - rays.begin());

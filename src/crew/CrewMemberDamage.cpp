@@ -260,7 +260,8 @@ void CrewMember::SetExplosionForce(Vec2 explosionPosition) {
 void CrewMember::SetDamagePyramidWare(float damage, Vec2 hitPoint) {
   health = std::max(health - damage, 0.f);
   SoundManager& sounds = SoundManager::Instance();
-  if (Random::Range(0, 100) > kHighestSilentRoll) sounds.PlayRandomSound(sounds._Voices._Kid.HitAudio, MixerGroup::Voice);
+  if (Random::Range(0, 100) > kHighestSilentRoll)
+    sounds.PlayRandomSound(sounds._Voices._Kid.HitAudio, MixerGroup::Voice);
   if (health > 0.f) return Flinch(hitPoint);
 
   SetSpriteLayer(0, SortingLayers::FallingInWater);

@@ -1,3 +1,5 @@
+#include "battle/Career.hpp"
+#include "battle/Sides.hpp"
 #include "core/sound/SoundManager.hpp"
 #include "crew/CrewAnimation.hpp"
 #include "crew/CrewLinks.hpp"
@@ -10,8 +12,6 @@
 #include "data/design/TemplateList.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
-#include "battle/Career.hpp"
-#include "battle/Sides.hpp"
 #include "engine/animation/Animator.hpp"
 
 namespace driftshot {

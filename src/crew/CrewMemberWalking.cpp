@@ -1,5 +1,8 @@
 #include "battle/BattleManager.hpp"
+#include "battle/Career.hpp"
 #include "battle/TeamBuild.hpp"
+#include "battle/screen/InGameControlsComponent.hpp"
+#include "battle/screen/InGameMenu.hpp"
 #include "core/GameManager.hpp"
 #include "core/Layers.hpp"
 #include "core/events/EventManager.hpp"
@@ -10,9 +13,6 @@
 #include "crew/walking/CrewTargetPosition.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Physics.hpp"
-#include "battle/Career.hpp"
-#include "battle/screen/InGameMenu.hpp"
-#include "battle/screen/InGameControlsComponent.hpp"
 #include "raft/Raft.hpp"
 
 namespace driftshot {
@@ -38,7 +38,9 @@ bool IsFilled(Vec2 cell) {
 /// The way along x that the side on turn faces.
 float Forward() { return BattleManager::Instance().TeamRound == kPlayerSide ? 1.f : -1.f; }
 
-bool IsPlayersClockRunning() { return BattleManager::Instance().IsPlayersTurn() && !BattleManager::Instance().m_TimerHasEnded; }
+bool IsPlayersClockRunning() {
+  return BattleManager::Instance().IsPlayersTurn() && !BattleManager::Instance().m_TimerHasEnded;
+}
 
 /// Gives the player back what a swap took away.
 void RestoreControls() {

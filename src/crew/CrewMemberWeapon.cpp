@@ -1,3 +1,4 @@
+#include "battle/Sides.hpp"
 #include "battle/pyramid/PyramidWarManager.hpp"
 #include "core/sound/SoundManager.hpp"
 #include "crew/CrewAnimation.hpp"
@@ -9,7 +10,6 @@
 #include "data/design/TemplateList.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "engine/animation/Animator.hpp"
-#include "battle/Sides.hpp"
 #include "engine/text/WorldText.hpp"
 
 namespace driftshot {
@@ -81,7 +81,8 @@ void CrewMember::EquipeWithDelay(bool show, const std::string& weaponID, int ind
   constexpr std::string_view kCall = "EquipWeaponAnimation";
   CancelCalls(this, kCall);
   const float delay = Random::Range(0.f, show ? kSlowestDraw : kSlowestPutAway);
-  After(delay, [=, this] { EquipWeaponAnimation(show, weaponID, index); }, kCall);
+  After(
+      delay, [=, this] { EquipWeaponAnimation(show, weaponID, index); }, kCall);
 }
 
 void CrewMember::HideWeapon() {

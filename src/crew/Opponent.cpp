@@ -4,14 +4,14 @@
 
 #include <fmt/core.h>
 
+#include "battle/Career.hpp"
+#include "battle/setup/MatchKeys.hpp"
 #include "core/GameManager.hpp"
 #include "crew/CrewSkins.hpp"
 #include "data/player/UserData.hpp"
 #include "data/tables/LocalUsers.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Services.hpp"
-#include "battle/Career.hpp"
-#include "battle/setup/MatchKeys.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 
 namespace driftshot {

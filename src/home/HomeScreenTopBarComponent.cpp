@@ -171,7 +171,8 @@ void HomeScreenTopBarComponent::TutorialOpenSlideMenu(SlideMenuItem menu, ChildA
   };
   const Action guide = [this, menu, speechBubleOrientation, enter] {
     // The player may have gone on to another panel during the wait.
-    if (!HomeScreenMenu::Current().GetHomeScreenMainMenuComponent().PanelObj->IsActive()) return PopUpManager::Instance().DequeueNext();
+    if (!HomeScreenMenu::Current().GetHomeScreenMainMenuComponent().PanelObj->IsActive())
+      return PopUpManager::Instance().DequeueNext();
     TutorialFocusHelper::Instance().ShowMenuButton([this] { OpenSlideMenu(1.f); }, enter, menu, speechBubleOrientation);
   };
   CallAfterRealSeconds(this, kGuidanceDelay, [guide] { PopUpManager::Instance().ShowQueue(guide); });

@@ -36,8 +36,12 @@ BattleManager& Battle() { return BattleManager::Instance(); }
 void PauseClock(bool paused) { UiManager::Instance().InGameMenu->PauseRoundTimer(paused); }
 
 TutorialFocusData FocusOn(Ref<SceneObject> target, std::string label, FollowTypes follow = FollowTypes::None) {
-  return {.targetTrans = target, .Breath = true, .MessageText = std::move(label), .FollowType = follow,
-          .CustomWidth = kWorldTargetSize, .CustomHeight = kWorldTargetSize};
+  return {.targetTrans = target,
+          .Breath = true,
+          .MessageText = std::move(label),
+          .FollowType = follow,
+          .CustomWidth = kWorldTargetSize,
+          .CustomHeight = kWorldTargetSize};
 }
 
 TutorialFocusData TeamAttackFocus(FollowTypes follow) {
@@ -51,7 +55,8 @@ TutorialFocusData TeamAttackFocus(FollowTypes follow) {
 
 TutorialData PickBoosterStep(Action onStart, Action onFinish) {
   return {.speechData = GuideLine("STORY_BOOSTER_USE_2"),
-          .focusData = FocusOn(BattleControls().GetFirstBoosterButtonRect()->Object(), LocaleManager::GetLocaString("STORY_BOOSTER_USE_4")),
+          .focusData = FocusOn(BattleControls().GetFirstBoosterButtonRect()->Object(),
+                               LocaleManager::GetLocaString("STORY_BOOSTER_USE_4")),
           .OnStart = std::move(onStart),
           .OnFinish = Then(std::move(onFinish))};
 }
@@ -92,8 +97,12 @@ void TutorialSequenceHelper::ShowTutorialMoveCharacter() {
     ContinueShowWalkPositions();
   };
   OpenOverlay().ShowSteps({
-      {.speechData = GuideLine("STORY_MOVE_0"), .tutorialTransparencyData = Backdrops::TapToContinue, .OnStart = [] { Runner::ShowHideProfileInMatch(0.f); }},
-      {.speechData = GuideLine("STORY_MOVE_2"), .focusData = FocusOn(pupil->Object(), TapHereText()), .OnFinish = Then(select)},
+      {.speechData = GuideLine("STORY_MOVE_0"),
+       .tutorialTransparencyData = Backdrops::TapToContinue,
+       .OnStart = [] { Runner::ShowHideProfileInMatch(0.f); }},
+      {.speechData = GuideLine("STORY_MOVE_2"),
+       .focusData = FocusOn(pupil->Object(), TapHereText()),
+       .OnFinish = Then(select)},
   });
 }
 
@@ -102,7 +111,9 @@ void TutorialSequenceHelper::ContinueShowWalkPositions() {
     BattleControls().ShowSwapPositions();
     ContinueMoveCharacterSeq();
   };
-  OpenOverlay().SetData({.speechData = GuideLine("STORY_MOVE_1"), .focusData = FocusOn(BattleControls().GetWalkButton()->Object(), {}), .OnFinish = Then(showCells)});
+  OpenOverlay().SetData({.speechData = GuideLine("STORY_MOVE_1"),
+                         .focusData = FocusOn(BattleControls().GetWalkButton()->Object(), {}),
+                         .OnFinish = Then(showCells)});
 }
 
 void TutorialSequenceHelper::ContinueMoveCharacterSeq() {
@@ -110,11 +121,14 @@ void TutorialSequenceHelper::ContinueMoveCharacterSeq() {
   if (markers.empty()) return ContinueToBoosterSelectSeq();
 
   const Action walk = [this, marker = markers.front()] {
-    if (!marker || Battle().IsDead(kPlayerSide, Battle().TeamPlayerIndex[kPlayerSide])) return ContinueToBoosterSelectSeq();
+    if (!marker || Battle().IsDead(kPlayerSide, Battle().TeamPlayerIndex[kPlayerSide]))
+      return ContinueToBoosterSelectSeq();
     Listen(Notices::WaitToFinishWalk, &Self::ContinueToBoosterSelectSeq);
     Battle()._TeamBuild->CallCrewMemberChangePosition(marker);
   };
-  OpenOverlay().SetData({.speechData = GuideLine("STORY_MOVE_3"), .focusData = FocusOn(markers.front(), TapHereText()), .OnFinish = Then(walk)});
+  OpenOverlay().SetData({.speechData = GuideLine("STORY_MOVE_3"),
+                         .focusData = FocusOn(markers.front(), TapHereText()),
+                         .OnFinish = Then(walk)});
 }
 
 // Boosters
@@ -137,7 +151,10 @@ void TutorialSequenceHelper::ContinueToBoosterSelectSeq() {
     CallAfterRealSeconds(this, kRocketFlight, [this] { ContinueToEmojiPt1Seq(); });
   };
   OpenOverlay().ShowSteps({
-      {.speechData = GuideLine("STORY_BOOSTER_USE_1"), .tutorialTransparencyData = Backdrops::TapToContinue, .OnStart = HoldFire, .Delay = kPauseBeforeBoosters},
+      {.speechData = GuideLine("STORY_BOOSTER_USE_1"),
+       .tutorialTransparencyData = Backdrops::TapToContinue,
+       .OnStart = HoldFire,
+       .Delay = kPauseBeforeBoosters},
       PickBoosterStep(HoldFire, select),
       {.speechData = GuideLine("STORY_BOOSTER_USE_3"),
        .tutorialTransparencyData = Backdrops::PassThrough,
@@ -158,10 +175,11 @@ void TutorialSequenceHelper::ContinueToEmojiPt1Seq() {
     BattleControls().ShowEmojiPanel(true);
     ContinueToEmojiPt2Seq();
   };
-  OpenOverlay().SetData({.speechData = GuideLine("STORY_EMOJI_0"),
-                         .focusData = FocusOn(BattleControls().GetEmojiParentRect()->Object(), TapHereText(), FollowTypes::Position),
-                         .OnStart = start,
-                         .OnFinish = Then(openPanel)});
+  OpenOverlay().SetData(
+      {.speechData = GuideLine("STORY_EMOJI_0"),
+       .focusData = FocusOn(BattleControls().GetEmojiParentRect()->Object(), TapHereText(), FollowTypes::Position),
+       .OnStart = start,
+       .OnFinish = Then(openPanel)});
 }
 
 void TutorialSequenceHelper::ContinueToEmojiPt2Seq() {
@@ -175,7 +193,8 @@ void TutorialSequenceHelper::ContinueToEmojiPt2Seq() {
     Battle().SetFireSequence(false);
   };
   OpenOverlay().SetData({.speechData = GuideLine("STORY_EMOJI_0"),
-                         .focusData = FocusOn(BattleControls().GetFirstEmojiButton()->Object(), LocaleManager::GetLocaString("STORY_EMOJI_1"), FollowTypes::Position),
+                         .focusData = FocusOn(BattleControls().GetFirstEmojiButton()->Object(),
+                                              LocaleManager::GetLocaString("STORY_EMOJI_1"), FollowTypes::Position),
                          .OnFinish = Then(playOn),
                          .Delay = kEmojiPanelOpening});
 }
@@ -200,8 +219,12 @@ void TutorialSequenceHelper::ShowTutorialTeamAttackPt1() {
     Listen(Notices::OnShotFired, &Self::AfterFinishTeamAttackPt1);
   };
   OpenOverlay().ShowSteps({
-      {.speechData = GuideLine("STORY_INGAME_TEAMATK_0"), .tutorialTransparencyData = Backdrops::TapAnywhere(kLightShade), .OnStart = offer},
-      {.speechData = GuideLine("STORY_INGAME_TEAMATK_1"), .focusData = TeamAttackFocus(FollowTypes::Position), .OnFinish = Then(use)},
+      {.speechData = GuideLine("STORY_INGAME_TEAMATK_0"),
+       .tutorialTransparencyData = Backdrops::TapAnywhere(kLightShade),
+       .OnStart = offer},
+      {.speechData = GuideLine("STORY_INGAME_TEAMATK_1"),
+       .focusData = TeamAttackFocus(FollowTypes::Position),
+       .OnFinish = Then(use)},
       {.speechData = GuideLine("STORY_INGAME_TEAMATK_2"),
        .tutorialTransparencyData = Backdrops::TapAnywhere(0.f),
        .OnStart = [] { Battle().SetFireSequence(false); },
@@ -225,7 +248,9 @@ void TutorialSequenceHelper::ShowTutorialTeamAttackPt2() {
     ShowTutorialTeamAttackPt3();
   };
   OpenOverlay().ShowSteps({
-      {.speechData = GuideLine("STORY_INGAME_TEAMATK_3"), .tutorialTransparencyData = Backdrops::TapAnywhere(0.f), .OnStart = offer},
+      {.speechData = GuideLine("STORY_INGAME_TEAMATK_3"),
+       .tutorialTransparencyData = Backdrops::TapAnywhere(0.f),
+       .OnStart = offer},
       {.speechData = GuideLine("STORY_INGAME_TEAMATK_4"), .tutorialTransparencyData = Backdrops::TapAnywhere(0.f)},
       PickBoosterStep({}, select),
   });
@@ -245,7 +270,10 @@ void TutorialSequenceHelper::ShowTutorialTeamAttackPt3() {
     Runner::ChangeAttackState(true);
     Listen(Notices::OnShotFired, &Self::DelayedRoundIncrease);
   };
-  OpenOverlay().SetData({.speechData = GuideLine("STORY_INGAME_TEAMATK_5"), .focusData = TeamAttackFocus(FollowTypes::None), .OnStart = start, .OnFinish = Then(armVolley)});
+  OpenOverlay().SetData({.speechData = GuideLine("STORY_INGAME_TEAMATK_5"),
+                         .focusData = TeamAttackFocus(FollowTypes::None),
+                         .OnStart = start,
+                         .OnFinish = Then(armVolley)});
 }
 
 void TutorialSequenceHelper::DelayedRoundIncrease() {

@@ -23,11 +23,15 @@ void Dress(int side, const std::string& skinId) {
 void MainTutorialManager::ChangeTeamRound(int side) { Battle().TeamRound = side; }
 void MainTutorialManager::ChangeAttackState(bool state) { Battle().AttackState = state; }
 void MainTutorialManager::ChangeAiDifficulty(float difficulty) { Battle().AI_Difficulty = Clamp01(difficulty); }
-void MainTutorialManager::ChangeFixedProjectile(BattleManager::FixedProjectileType type) { Battle()._FixedProjectileType = type; }
+void MainTutorialManager::ChangeFixedProjectile(BattleManager::FixedProjectileType type) {
+  Battle()._FixedProjectileType = type;
+}
 void MainTutorialManager::ChangeFixedHitPosition(Ref<SceneObject> target) { Battle().FixedHitPosition = target; }
 void MainTutorialManager::ChangeControllerAllCrew(bool state) { Battle().ControllerAllCrew = state; }
 void MainTutorialManager::ChangeDestroyAllRaftPiecesAtHit(bool state) { Battle().DestroyAllRaftPiecesAtHit = state; }
-void MainTutorialManager::ChangeDestroyAllRaftCharactersAtHit(bool state) { Battle().DestroyAllRaftCharactersAtHit = state; }
+void MainTutorialManager::ChangeDestroyAllRaftCharactersAtHit(bool state) {
+  Battle().DestroyAllRaftCharactersAtHit = state;
+}
 void MainTutorialManager::PlayerFixedAim(bool state) { Battle().PlayerFixedAim = state; }
 void MainTutorialManager::LockedShootingState(bool locked) { Battle().LockedShooting = locked; }
 
@@ -48,16 +52,24 @@ void MainTutorialManager::ChangePopupPosition(Ref<SceneObject> object) {
   if (!crew.empty()) object->SetPosition(crew.back()->Object().Position2D() + kOverhead);
 }
 
-void MainTutorialManager::ChangeParentToLeftRaft(Ref<SceneObject> object) { object->SetParent(Battle().TeamOf(kPlayerSide).Raft); }
-void MainTutorialManager::ChangeParentToRightRaft(Ref<SceneObject> object) { object->SetParent(Battle().TeamOf(kOpponentSide).Raft); }
+void MainTutorialManager::ChangeParentToLeftRaft(Ref<SceneObject> object) {
+  object->SetParent(Battle().TeamOf(kPlayerSide).Raft);
+}
+void MainTutorialManager::ChangeParentToRightRaft(Ref<SceneObject> object) {
+  object->SetParent(Battle().TeamOf(kOpponentSide).Raft);
+}
 
 void MainTutorialManager::DestroyObject(Ref<SceneObject> object) {
   if (object) object->Destroy();
 }
 
-void MainTutorialManager::ShowHideProfileInMatch(float alpha) { UiManager::Instance().InGameMenu->SetAlphaToProfilesInMatch(alpha); }
+void MainTutorialManager::ShowHideProfileInMatch(float alpha) {
+  UiManager::Instance().InGameMenu->SetAlphaToProfilesInMatch(alpha);
+}
 void MainTutorialManager::HealthbarState(bool shown) { BattleTopBar().HealthbarState(shown); }
-void MainTutorialManager::BottomButtonsCanvasState(bool shown) { BattleControls().UpdateBottomButtonsCanvasGroups(shown ? 1.f : 0.f, shown, shown); }
+void MainTutorialManager::BottomButtonsCanvasState(bool shown) {
+  BattleControls().UpdateBottomButtonsCanvasGroups(shown ? 1.f : 0.f, shown, shown);
+}
 void MainTutorialManager::ZoomButtonState(bool shown) { BattleControls().ShowZoomButton(shown); }
 
 void MainTutorialManager::WidgetButtonsState(bool shown) {

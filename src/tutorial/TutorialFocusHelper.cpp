@@ -37,7 +37,8 @@ TutorialFocusData Hole(Ref<RectTransform> target, Side finger = Side::None, Foll
   return {.targetTrans = ObjectOf(target), .FollowType = follow, .fingerAligment = finger};
 }
 
-TutorialFocusData LabelledHole(Ref<RectTransform> target, Side label, Side finger = Side::None, FollowTypes follow = FollowTypes::None) {
+TutorialFocusData LabelledHole(Ref<RectTransform> target, Side label, Side finger = Side::None,
+                               FollowTypes follow = FollowTypes::None) {
   TutorialFocusData hole = Hole(target, finger, follow);
   hole.MessageText = TapHereText();
   hole.childAligment = label;
@@ -45,7 +46,8 @@ TutorialFocusData LabelledHole(Ref<RectTransform> target, Side label, Side finge
 }
 
 /// The backdrop lets the touch through, so that the one which ends the step already begins the drag.
-TutorialData DragLesson(std::string_view key, TutorialFocusData hole, const Template& hint, Action onFinish, float delay) {
+TutorialData DragLesson(std::string_view key, TutorialFocusData hole, const Template& hint, Action onFinish,
+                        float delay) {
   hole.Margins = 0.f;
   hole.highlightType = HiglightType::WhiteBright;
   TutorialData step{.speechData = GuideLine(key, Guides::Shipwright, LowerLeft),
@@ -95,17 +97,21 @@ void TutorialFocusHelper::ShowMissionsFocus(Action OnFinish, float Delay) {
          .Delay = kPauseBeforeMissions + Delay}});
 }
 
-void TutorialFocusHelper::ShowMenuButton(Action OnFinish, Action OnFinish2, HomeScreenTopBarComponent::SlideMenuItem menu, ChildAlignment /*speechBubleOrientation*/) {
+void TutorialFocusHelper::ShowMenuButton(Action OnFinish, Action OnFinish2,
+                                         HomeScreenTopBarComponent::SlideMenuItem menu,
+                                         ChildAlignment /*speechBubleOrientation*/) {
   const int entry = static_cast<int>(menu);
   Show({{.speechData = GuideLine("FOCUS_MAINMENU_MENU", Guides::Skipper, LowerLeft, 800),
          .focusData = Hole(TopBar().GetMenuButtonRect(), Side::BottomLeft),
          .OnFinish = Then(std::move(OnFinish))},
-        {.speechData = GuideLine(fmt::format("FOCUS_MAINMENU_{}", kMenuNames.at(entry)), Guides::Skipper, LowerLeft, 700),
+        {.speechData =
+             GuideLine(fmt::format("FOCUS_MAINMENU_{}", kMenuNames.at(entry)), Guides::Skipper, LowerLeft, 700),
          .focusData = Hole(TopBar().GetMenuItemRect(entry), Side::None, FollowTypes::Position),
          .OnFinish = Then(std::move(OnFinish2))}});
 }
 
-void TutorialFocusHelper::ShowDailyLoginFocus(Ref<RectTransform> DayRect, Ref<RectTransform> ClaimButtonRect, Action OnFinish, float Delay) {
+void TutorialFocusHelper::ShowDailyLoginFocus(Ref<RectTransform> DayRect, Ref<RectTransform> ClaimButtonRect,
+                                              Action OnFinish, float Delay) {
   constexpr auto kBackdrop = Backdrops::TapAnywhere(0.8f);
   Show({{.speechData = GuideLine("FOCUS_MAINMENU_DAILYLOGIN_0", Guides::Skipper, LowerRight, 400),
          .focusData = Hole(DayRect),
@@ -118,19 +124,25 @@ void TutorialFocusHelper::ShowDailyLoginFocus(Ref<RectTransform> DayRect, Ref<Re
 }
 
 void TutorialFocusHelper::ShowArsenalMenuItem(Action OnFinish, ItemType type, bool withTemplate, float Delay) {
-  const Ref<SceneObject> row = ObjectOf(HomeScreenMenu::Current().GetHomeScreenArsenalDressRoomComponent().GetFirstInventoryItem(type));
+  const Ref<SceneObject> row =
+      ObjectOf(HomeScreenMenu::Current().GetHomeScreenArsenalDressRoomComponent().GetFirstInventoryItem(type));
   const auto item = row && row->ChildCount() > 0 ? row->Child(0)->Get<RectTransform>() : nullptr;
-  Show({DragLesson("FOCUS_ARSENALMENU_DRAG", LabelledHole(item, Side::TopCenter), withTemplate ? TeachingPanelBooster : Template(), OrNoteAsShown(std::move(OnFinish), "ArsenalMenu_"), Delay)});
+  Show({DragLesson("FOCUS_ARSENALMENU_DRAG", LabelledHole(item, Side::TopCenter),
+                   withTemplate ? TeachingPanelBooster : Template(), OrNoteAsShown(std::move(OnFinish), "ArsenalMenu_"),
+                   Delay)});
 }
 
 void TutorialFocusHelper::ShowRaftMenuItem(Action OnFinish, ItemType type, bool withTemplate, float Delay) {
   const auto item = HomeScreenMenu::Current().GetHomeScreenRaftBuildComponent().GetFirstInventoryPiece(type);
-  Show({DragLesson("FOCUS_RAFTMENU_DRAG", Hole(item), withTemplate ? TeachingPanelRaftPeace : Template(), OrNoteAsShown(std::move(OnFinish), "RaftMenu_"), Delay)});
+  Show({DragLesson("FOCUS_RAFTMENU_DRAG", Hole(item), withTemplate ? TeachingPanelRaftPeace : Template(),
+                   OrNoteAsShown(std::move(OnFinish), "RaftMenu_"), Delay)});
 }
 
 // Steps that the game does not take at present
 
-void TutorialFocusHelper::ShowStory(int index, bool ShowAllComicsTogather) { MessageComicStory::Open().SetData(index, ShowAllComicsTogather, {}); }
+void TutorialFocusHelper::ShowStory(int index, bool ShowAllComicsTogather) {
+  MessageComicStory::Open().SetData(index, ShowAllComicsTogather, {});
+}
 
 void TutorialFocusHelper::ShowEditButtonFocus() {
   Show({{.speechData = GuideLine("FOCUS_MAINMENU_RAFT", Guides::Skipper, UpperRight, 600),
@@ -138,8 +150,11 @@ void TutorialFocusHelper::ShowEditButtonFocus() {
 }
 
 void TutorialFocusHelper::ShowTransform() {
-  Show({{.speechData = {{Guides::Skipper, "Explore more by opening the menu. You can find there everything that you want", LowerLeft}},
-         .focusData = {{.targetTrans = HomeScreenMenu::Current()._RaftBuild.MainMenuRaftPivot, .CustomWidth = 100, .CustomHeight = 100}}}});
+  Show({{.speechData = {{Guides::Skipper,
+                         "Explore more by opening the menu. You can find there everything that you want", LowerLeft}},
+         .focusData = {{.targetTrans = HomeScreenMenu::Current()._RaftBuild.MainMenuRaftPivot,
+                        .CustomWidth = 100,
+                        .CustomHeight = 100}}}});
 }
 
 void TutorialFocusHelper::ShowProfileFocus() {
@@ -148,7 +163,10 @@ void TutorialFocusHelper::ShowProfileFocus() {
 }
 
 void TutorialFocusHelper::ShowTopBarFocus() {
-  Show({{.speechData = {{Guides::Skipper, "Check your currency and experience through the Currency bar, you can access the store buy tapping the bar", LowerRight, 600}},
+  Show({{.speechData = {{Guides::Skipper,
+                         "Check your currency and experience through the Currency bar, you can access the store buy "
+                         "tapping the bar",
+                         LowerRight, 600}},
          .focusData = LabelledHole(TopBar().GetCurrenciesPanel(), Side::BottomCenter, Side::BottomCenter)}});
 }
 
@@ -176,7 +194,8 @@ void TutorialFocusHelper::ContinueToEmojiSeq() {
          .OnFinish = Then([] { BattleControls().ShowEmojiPanel(true); }),
          .Delay = 0.2f},
         {.speechData = {{Guides::Skipper, "Select the Emoji"}},
-         .focusData = LabelledHole(BattleControls().GetFirstEmojiButton()->Rectangle(), Side::TopCenter, Side::None, FollowTypes::Position),
+         .focusData = LabelledHole(BattleControls().GetFirstEmojiButton()->Rectangle(), Side::TopCenter, Side::None,
+                                   FollowTypes::Position),
          .OnFinish = Then(playOn)}});
 }
 

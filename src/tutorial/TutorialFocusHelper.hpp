@@ -16,8 +16,10 @@ class TutorialFocusHelper : public SingletonObj<TutorialFocusHelper> {
   void ShowArsenalFocus(Action OnFinish = {}, float Delay = 0.f);
   void ShowMissionsFocus(Action OnFinish, float Delay);
   /// The menu's button, and then one of its entries. The guide keeps to the lower left, out of the menu's way.
-  void ShowMenuButton(Action OnFinish, Action OnFinish2, HomeScreenTopBarComponent::SlideMenuItem menu, ChildAlignment speechBubleOrientation);
-  void ShowDailyLoginFocus(Ref<RectTransform> DayRect, Ref<RectTransform> ClaimButtonRect, Action OnFinish, float Delay);
+  void ShowMenuButton(Action OnFinish, Action OnFinish2, HomeScreenTopBarComponent::SlideMenuItem menu,
+                      ChildAlignment speechBubleOrientation);
+  void ShowDailyLoginFocus(Ref<RectTransform> DayRect, Ref<RectTransform> ClaimButtonRect, Action OnFinish,
+                           float Delay);
 
   // How to drag the first item of a list. Without a finish action, these note themselves as shown.
   void ShowArsenalMenuItem(Action OnFinish, ItemType type, bool withTemplate, float Delay);

@@ -66,10 +66,15 @@ void TutorialSequenceHelper::StopListening(std::string_view notice, Handler hand
   GameManager::Instance().Eventmanager->StopListening(notice, {this, handler});
 }
 
-void TutorialSequenceHelper::ComicStorySequence(Action onEnd) { MessageComicStory::Open().SetData(0, true, std::move(onEnd)); }
+void TutorialSequenceHelper::ComicStorySequence(Action onEnd) {
+  MessageComicStory::Open().SetData(0, true, std::move(onEnd));
+}
 
 void TutorialSequenceHelper::Say(const TutorialSpeechData& line, Action onFinish, float delay) {
-  OpenOverlay().SetData({.speechData = line, .tutorialTransparencyData = Backdrops::TapToContinue, .OnFinish = Then(std::move(onFinish)), .Delay = delay});
+  OpenOverlay().SetData({.speechData = line,
+                         .tutorialTransparencyData = Backdrops::TapToContinue,
+                         .OnFinish = Then(std::move(onFinish)),
+                         .Delay = delay});
 }
 
 // The aim lesson
@@ -86,7 +91,8 @@ void TutorialSequenceHelper::HideAimAnims() {
 void TutorialSequenceHelper::ShowTutorialDragPowerFocus() {
   Listen(Notices::HideAimAnims, &Self::HideAimAnims);
   MessageTeachingFocus& overlay = OpenOverlay();
-  overlay.tutorialData = {.speechData = GuideLine("STORY_AIM_0", Guides::CaptainBrine), .tutorialTransparencyData = Backdrops::TapToContinue};
+  overlay.tutorialData = {.speechData = GuideLine("STORY_AIM_0", Guides::CaptainBrine),
+                          .tutorialTransparencyData = Backdrops::TapToContinue};
   overlay.AddButtonData({DefaultButtonsType::TellMeMore, DefaultButtonsType::Skip})
       .AddOnFinish([this](CompleteState state) {
         state == CompleteState::Skipped ? ShowTutorialPowerAngleSimple() : ShowTutorialPowerAngleDetailed();

@@ -1,11 +1,11 @@
 #include "support/GameTest.hpp"
 
+#include "data/daily/DailyRewardsManager.hpp"
 #include "engine/host/Screen.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/timing/WallClock.hpp"
 #include "scenes/Game.hpp"
-#include "data/daily/DailyRewardsManager.hpp"
 
 namespace driftshot {
 

@@ -28,11 +28,15 @@ class TeachingOverlayTest : public GameTest {
   /// A step that notes its start and its end.
   TutorialData Noted(const std::string& name, TutorialData step = {}) {
     step.OnStart = [=, this] { m_Log.push_back(name); };
-    step.OnFinish = [=, this](CompleteState state) { m_Log.push_back(state == CompleteState::Skipped ? "skipped" : "done"); };
+    step.OnFinish = [=, this](CompleteState state) {
+      m_Log.push_back(state == CompleteState::Skipped ? "skipped" : "done");
+    };
     return step;
   }
 
-  static Ref<SceneObject> Target(const Place& place) { return Ui("Target", place.Size(200, 100)).Spawn({.parent = PopUps().Object()}); }
+  static Ref<SceneObject> Target(const Place& place) {
+    return Ui("Target", place.Size(200, 100)).Spawn({.parent = PopUps().Object()});
+  }
 
   Ref<MessageTeachingFocus> m_Overlay;
   std::vector<std::string> m_Log;
@@ -79,7 +83,8 @@ TEST_F(TeachingOverlayTest, AnOverlayThatIsClosedDuringTheDelayShowsNothing) {
 }
 
 TEST_F(TeachingOverlayTest, OnlyTheHoleTakesTheTap) {
-  m_Overlay->SetData(Noted("step", {.focusData = {{.targetTrans = Target(Centre()), .fingerAligment = AnchorPresets::BottomCenter}}}));
+  m_Overlay->SetData(
+      Noted("step", {.focusData = {{.targetTrans = Target(Centre()), .fingerAligment = AnchorPresets::BottomCenter}}}));
   RunFor(1.5f);
   EXPECT_EQ(m_Overlay->focusRect->Size(), Vec2(300, 200));
   EXPECT_EQ(m_Overlay->MessageRect->Pivot(), Vec2(0.5f, 0.f));
@@ -92,7 +97,8 @@ TEST_F(TeachingOverlayTest, OnlyTheHoleTakesTheTap) {
 }
 
 TEST_F(TeachingOverlayTest, TheFingerKeepsToTheScreen) {
-  m_Overlay->SetData({.focusData = {{.targetTrans = Target(BottomLeft()), .fingerAligment = AnchorPresets::BottomLeft}}});
+  m_Overlay->SetData(
+      {.focusData = {{.targetTrans = Target(BottomLeft()), .fingerAligment = AnchorPresets::BottomLeft}}});
   RunFor(1.f);
   EXPECT_EQ(m_Overlay->FingerPointer->AnchorMin(), Vec2(1.f));
 }

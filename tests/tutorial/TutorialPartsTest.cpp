@@ -76,7 +76,10 @@ TEST_F(TutorialPartsTest, ComicsFollowOneAnotherAndFinishOnceHoweverFastTheTaps)
 TEST_F(TutorialPartsTest, TheTaskPanelAnswersOnlyForItsCurrentTaskOnceThatIsTyped) {
   const auto panel = TaskPanel().Spawn()->Get<InGameTutorialCanvas>();
   panel->Tasks = {{.Message = "One", ._TaskButtons = {{"Old", Noting("old")}}},
-                  {.Message = "Two", .CompleteOnClick = true, .OnCompleteEvent = Noting("next"), ._TaskButtons = {{"New", Noting("new")}}}};
+                  {.Message = "Two",
+                   .CompleteOnClick = true,
+                   .OnCompleteEvent = Noting("next"),
+                   ._TaskButtons = {{"New", Noting("new")}}}};
   panel->ShowTask(0);
   RunFor(0.2f);
   EXPECT_TRUE(panel->Tasks[0].IsComplete);
@@ -93,7 +96,8 @@ TEST_F(TutorialPartsTest, ADragExerciseJudgesOnlyTheGoalsThatItHas) {
   UI_DragTutorial& drill = UI_DragTutorial::Instance();
   drill._DragTasks = {{.OnFailEvent = Noting("weak"), .OnCompleteEvent = Noting("strong"), .OnCompleteTarget = 0.6f},
                       {.OnFailEvent = Noting("low"), .OnCompleteEvent = Noting("high"), .OnCompleteAngleTarget = 10.f}};
-  for (const Vec2 release : {Vec2(0.5f, 45.f), Vec2(0.6f, -20.f), Vec2(1.f, 9.f), Vec2(0.f, 10.f)}) drill.AimDragDestroyed(release.x, release.y);
+  for (const Vec2 release : {Vec2(0.5f, 45.f), Vec2(0.6f, -20.f), Vec2(1.f, 9.f), Vec2(0.f, 10.f)})
+    drill.AimDragDestroyed(release.x, release.y);
   EXPECT_THAT(m_Log, ElementsAre("weak", "strong", "low", "high"));
   EXPECT_EQ(drill.DragTaskIndex, 1);
 }

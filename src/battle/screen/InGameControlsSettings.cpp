@@ -9,6 +9,7 @@
 #include "core/events/Cues.hpp"
 #include "core/menus/PopUpManager.hpp"
 #include "core/menus/TimeOutCheck.hpp"
+#include "core/sound/HapticManager.hpp"
 #include "core/sound/SoundManager.hpp"
 #include "data/Locate.hpp"
 #include "data/player/PlayerDataSO.hpp"
@@ -17,7 +18,6 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Slider.hpp"
-#include "core/sound/HapticManager.hpp"
 
 namespace driftshot {
 namespace {

@@ -17,7 +17,9 @@ constexpr float kSecondsOnShow = 3.4f;
 constexpr float kSwollenScale = 1.2f;
 constexpr float kSwellSeconds = 0.5f;
 
-int RemainingOf(const Mission& mission) { return static_cast<int>(static_cast<float>(mission.Amount) - mission.Achieved); }
+int RemainingOf(const Mission& mission) {
+  return static_cast<int>(static_cast<float>(mission.Amount) - mission.Achieved);
+}
 
 }  // namespace
 
@@ -64,9 +66,10 @@ void MissionTracker::MissionButtonPressed() {
   m_MissionTabOpen = !m_MissionTabOpen;
   m_MissionsTabCanvasGroup->SetBlocksRaycasts(m_MissionTabOpen);
   m_MissionPivotSeq.Kill();
-  m_MissionPivotSeq = Sequence(this)
-                          .Append(TweenAnchoredX(m_MissionPivot, m_MissionTabOpen ? 0.f : kHiddenX, kSlideSeconds).Eased(Ease::InFlash))
-                          .Join(TweenAlpha(m_MissionsTabCanvasGroup, m_MissionTabOpen ? 1.f : 0.f, kSlideSeconds));
+  m_MissionPivotSeq =
+      Sequence(this)
+          .Append(TweenAnchoredX(m_MissionPivot, m_MissionTabOpen ? 0.f : kHiddenX, kSlideSeconds).Eased(Ease::InFlash))
+          .Join(TweenAlpha(m_MissionsTabCanvasGroup, m_MissionTabOpen ? 1.f : 0.f, kSlideSeconds));
 }
 
 void MissionTracker::SelectMission() {

@@ -75,7 +75,8 @@ void LocaleManager::SetLocaText(std::string_view key, Ref<Label> label, TextArgu
   SetLocaText(kUiTextTable, key, "", label, std::move(arguments));
 }
 
-void LocaleManager::SetLocaText(std::string_view table, std::string_view key, Ref<Label> label, TextArguments arguments) {
+void LocaleManager::SetLocaText(std::string_view table, std::string_view key, Ref<Label> label,
+                                TextArguments arguments) {
   SetLocaText(table, key, "", label, std::move(arguments));
 }
 
@@ -99,7 +100,8 @@ void LocaleManager::SetLocaGlobal(Ref<Label> textRef, std::string_view id, std::
   const Localization::IdTable& ids = Service<Localization>().Ids();
   const auto row = ids.find(id);
   if (row == ids.end()) return textRef->SetText(std::string(defaultValue));
-  SetLocaText(textRef, row->second.key, defaultValue, row->second.takesArguments ? std::move(arguments) : TextArguments());
+  SetLocaText(textRef, row->second.key, defaultValue,
+              row->second.takesArguments ? std::move(arguments) : TextArguments());
 }
 
 }  // namespace driftshot

@@ -21,7 +21,8 @@ Localization::Localization() {
   }
 }
 
-std::string Localization::Translate(std::string_view table, std::string_view key, const TextArguments& arguments) const {
+std::string Localization::Translate(std::string_view table, std::string_view key,
+                                    const TextArguments& arguments) const {
   const auto text = table == kUiTextTable ? m_UiText.Find(key, m_Language) : std::nullopt;
   return text ? FillPlaceholders(*text, arguments) : NoTranslationFoundFormat + std::string(key);
 }

@@ -19,8 +19,7 @@ struct TextArgument {
   TextArgument(std::string_view value) : text(value) {}
   TextArgument(const char* value) : text(value) {}
   template <class Number>
-    requires std::is_arithmetic_v<Number>
-  TextArgument(Number value) : text(fmt::format("{}", value)) {}
+  requires std::is_arithmetic_v<Number> TextArgument(Number value) : text(fmt::format("{}", value)) {}
 
   std::string text;
 };

@@ -20,7 +20,9 @@ Sequence Fade(Ref<PopUp> view, float alpha, float seconds) {
   return animation;
 }
 
-void SetAnchoredY(RectTransform& rectangle, float y) { rectangle.SetAnchoredPosition({rectangle.AnchoredPosition().x, y}); }
+void SetAnchoredY(RectTransform& rectangle, float y) {
+  rectangle.SetAnchoredPosition({rectangle.AnchoredPosition().x, y});
+}
 
 }  // namespace
 

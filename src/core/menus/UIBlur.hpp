@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/timing/Tween.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/timing/Tween.hpp"
 
 namespace driftshot {
 

@@ -19,7 +19,8 @@ constexpr float kHeadshotPause = 1.f;
 
 Tween FadeMusic(Ref<AudioSource> source, float volume) {
   KillTweens(kMusicTween);
-  return TweenNumber(source, source->Volume(), volume, kMusicFadeSeconds, [source](float now) { source->SetVolume(now); })
+  return TweenNumber(source, source->Volume(), volume, kMusicFadeSeconds,
+                     [source](float now) { source->SetVolume(now); })
       .Id(kMusicTween);
 }
 
@@ -97,7 +98,9 @@ AudioClip SoundManager::TrackOf(MusicType type) const {
   return {};
 }
 
-float SoundManager::ToDecibels(float volume) const { return _multiplier * std::log10(volume > 0.f ? volume : kSilence); }
+float SoundManager::ToDecibels(float volume) const {
+  return _multiplier * std::log10(volume > 0.f ? volume : kSilence);
+}
 
 void SoundManager::SetMusicVolume(float volume) { Service<AudioMixer>().SetDecibels(AudioMusic, ToDecibels(volume)); }
 

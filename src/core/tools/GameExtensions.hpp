@@ -7,13 +7,36 @@
 namespace driftshot::GameExtensions {
 
 enum class AnchorPresets {
-  None, TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight,
-  BottomStretch, VertStretchLeft, VertStretchRight, VertStretchCenter, HorStretchTop, HorStretchMiddle,
-  HorStretchBottom, StretchAll,
+  None,
+  TopLeft,
+  TopCenter,
+  TopRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  BottomLeft,
+  BottomCenter,
+  BottomRight,
+  BottomStretch,
+  VertStretchLeft,
+  VertStretchRight,
+  VertStretchCenter,
+  HorStretchTop,
+  HorStretchMiddle,
+  HorStretchBottom,
+  StretchAll,
 };
 
 enum class PivotPresets {
-  TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight,
+  TopLeft,
+  TopCenter,
+  TopRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  BottomLeft,
+  BottomCenter,
+  BottomRight,
 };
 
 using Rectangle = driftshot::RectTransform;
@@ -36,12 +59,22 @@ void ResetTransform(SceneObject& object);
 inline void ResetRectTransform(Rectangle& rectangle) { rectangle.Object().SetPosition(Vec3(0.f)); }
 
 inline void CopySizeDelta(Rectangle& target, const Rectangle& source) { target.SetSizeDelta(source.SizeDelta()); }
-inline void CopyAnchorMinMax(Rectangle& target, const Rectangle& source) { target.SetAnchors(source.AnchorMin(), source.AnchorMax()); }
-inline void CopyAnchorPos(Rectangle& target, const Rectangle& source) { target.SetAnchoredPosition(source.AnchoredPosition()); }
+inline void CopyAnchorMinMax(Rectangle& target, const Rectangle& source) {
+  target.SetAnchors(source.AnchorMin(), source.AnchorMax());
+}
+inline void CopyAnchorPos(Rectangle& target, const Rectangle& source) {
+  target.SetAnchoredPosition(source.AnchoredPosition());
+}
 inline void CopyPivot(Rectangle& target, const Rectangle& source) { target.SetPivot(source.Pivot()); }
-inline void CopyPosition(Rectangle& target, const Rectangle& source) { target.Object().SetPosition(source.Object().Position()); }
-inline void CopyRotation(Rectangle& target, const Rectangle& source) { target.Object().SetAngle(source.Object().Angle()); }
-inline void CopyScale(Rectangle& target, const Rectangle& source) { target.Object().SetLocalScale(source.Object().LocalScale()); }
+inline void CopyPosition(Rectangle& target, const Rectangle& source) {
+  target.Object().SetPosition(source.Object().Position());
+}
+inline void CopyRotation(Rectangle& target, const Rectangle& source) {
+  target.Object().SetAngle(source.Object().Angle());
+}
+inline void CopyScale(Rectangle& target, const Rectangle& source) {
+  target.Object().SetLocalScale(source.Object().LocalScale());
+}
 
 /// Anchors a rectangle at an offset from a preset. `None` and `BottomStretch` keep the anchors that it has.
 void SetAnchor(Rectangle& source, AnchorPresets allign, int offsetX = 0, int offsetY = 0);

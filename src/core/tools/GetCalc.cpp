@@ -29,7 +29,8 @@ void ShowOpponentEmoji(const Sprite& emoji) {
 int IndexOfPattern(std::string_view name, std::initializer_list<std::string_view> patterns,
                    std::initializer_list<std::string_view> materials) {
   const auto found = std::ranges::find_if(patterns, [&](std::string_view pattern) {
-    return std::ranges::any_of(materials, [&](auto material) { return fmt::format(fmt::runtime(pattern), material) == name; });
+    return std::ranges::any_of(materials,
+                               [&](auto material) { return fmt::format(fmt::runtime(pattern), material) == name; });
   });
   return found == patterns.end() ? -1 : static_cast<int>(found - patterns.begin());
 }

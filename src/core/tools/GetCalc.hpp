@@ -21,7 +21,9 @@ namespace GetCalc {
 /// The angle in degrees between `direction` and the way from `b` to `a`; negative when that way leads down.
 float OppositeDirectionF(Vec3 a, Vec3 b, Vec3 direction);
 /// The same as a rotation about z, in Euler angles.
-inline Vec3 OppositeDirectionQ4(Vec3 a, Vec3 b, Vec3 direction) { return {0.f, 0.f, OppositeDirectionF(a, b, direction)}; }
+inline Vec3 OppositeDirectionQ4(Vec3 a, Vec3 b, Vec3 direction) {
+  return {0.f, 0.f, OppositeDirectionF(a, b, direction)};
+}
 
 inline int GetRandomValue(int lowest, int bound) { return Random::Range(lowest, bound); }
 inline float GetRandomValue(float lowest, float highest) { return Random::Range(lowest, highest); }

@@ -5,8 +5,7 @@ namespace driftshot {
 std::vector<PlannedShot> FireSequence(WeaponAbility ability, bool byAi) {
   const float atOnce = byAi ? 0.f : 0.01f;
   switch (ability) {
-    case WeaponAbility::Heal:
-      return {{.delay = 0.5f}};
+    case WeaponAbility::Heal: return {{.delay = 0.5f}};
     case WeaponAbility::MachineGun:
       return {{.delay = atOnce, .lastProjectile = false, .cameraFollow = false},
               {.delay = 0.1f, .firstProjectile = false, .lastProjectile = false, .cameraFollow = false},
@@ -15,8 +14,7 @@ std::vector<PlannedShot> FireSequence(WeaponAbility ability, bool byAi) {
     case WeaponAbility::ShotX2:
       return {{.delay = atOnce, .lastProjectile = false},
               {.delay = byAi ? 0.5f : 0.25f, .firstProjectile = false, .cameraFollow = false}};
-    default:
-      return {{.delay = atOnce}};
+    default: return {{.delay = atOnce}};
   }
 }
 

@@ -41,7 +41,9 @@ struct DailyRewardResult {
   }
 
   /// The day at a place in the list, or null.
-  const DayReward* DayAt(int index) const { return index >= 0 && index < std::ssize(Rewards) ? &Rewards[index] : nullptr; }
+  const DayReward* DayAt(int index) const {
+    return index >= 0 && index < std::ssize(Rewards) ? &Rewards[index] : nullptr;
+  }
 
   DailyRewardStatus Status = DailyRewardStatus::NotReady;
   /// The days claimed so far, counted without looping.

@@ -18,19 +18,33 @@ IGameServiceApi& GameServiceController::api() { return GameServiceApiImpl::Insta
 
 void GameServiceController::InitializeCatalogItems(CatalogItems items) { api().InitCatalog(std::move(items)); }
 
-void GameServiceController::InitializeStatistics(std::shared_ptr<PlayStatistics> statistics) { api().InitStatistics(std::move(statistics)); }
+void GameServiceController::InitializeStatistics(std::shared_ptr<PlayStatistics> statistics) {
+  api().InitStatistics(std::move(statistics));
+}
 
-void GameServiceController::InitializePlayerStats(std::shared_ptr<PlayerProfileModel> profile) { api().InitPlayerStats(std::move(profile)); }
+void GameServiceController::InitializePlayerStats(std::shared_ptr<PlayerProfileModel> profile) {
+  api().InitPlayerStats(std::move(profile));
+}
 
-void GameServiceController::InitializeVirtualCurrencies(CurrencyAmounts balances) { api().InitVirtualCurrencies(std::move(balances)); }
+void GameServiceController::InitializeVirtualCurrencies(CurrencyAmounts balances) {
+  api().InitVirtualCurrencies(std::move(balances));
+}
 
-void GameServiceController::InitializeAllPlayerLevels(std::vector<PlayerLevel> levels) { api().InitAllPlayerLevels(std::move(levels)); }
+void GameServiceController::InitializeAllPlayerLevels(std::vector<PlayerLevel> levels) {
+  api().InitAllPlayerLevels(std::move(levels));
+}
 
-void GameServiceController::InitializeSpecialGifts(std::vector<SpecialGift> gifts) { api().InitSpecialGifts(std::move(gifts)); }
+void GameServiceController::InitializeSpecialGifts(std::vector<SpecialGift> gifts) {
+  api().InitSpecialGifts(std::move(gifts));
+}
 
-void GameServiceController::InitializeDropTableDetails(std::vector<GeneralItemDetails> details) { api().InitDropTableDetails(std::move(details)); }
+void GameServiceController::InitializeDropTableDetails(std::vector<GeneralItemDetails> details) {
+  api().InitDropTableDetails(std::move(details));
+}
 
-void GameServiceController::InitializeCurrencyDetails(std::vector<GeneralItemDetails> details) { api().InitCurrencyDetails(std::move(details)); }
+void GameServiceController::InitializeCurrencyDetails(std::vector<GeneralItemDetails> details) {
+  api().InitCurrencyDetails(std::move(details));
+}
 
 void GameServiceController::InitializeInventory(ItemInstances items) { api().InitInv(std::move(items)); }
 
@@ -46,20 +60,24 @@ std::shared_ptr<ItemInstance> GameServiceController::GetFromInventory(std::strin
   return Locate::Data().ReturnItemInstanceFromId(id);
 }
 
-void GameServiceController::ConsumeItem(std::string_view itemID, int amount, SuccessCallback result, ErrorCallback error) {
+void GameServiceController::ConsumeItem(std::string_view itemID, int amount, SuccessCallback result,
+                                        ErrorCallback error) {
   GameManager::Log(fmt::format("Consume Booster : {}", itemID));
   api().ConsumeItem(itemID, amount, OrIgnore(result), OrIgnore(error));
 }
 
-void GameServiceController::PurchaseItem(std::string_view itemID, CurrencyType currency, int amount, int price, SuccessCallback success, ErrorCallback fail) {
+void GameServiceController::PurchaseItem(std::string_view itemID, CurrencyType currency, int amount, int price,
+                                         SuccessCallback success, ErrorCallback fail) {
   api().PurchaseItem(itemID, currency, amount, price, OrIgnore(success), OrIgnore(fail));
 }
 
-void GameServiceController::PurchaseItems(const std::vector<std::string>& itemID, CurrencyType currency, int price, ResultCallback<PurchaseItemResult> success, ErrorCallback fail) {
+void GameServiceController::PurchaseItems(const std::vector<std::string>& itemID, CurrencyType currency, int price,
+                                          ResultCallback<PurchaseItemResult> success, ErrorCallback fail) {
   api().PurchaseItems(itemID, currency, price, OrIgnore(success), OrIgnore(fail));
 }
 
-void GameServiceController::UnlockRaftPieces(const std::vector<std::string>& items, SuccessCallback success, ErrorCallback error) {
+void GameServiceController::UnlockRaftPieces(const std::vector<std::string>& items, SuccessCallback success,
+                                             ErrorCallback error) {
   api().UnlockRaftPieces(items, OrIgnore(success), OrIgnore(error));
 }
 
@@ -106,7 +124,8 @@ void GameServiceController::SaveTutorialStageData(SuccessCallback success, Succe
   api().SetUserData(SaveKeys::kGuidedSteps, ToJson(Locate::Player().TutorialStageVars), onSaved, onFailed);
 }
 
-void GameServiceController::SetRaftPower(std::string_view key, int value, SuccessCallback success, SuccessCallback fail) {
+void GameServiceController::SetRaftPower(std::string_view key, int value, SuccessCallback success,
+                                         SuccessCallback fail) {
   GameManager::Log("Sending DATA for save");
   const auto onSaved = [success, value](const UpdateUserDataResult&) {
     if (success) success();
@@ -125,17 +144,28 @@ void GameServiceController::GetDataFailure(const GameServiceError& error) {
   GameManager::LogError(error.GenerateErrorReport());
 }
 
-void GameServiceController::OpenGiftDelivery(ResultCallback<Reward> result, ErrorCallback error) { api().OpenGiftDelivery(OrIgnore(result), OrIgnore(error)); }
+void GameServiceController::OpenGiftDelivery(ResultCallback<Reward> result, ErrorCallback error) {
+  api().OpenGiftDelivery(OrIgnore(result), OrIgnore(error));
+}
 
-void GameServiceController::GrantGiftDelivery(SuccessCallback success, ErrorCallback error) { api().GrantGiftDelivery(OrIgnore(success), OrIgnore(error)); }
+void GameServiceController::GrantGiftDelivery(SuccessCallback success, ErrorCallback error) {
+  api().GrantGiftDelivery(OrIgnore(success), OrIgnore(error));
+}
 
-void GameServiceController::OpenMysteryBox(ResultCallback<Reward> result, ErrorCallback error) { api().OpenMysteryBox(OrIgnore(result), OrIgnore(error)); }
+void GameServiceController::OpenMysteryBox(ResultCallback<Reward> result, ErrorCallback error) {
+  api().OpenMysteryBox(OrIgnore(result), OrIgnore(error));
+}
 
-void GameServiceController::GrantMysteryBox(SuccessCallback success, ErrorCallback error) { api().GrantMysteryBox(OrIgnore(success), OrIgnore(error)); }
+void GameServiceController::GrantMysteryBox(SuccessCallback success, ErrorCallback error) {
+  api().GrantMysteryBox(OrIgnore(success), OrIgnore(error));
+}
 
-std::vector<SpecialGift> GameServiceController::WelcomeBackSpecialGift() const { return api().GetAvailableSpecialGifts(); }
+std::vector<SpecialGift> GameServiceController::WelcomeBackSpecialGift() const {
+  return api().GetAvailableSpecialGifts();
+}
 
-void GameServiceController::ClaimAvaliableSpecialGift(std::string_view id, SuccessCallback success, ErrorCallback fail) {
+void GameServiceController::ClaimAvaliableSpecialGift(std::string_view id, SuccessCallback success,
+                                                      ErrorCallback fail) {
   api().ClaimSpecialGift(id, OrIgnore(success), OrIgnore(fail));
 }
 

@@ -69,8 +69,10 @@ class GameServiceController : public Component {
   std::shared_ptr<ItemInstance> GetFromInventory(std::string_view id) const;
   void ConsumeItem(std::string_view itemID, int amount, SuccessCallback result = {}, ErrorCallback error = {});
   /// The price is for the whole purchase. Ask `PlayerDataSO::CanBuyInventoryItem` first: nothing here does.
-  void PurchaseItem(std::string_view itemID, CurrencyType currency, int amount, int price, SuccessCallback success = {}, ErrorCallback fail = {});
-  void PurchaseItems(const std::vector<std::string>& itemID, CurrencyType currency, int price, ResultCallback<PurchaseItemResult> success = {}, ErrorCallback fail = {});
+  void PurchaseItem(std::string_view itemID, CurrencyType currency, int amount, int price, SuccessCallback success = {},
+                    ErrorCallback fail = {});
+  void PurchaseItems(const std::vector<std::string>& itemID, CurrencyType currency, int price,
+                     ResultCallback<PurchaseItemResult> success = {}, ErrorCallback fail = {});
   void UnlockRaftPieces(const std::vector<std::string>& items, SuccessCallback success = {}, ErrorCallback error = {});
   /// Copies the backend's balances into the player's data.
   void UpdateUserCurrencies();
@@ -126,14 +128,16 @@ class GameServiceController : public Component {
   void OnGetDailyRewardSuccess(const DailyRewardResult& result);
   static void OnGetDailyRewardFailure(const GameServiceError& error);
   void UnlockDailyReward(bool doubleReward, ResultCallback<DailyRewardResult> result = {}, ErrorCallback error = {});
-  void SolveDailyLate(SolveTooLateOption option, ResultCallback<DailyRewardResult> result = {}, ErrorCallback error = {});
+  void SolveDailyLate(SolveTooLateOption option, ResultCallback<DailyRewardResult> result = {},
+                      ErrorCallback error = {});
   void IsLootBoxReady(ResultCallback<LootBoxReadyResult> result, ErrorCallback error = {});
   void OpenLootBox(LootBoxCallback result = {}, ErrorCallback error = {});
   void DoubleLootBoxReward(SuccessCallback result = {}, ErrorCallback error = {});
 
   // The end of a match
   /// Turns a match into score, level, coins and mission progress, and saves them all.
-  void MatchFinished(const MatchFinishRequest& matchData, ResultCallback<MatchFinishResult> result = {}, ErrorCallback error = {});
+  void MatchFinished(const MatchFinishRequest& matchData, ResultCallback<MatchFinishResult> result = {},
+                     ErrorCallback error = {});
   /// The highest level that a total score reaches; the current one if it reaches none.
   PlayerLevel ReturnPlayerLevelScore(int score) const;
   void PrepareMissions(const MatchFinishRequest& matchData);

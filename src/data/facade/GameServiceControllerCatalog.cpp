@@ -77,11 +77,15 @@ ItemList<Emoji> GameServiceController::GetUserEmojiList() const {
   return Where(GetAllEmojiList(), [](const Emoji& emoji) { return emoji.IsUnlocked; });
 }
 
-std::shared_ptr<Emoji> GameServiceController::GetUserEquipedEmoji(std::string_view id) const { return FindById(GetAllEmojiList(), id); }
+std::shared_ptr<Emoji> GameServiceController::GetUserEquipedEmoji(std::string_view id) const {
+  return FindById(GetAllEmojiList(), id);
+}
 
 RaftParts GameServiceController::GetRaftPieces() const { return api().GetRaftPieces(); }
 
-RaftParts GameServiceController::GetRaftPieces(RaftPieceMaterial material) const { return OfMaterial(GetRaftPieces(), material); }
+RaftParts GameServiceController::GetRaftPieces(RaftPieceMaterial material) const {
+  return OfMaterial(GetRaftPieces(), material);
+}
 
 RaftParts GameServiceController::GetMyRaftPieces(RaftPieceMaterial material) const {
   return Where(GetRaftPieces(material), [](const Models::RaftPiece& piece) { return piece.InventoryItem != nullptr; });
@@ -89,9 +93,13 @@ RaftParts GameServiceController::GetMyRaftPieces(RaftPieceMaterial material) con
 
 RaftParts GameServiceController::GetRaftHulls() const { return api().GetRaftHulls(); }
 
-RaftParts GameServiceController::GetRaftHulls(RaftPieceMaterial material) const { return OfMaterial(GetRaftHulls(), material); }
+RaftParts GameServiceController::GetRaftHulls(RaftPieceMaterial material) const {
+  return OfMaterial(GetRaftHulls(), material);
+}
 
-bool GameServiceController::IsHullUnlock(RaftPieceMaterial material, RaftSize size) const { return api().IsRaftHullUnlocked(material, size); }
+bool GameServiceController::IsHullUnlock(RaftPieceMaterial material, RaftSize size) const {
+  return api().IsRaftHullUnlocked(material, size);
+}
 
 ItemList<RaftSticker> GameServiceController::GetRaftStickers() const { return api().GetRaftStickers(); }
 

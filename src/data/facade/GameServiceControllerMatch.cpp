@@ -32,9 +32,11 @@ PlayStatistics StatisticsAfter(const MatchFinishRequest& match, const PlayStatis
 
 }  // namespace
 
-void GameServiceController::MatchFinished(const MatchFinishRequest& matchData, ResultCallback<MatchFinishResult> result, ErrorCallback) {
+void GameServiceController::MatchFinished(const MatchFinishRequest& matchData, ResultCallback<MatchFinishResult> result,
+                                          ErrorCallback) {
   const PlayerDataSO& player = Locate::Player();
-  const auto statistics = std::make_shared<PlayStatistics>(StatisticsAfter(matchData, *GetStatistics(), player.SCORE()));
+  const auto statistics =
+      std::make_shared<PlayStatistics>(StatisticsAfter(matchData, *GetStatistics(), player.SCORE()));
   statistics->Level = ReturnPlayerLevelScore(statistics->TotalScore).Level;
   Log::Info("PREV LEVEL : {} - NEW? : {}", player.PlayerLvl(), statistics->Level);
 

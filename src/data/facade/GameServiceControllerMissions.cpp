@@ -21,7 +21,8 @@ void GameServiceController::InitializeMissionsData(const std::vector<MissionData
 }
 
 void GameServiceController::InitializeMissions(const std::vector<MissionData>& definitions) {
-  api().InitMissions({.Missions = MakeMissionPool(definitions), .LastTimeLoaded = FormatDateTime(WallClock::Now())}, true);
+  api().InitMissions({.Missions = MakeMissionPool(definitions), .LastTimeLoaded = FormatDateTime(WallClock::Now())},
+                     true);
 }
 
 void GameServiceController::InitializeMissions(const MissionsResult& record) {
@@ -56,7 +57,8 @@ void GameServiceController::ResetMission(TimeScope scope) {
   api().ResetMissions(scope);
 }
 
-void GameServiceController::GetMissionsFromServer(ResultCallback<std::shared_ptr<MissionsResult>> result, ErrorCallback error) {
+void GameServiceController::GetMissionsFromServer(ResultCallback<std::shared_ptr<MissionsResult>> result,
+                                                  ErrorCallback error) {
   api().GetMissionsFromServer(OrIgnore(result), [error](const GameServiceError& failure) {
     if (error) error(failure);
     GameManager::LogError(failure.GenerateErrorReport());

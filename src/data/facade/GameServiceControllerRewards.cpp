@@ -27,11 +27,13 @@ void GameServiceController::OnGetDailyRewardFailure(const GameServiceError& erro
   GameManager::LogError("OnGetDailyRewardsFailure: " + error.GenerateErrorReport());
 }
 
-void GameServiceController::UnlockDailyReward(bool doubleReward, ResultCallback<DailyRewardResult> result, ErrorCallback error) {
+void GameServiceController::UnlockDailyReward(bool doubleReward, ResultCallback<DailyRewardResult> result,
+                                              ErrorCallback error) {
   api().GrantDailyReward(doubleReward, OrIgnore(result), OrIgnore(error));
 }
 
-void GameServiceController::SolveDailyLate(SolveTooLateOption option, ResultCallback<DailyRewardResult> result, ErrorCallback error) {
+void GameServiceController::SolveDailyLate(SolveTooLateOption option, ResultCallback<DailyRewardResult> result,
+                                           ErrorCallback error) {
   api().SolveDailyLate(option, OrIgnore(result), OrIgnore(error));
 }
 

@@ -101,7 +101,10 @@ std::optional<std::vector<std::string>> LeaderboardManager::GetRandomizedNameLis
 const LeaderboardFullData& LeaderboardManager::OrderInitialLeaderboard() {
   const PlayerDataSO& player = Locate::Player();
   auto& rows = m_LeaderboardFullData.UserDataList;
-  rows = {{.PlayerID = player.USERID(), .Name = player.DISPLAYNAME(), .Level = player.PlayerLvl(), .Score = player.SCORE()}};
+  rows = {{.PlayerID = player.USERID(),
+           .Name = player.DISPLAYNAME(),
+           .Level = player.PlayerLvl(),
+           .Score = player.SCORE()}};
   for (std::string& name : GetRandomizedNameList(kBotCount).value_or(m_Names)) rows.push_back(MakeBot(std::move(name)));
 
   const auto firstAhead = std::ssize(rows) - kBotsAhead.Draw();
@@ -158,7 +161,9 @@ TimeSpan LeaderboardManager::CheckDebugTimePassed(int secondsToCheck) const {
   return std::max(*start + std::chrono::seconds(secondsToCheck) - WallClock::Now(), TimeSpan::zero());
 }
 
-TimeSpan LeaderboardManager::ReturnLeaderboardRemainingTime() const { return CheckDebugTimePassed(kRewardWindowSeconds); }
+TimeSpan LeaderboardManager::ReturnLeaderboardRemainingTime() const {
+  return CheckDebugTimePassed(kRewardWindowSeconds);
+}
 
 bool LeaderboardManager::CheckWeekPassed() {
   if (m_LeaderboardFullData.DateForEndOfWeek.empty()) StartWindow();

@@ -35,14 +35,12 @@ enum class MissionType {
   LoseXCrewMember, DestroyXRaftPieces, UseXExplosiveBarrels, OpenXLootboxes,
   // clang-format on
 };
-ENUM_NAMES(MissionType, WinXBattles, DealXDamage, EliminateXEnemies, HitXHeadshots, SinkXEnemyRafts, HitXSharks, HitXSeagulls,
-  UseXBoosters, HitXBoosters,
-  UseXBooster_BALLSBALL, UseXBooster_DYNAMITE, UseXBooster_GLOVE, UseXBooster_GRENADE,
-  UseXBooster_HAMMER, UseXBooster_LURE, UseXBooster_MULTIBALL, UseXBooster_ROCKET,
-  HitXBooster_BALLSBALL, HitXBooster_DYNAMITE, HitXBooster_GLOVE, HitXBooster_GRENADE,
-  HitXBooster_HAMMER, HitXBooster_LURE, HitXBooster_MULTIBALL, HitXBooster_ROCKET,
-  AccumulateXSC, AccumulateXHC, AccumulateXXP,
-  LoseXCrewMember, DestroyXRaftPieces, UseXExplosiveBarrels, OpenXLootboxes)
+ENUM_NAMES(MissionType, WinXBattles, DealXDamage, EliminateXEnemies, HitXHeadshots, SinkXEnemyRafts, HitXSharks,
+           HitXSeagulls, UseXBoosters, HitXBoosters, UseXBooster_BALLSBALL, UseXBooster_DYNAMITE, UseXBooster_GLOVE,
+           UseXBooster_GRENADE, UseXBooster_HAMMER, UseXBooster_LURE, UseXBooster_MULTIBALL, UseXBooster_ROCKET,
+           HitXBooster_BALLSBALL, HitXBooster_DYNAMITE, HitXBooster_GLOVE, HitXBooster_GRENADE, HitXBooster_HAMMER,
+           HitXBooster_LURE, HitXBooster_MULTIBALL, HitXBooster_ROCKET, AccumulateXSC, AccumulateXHC, AccumulateXXP,
+           LoseXCrewMember, DestroyXRaftPieces, UseXExplosiveBarrels, OpenXLootboxes)
 
 /// A mission as the design table defines it.
 struct MissionData {

@@ -31,7 +31,8 @@ chrono::local_days LastDayOfPeriod(TimeScope scope, DateTime now) {
 }
 
 /// Sums a count over the entries of one booster, or without an id over those of all.
-int SumOverBoosters(const MatchFinishRequest& match, int BoosterUsage::*count, std::optional<std::string_view> id = {}) {
+int SumOverBoosters(const MatchFinishRequest& match, int BoosterUsage::*count,
+                    std::optional<std::string_view> id = {}) {
   int sum = 0;
   for (const BoosterUsage& usage : match.BoostersUsage) {
     if (!id || usage.ItemId == *id) sum += usage.*count;
@@ -101,9 +102,9 @@ int SpecialShotsScore(const MatchFinishRequest& match) {
     int count;
     int points;
   } shots[] = {
-      {match.SharkHits, 1},      {match.SeagullHits, 1},   {match.CrewKills, 1},      {match.FriendlyFires, 1},
-      {match.HighAngleHits, 3},  {match.OneShot1Kills, 5}, {match.OneShot2Kills, 25}, {match.OneShot3Kills, 50},
-      {match.FirstHeadshot, 5},  {match.EnemyRaftSunk, 15},
+      {match.SharkHits, 1},     {match.SeagullHits, 1},    {match.CrewKills, 1},      {match.FriendlyFires, 1},
+      {match.HighAngleHits, 3}, {match.OneShot1Kills, 5},  {match.OneShot2Kills, 25}, {match.OneShot3Kills, 50},
+      {match.FirstHeadshot, 5}, {match.EnemyRaftSunk, 15},
   };
   int score = match.PlayerScore.value_or(0);
   for (const auto [count, points] : shots) score += count * points;

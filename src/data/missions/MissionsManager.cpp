@@ -59,11 +59,13 @@ bool MissionsManager::HasRewardWaiting(TimeScope scope) const {
 }
 
 void MissionsManager::HasRewardWaitingCheck(TimeScope scope) const {
-  const auto scopes = scope == TimeScope::AllTime ? std::vector(kMissionScopes.begin(), kMissionScopes.end()) : std::vector{scope};
+  const auto scopes =
+      scope == TimeScope::AllTime ? std::vector(kMissionScopes.begin(), kMissionScopes.end()) : std::vector{scope};
   HighlighterManager& badges = HighlighterManager::Instance();
   for (const TimeScope each : scopes) badges.DeactivateNotification(EnumName(BadgeOf(each)), false);
   for (const TimeScope each : scopes) {
-    if (HasRewardWaiting(each)) badges.ActivateNotification(EnumName(BadgeOf(each)), badges.Missions_Tags(BadgeOf(each)));
+    if (HasRewardWaiting(each))
+      badges.ActivateNotification(EnumName(BadgeOf(each)), badges.Missions_Tags(BadgeOf(each)));
   }
 }
 

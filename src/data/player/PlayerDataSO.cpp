@@ -22,7 +22,9 @@ std::string StageKey(std::string_view prefix, std::string_view id) { return fmt:
 
 }  // namespace
 
-Sprite PlayerDataSO::GetPlayerAvatar(std::string_view id) { return GameTools::GetCharSkinSpriteFromID(std::string(id)); }
+Sprite PlayerDataSO::GetPlayerAvatar(std::string_view id) {
+  return GameTools::GetCharSkinSpriteFromID(std::string(id));
+}
 
 void PlayerDataSO::SetSoftCurrency(int amount) {
   m_SoftCurrency = amount;

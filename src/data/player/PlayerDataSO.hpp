@@ -93,7 +93,8 @@ class PlayerDataSO {
   bool m_NewLevel = false;
   int RaftPower = 0;
 
-  JSON_FIELDS(m_SoftCurrency, m_HardCurrency, m_XP, m_Score, m_UserID, m_DisplayName, m_PlayerLvl, PLAYERCOUNTRYCODE, WINSTREAKS, UserVars, TutorialStageVars, m_NewLevel, RaftPower)
+  JSON_FIELDS(m_SoftCurrency, m_HardCurrency, m_XP, m_Score, m_UserID, m_DisplayName, m_PlayerLvl, PLAYERCOUNTRYCODE,
+              WINSTREAKS, UserVars, TutorialStageVars, m_NewLevel, RaftPower)
 };
 
 }  // namespace driftshot

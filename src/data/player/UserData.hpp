@@ -44,7 +44,10 @@ struct UserData {
   int LastClanBoosterUsed = -1;
   std::string PlayerUserAvatar = kDefaultAvatar;
 
-  JSON_FIELDS(EquipedBoosters, EquipedWeapons, EquipedCharSkins, EquipedCharEmojies, RaftData, CurrentRaftType, TutorialFinished, TutorialFinishedPt2, AfterTutorialHandsFinished, MusicVolume, SoundVolume, UseVibrations, IsClanInformed, SpecialShotScore, NextMatchMysteryBoxChance, LastClanBoosterUsed, PlayerUserAvatar)
+  JSON_FIELDS(EquipedBoosters, EquipedWeapons, EquipedCharSkins, EquipedCharEmojies, RaftData, CurrentRaftType,
+              TutorialFinished, TutorialFinishedPt2, AfterTutorialHandsFinished, MusicVolume, SoundVolume,
+              UseVibrations, IsClanInformed, SpecialShotScore, NextMatchMysteryBoxChance, LastClanBoosterUsed,
+              PlayerUserAvatar)
 };
 
 }  // namespace driftshot

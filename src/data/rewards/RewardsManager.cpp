@@ -36,7 +36,8 @@ ItemInstances GrantsOf(const CatalogItemWrapper& item) {
   return grants;
 }
 
-std::shared_ptr<BaseReward> BoxAround(DropType drop, const CatalogItemWrapper& item, std::shared_ptr<BaseReward> contents) {
+std::shared_ptr<BaseReward> BoxAround(DropType drop, const CatalogItemWrapper& item,
+                                      std::shared_ptr<BaseReward> contents) {
   switch (item.ItemClassType()) {
     case ItemClassType::WeaponSkin:
     case ItemClassType::CharacterSkin: return RewardsManager::GenerateBox(drop, item, std::move(contents));
@@ -71,7 +72,8 @@ RewardList RewardsManager::GenerateRewardsFromID(std::string_view itemID) {
   RewardList rewards;
   for (const auto& member : bundle->InnerRewards) {
     if (std::dynamic_pointer_cast<BoxReward>(member)) {
-      std::ranges::copy(OpenRandomBox(ParseEnum<DropType>(member->ID).value(), false).topRewards, std::back_inserter(rewards));
+      std::ranges::copy(OpenRandomBox(ParseEnum<DropType>(member->ID).value(), false).topRewards,
+                        std::back_inserter(rewards));
     } else {
       rewards.push_back(member);
     }
@@ -79,14 +81,17 @@ RewardList RewardsManager::GenerateRewardsFromID(std::string_view itemID) {
   return rewards;
 }
 
-std::shared_ptr<BoxReward> RewardsManager::GenerateBox(DropType, const CatalogItemWrapper& bandleFromCatalog, std::shared_ptr<BaseReward> rewardItem) {
+std::shared_ptr<BoxReward> RewardsManager::GenerateBox(DropType, const CatalogItemWrapper& bandleFromCatalog,
+                                                       std::shared_ptr<BaseReward> rewardItem) {
   return std::make_shared<BoxReward>(GetBoxTypeFromClass(bandleFromCatalog.ItemClassType()), std::move(rewardItem));
 }
 
-std::shared_ptr<BaseReward> RewardsManager::GenerateLootBox(DropType ID, const CatalogItemWrapper& bandleFromCatalog, std::shared_ptr<BaseReward> rewardItem) {
+std::shared_ptr<BaseReward> RewardsManager::GenerateLootBox(DropType ID, const CatalogItemWrapper& bandleFromCatalog,
+                                                            std::shared_ptr<BaseReward> rewardItem) {
   const std::vector<GeneralItemDetails>& allDetails = GameServiceApiImpl::Instance().GetDropTableDetails();
   const auto details = std::ranges::find(allDetails, EnumName(ID), &GeneralItemDetails::Id);
-  if (details == allDetails.end()) throw std::out_of_range(fmt::format("The drop table \"{}\" has no details", EnumName(ID)));
+  if (details == allDetails.end())
+    throw std::out_of_range(fmt::format("The drop table \"{}\" has no details", EnumName(ID)));
 
   const BoxRewardType kind = GetTypeFromDrop(ID);
   const auto box = std::make_shared<BoxReward>(kind, std::move(rewardItem));

@@ -42,9 +42,12 @@ class RewardsManager : public Singleton<RewardsManager> {
   /// The rewards of a catalog item, with each box in its bundle opened.
   RewardList GenerateRewardsFromID(std::string_view itemID);
   /// A skin's box.
-  static std::shared_ptr<BoxReward> GenerateBox(GameTools::DropType ID, const CatalogItemWrapper& bandleFromCatalog, std::shared_ptr<BaseReward> rewardItem);
+  static std::shared_ptr<BoxReward> GenerateBox(GameTools::DropType ID, const CatalogItemWrapper& bandleFromCatalog,
+                                                std::shared_ptr<BaseReward> rewardItem);
   /// A bundle's box. Anything but currency is wrapped in a second one, and so gets a second spin.
-  static std::shared_ptr<BaseReward> GenerateLootBox(GameTools::DropType ID, const CatalogItemWrapper& bandleFromCatalog, std::shared_ptr<BaseReward> rewardItem);
+  static std::shared_ptr<BaseReward> GenerateLootBox(GameTools::DropType ID,
+                                                     const CatalogItemWrapper& bandleFromCatalog,
+                                                     std::shared_ptr<BaseReward> rewardItem);
   static BoxRewardType GetBoxTypeFromClass(ItemClassType type);
   static BoxRewardType GetTypeFromDrop(GameTools::DropType type);
 
@@ -68,7 +71,8 @@ class RewardsManager : public Singleton<RewardsManager> {
   // Showing rewards
 
   /// Either action may be empty. The exit action runs when the player leaves the list, or each chest.
-  void ShowRewards(RewardPopupStyles popupStyle, const RewardList& baseRewardList, Action exitRewardAction, Action claimX2Action);
+  void ShowRewards(RewardPopupStyles popupStyle, const RewardList& baseRewardList, Action exitRewardAction,
+                   Action claimX2Action);
   void SetupActions(Action exitRewardAction, Action claimX2Action);
   void ShowNormalRewardPopUp(const ItemRewardList& items);
   void ShowNormalRewardPopUp(const std::shared_ptr<ItemReward>& item);

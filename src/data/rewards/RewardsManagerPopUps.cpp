@@ -25,7 +25,8 @@ void OpenChest(const ItemRewardList& items, Action onNext) {
 
 }  // namespace
 
-void RewardsManager::ShowRewards(RewardPopupStyles popupStyle, const RewardList& baseRewardList, Action exitRewardAction, Action claimX2Action) {
+void RewardsManager::ShowRewards(RewardPopupStyles popupStyle, const RewardList& baseRewardList,
+                                 Action exitRewardAction, Action claimX2Action) {
   InitialiazeRewardLists(baseRewardList);
   SetupActions(std::move(exitRewardAction), std::move(claimX2Action));
   switch (popupStyle) {
@@ -43,9 +44,9 @@ void RewardsManager::SetupActions(Action exitRewardAction, Action claimX2Action)
 void RewardsManager::BeginRouletteSequence() {
   m_RewardQue = {};
   for (const auto& box : m_FinalBoxRewardList) {
-GameManager::LogWarning("Enquing boxes " + std::string(EnumName(box->Type)));
-m_RewardQue.Push([this, box] { ShowPopUpRoullete(box); });
-}
+    GameManager::LogWarning("Enquing boxes " + std::string(EnumName(box->Type)));
+    m_RewardQue.Push([this, box] { ShowPopUpRoullete(box); });
+  }
   m_RewardQue.Push([this] { ShowNormalRewardPopUp(m_FinalItemRewardList); });
   DequeueNext();
 }
@@ -53,19 +54,23 @@ m_RewardQue.Push([this, box] { ShowPopUpRoullete(box); });
 void RewardsManager::BeginChestSequence() {
   m_RewardQue = {};
   for (const auto& bundle : m_FinalBundleRewardList) {
-GameManager::LogWarning("Enquing boxes");
-m_RewardQue.Push([this, bundle] { ShowChestPopUp(*bundle); });
-}
+    GameManager::LogWarning("Enquing boxes");
+    m_RewardQue.Push([this, bundle] { ShowChestPopUp(*bundle); });
+  }
   DequeueNext();
 }
 
 void RewardsManager::ShowNormalRewardPopUp(const ItemRewardList& items) {
   const auto list = OpenUnblurred<MessageRewardedItem>(&TemplateList::MessageRewardItem);
   list->SetLocaKeys("DBL_RewardedItems", "GENERAL_Next", "");
-  list->SetData(ReturnItemDataPackList(items), std::exchange(m_ClaimX2Action, {}), [this] { RunIfSet(m_ExitRewardAction); }, false, "Rewarded Item(s)", "Next", "Claim");
+  list->SetData(
+      ReturnItemDataPackList(items), std::exchange(m_ClaimX2Action, {}), [this] { RunIfSet(m_ExitRewardAction); },
+      false, "Rewarded Item(s)", "Next", "Claim");
 }
 
-void RewardsManager::ShowNormalRewardPopUp(const std::shared_ptr<ItemReward>& item) { ShowNormalRewardPopUp(ItemRewardList{item}); }
+void RewardsManager::ShowNormalRewardPopUp(const std::shared_ptr<ItemReward>& item) {
+  ShowNormalRewardPopUp(ItemRewardList{item});
+}
 
 void RewardsManager::ShowPopUpRoullete(const std::shared_ptr<BoxReward>& box) {
   if (!box) return;

@@ -55,9 +55,13 @@ void DataController::SaveCurrencyData() {
   SaveRecord(SaveKeys::kCurrencies, m_CurrencyUserData);
 }
 
-void DataController::SaveMissions(const MissionsResult& missionsResult) { SaveRecord(SaveKeys::kMissions, missionsResult); }
+void DataController::SaveMissions(const MissionsResult& missionsResult) {
+  SaveRecord(SaveKeys::kMissions, missionsResult);
+}
 
-void DataController::SaveLeaderboardData() { SaveRecord(SaveKeys::kLeague, LeaderboardManager::Instance().ReturnLeaderboardData()); }
+void DataController::SaveLeaderboardData() {
+  SaveRecord(SaveKeys::kLeague, LeaderboardManager::Instance().ReturnLeaderboardData());
+}
 
 void DataController::SaveTutorialStageData() { SaveRecord(SaveKeys::kGuidedSteps, Locate::Player().TutorialStageVars); }
 

@@ -22,7 +22,8 @@ struct BasicUserInfoData {
   int AquireWins = 0;
   std::string CountryFlag = "AD";
   std::string PlayerUserAvatar = kDefaultAvatar;
-  JSON_FIELDS(UserID, DisplayName, Score, Level, TotalWins, TotalMatch, WinStrikes, DailyGrantedLootBoxes, CurrentWorldIndex, AquireWins, CountryFlag, PlayerUserAvatar)
+  JSON_FIELDS(UserID, DisplayName, Score, Level, TotalWins, TotalMatch, WinStrikes, DailyGrantedLootBoxes,
+              CurrentWorldIndex, AquireWins, CountryFlag, PlayerUserAvatar)
 };
 
 struct CurrencySaveData {

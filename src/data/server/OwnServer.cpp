@@ -43,12 +43,14 @@ void Send(HttpRequest request, HttpClient::Callback onDone) {
 
 }  // namespace
 
-void OwnServer::SendGet(std::string_view uriAppendix, const QueryParams& queryParams, ReplyReader read, OnError onError) {
+void OwnServer::SendGet(std::string_view uriAppendix, const QueryParams& queryParams, ReplyReader read,
+                        OnError onError) {
   if (!read) throw std::invalid_argument("A GET request needs a result callback");
   std::string target(uriAppendix);
   char separator = '?';
   for (const auto& [key, value] : queryParams) {
-    target += fmt::format("{}{}={}", std::exchange(separator, '&'), EscapeUrlComponent(key), EscapeUrlComponent(value.AsString()));
+    target += fmt::format("{}{}={}", std::exchange(separator, '&'), EscapeUrlComponent(key),
+                          EscapeUrlComponent(value.AsString()));
   }
   Send({.url = target}, [path = std::string(uriAppendix), read, onError](const HttpResponse& response) {
     if (response.IsSuccess()) Log::Info("{}  response:\n{}", path, Loggable(response.body));

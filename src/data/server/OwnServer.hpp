@@ -28,13 +28,16 @@ class OwnServer {
   using QueryParams = Json::Object;
 
   template <class T>
-  static void Get(std::string_view uriAppendix, const QueryParams& queryParams, std::function<void(const T&)> resultCallback, OnError errorCallback) {
+  static void Get(std::string_view uriAppendix, const QueryParams& queryParams,
+                  std::function<void(const T&)> resultCallback, OnError errorCallback) {
     SendGet(uriAppendix, queryParams, ReaderFor(std::move(resultCallback)), std::move(errorCallback));
   }
 
   /// Without a result callback, the outcome is ignored altogether.
   template <class Res>
-  static void PostJson(std::string_view uriAppendix, const auto& requestData, std::function<void(const Res&)> resultCallback, OnError errorCallback, [[maybe_unused]] bool useGameServiceJsonSerializer = false) {
+  static void PostJson(std::string_view uriAppendix, const auto& requestData,
+                       std::function<void(const Res&)> resultCallback, OnError errorCallback,
+                       [[maybe_unused]] bool useGameServiceJsonSerializer = false) {
     SendPost(uriAppendix, ToJsonText(requestData), ReaderFor(std::move(resultCallback)), std::move(errorCallback));
   }
 

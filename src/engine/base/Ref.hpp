@@ -63,8 +63,8 @@ class Ref {
   Ref(T& target) : Ref(&target) {}
 
   template <class Derived>
-    requires std::convertible_to<Derived*, T*>
-  Ref(const Ref<Derived>& other) : m_Target(other.Get()), m_Identity(other.m_Identity) {}
+  requires std::convertible_to<Derived*, T*> Ref(const Ref<Derived>& other)
+      : m_Target(other.Get()), m_Identity(other.m_Identity) {}
 
   explicit operator bool() const { return detail::g_Generations[m_Identity.slot] == m_Identity.generation; }
 

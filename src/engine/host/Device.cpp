@@ -11,7 +11,9 @@
 
 namespace driftshot {
 
-Device::Device() { Service<FrameLoop>().On(Phase::Completions).Add(this, [this] { Update(Time::UnscaledDelta()); }); }
+Device::Device() {
+  Service<FrameLoop>().On(Phase::Completions).Add(this, [this] { Update(Time::UnscaledDelta()); });
+}
 
 void Device::Update(float elapsedSeconds) {
   m_PulseSecondsLeft -= elapsedSeconds;

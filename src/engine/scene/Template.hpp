@@ -29,8 +29,8 @@ class Template {
   Template() = default;
 
   template <class Function>
-    requires(!std::same_as<Function, Template> && std::invocable<Function>)
-  Template(Function build) : m_Build(std::move(build)) {}
+  requires(!std::same_as<Function, Template> && std::invocable<Function>) Template(Function build)
+      : m_Build(std::move(build)) {}
 
   explicit operator bool() const { return static_cast<bool>(m_Build); }
 

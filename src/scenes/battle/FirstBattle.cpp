@@ -73,7 +73,8 @@ Task TryAgain() {
   Task task = Look(LeftRaft);
   task.CompleteOnShot = true;
   task._OnRevertStart.OnRevertStarted.Add([] {
-    Lessons().Say(GuideLine("STORY_MISSED"), [] { Runner::ReadyToShoot(kPlayerSide); }, kPauseAfterMiss);
+    Lessons().Say(
+        GuideLine("STORY_MISSED"), [] { Runner::ReadyToShoot(kPlayerSide); }, kPauseAfterMiss);
   });
   return task;
 }
@@ -133,9 +134,11 @@ Builder Tutor() {
   const Builder root = Build("Tutorial").With<TutorialSequenceHelper>();
   const auto lessons = root.Get<TutorialSequenceHelper>();
   const Builder hands = Kit::Box("Hands", Centre(kHandStart.x, kHandStart.y))
-      .Children({templates.TutorialAimDragAnim.Make().Hidden().Into(lessons->AimPowerAnim),
-                 templates.TutorialAngleDragAnim.Make().Hidden().Into(lessons->AimAngleAnim)});
-  return root.Child(Kit::ScreenCanvas("AimHints", CanvasOrders::PopUps - 1).Child(Kit::Box("View").With<SizedAsWorld>().Child(hands)))
+                            .Children({templates.TutorialAimDragAnim.Make().Hidden().Into(lessons->AimPowerAnim),
+                                       templates.TutorialAngleDragAnim.Make().Hidden().Into(lessons->AimAngleAnim)});
+  return root
+      .Child(Kit::ScreenCanvas("AimHints", CanvasOrders::PopUps - 1)
+                 .Child(Kit::Box("View").With<SizedAsWorld>().Child(hands)))
       .With<Runner>([&](Runner& runner) {
         runner._TutorialTask = Script();
         runner.TutorialSeqHelper = lessons;

@@ -19,14 +19,17 @@ Builder CueSound(std::string_view cue, AudioClip clip) {
     listener.Event = GameEvent::Named(cue);
     // One tap can show several panels, whose sounds would pile up into one loud one.
     listener.Response.Add([clip, lastFrame = std::int64_t{-1}]() mutable {
-      if (std::exchange(lastFrame, Time::FrameCount()) != Time::FrameCount()) SoundManager::Instance().PlayGivenSound(clip);
+      if (std::exchange(lastFrame, Time::FrameCount()) != Time::FrameCount())
+        SoundManager::Instance().PlayGivenSound(clip);
     });
   });
 }
 
 }  // namespace
 
-Builder MainCamera(float size) { return Build("Main Camera").With<Camera>({.size = size, .background = Palette::Blue}); }
+Builder MainCamera(float size) {
+  return Build("Main Camera").With<Camera>({.size = size, .background = Palette::Blue});
+}
 
 Builder PopUpCanvas() {
   return Kit::ScreenCanvas("PopUpManager", CanvasOrders::PopUps).With<PopUpManager>([](PopUpManager& manager) {
@@ -35,17 +38,18 @@ Builder PopUpCanvas() {
 }
 
 Builder CueSounds() {
-  return Build("CueSounds").Children({
-      CueSound(Cues::OnButtonPressed, "Sound/Interface/Click"),
-      CueSound(Cues::OnWIndwonOpenUI, "Sound/Interface/Open"),
-      CueSound(Cues::OnWIndwonCloseUI, "Sound/Interface/Close"),
-      CueSound(Cues::OnWinEvent, "Sound/Jingle/Win"),
-      CueSound(Cues::OnLostEvent, "Sound/Jingle/Lose"),
-      CueSound(Cues::OnBuyItem, "Sound/Interface/Buy"),
-      CueSound(Cues::OnLevelUp, "Sound/Jingle/LevelUp"),
-      CueSound(Cues::OnAchievement_1, "Sound/Interface/Achievement"),
-      CueSound(Cues::OnClaimRewardButtonCoins, "Sound/Interface/Claim"),
-  });
+  return Build("CueSounds")
+      .Children({
+          CueSound(Cues::OnButtonPressed, "Sound/Interface/Click"),
+          CueSound(Cues::OnWIndwonOpenUI, "Sound/Interface/Open"),
+          CueSound(Cues::OnWIndwonCloseUI, "Sound/Interface/Close"),
+          CueSound(Cues::OnWinEvent, "Sound/Jingle/Win"),
+          CueSound(Cues::OnLostEvent, "Sound/Jingle/Lose"),
+          CueSound(Cues::OnBuyItem, "Sound/Interface/Buy"),
+          CueSound(Cues::OnLevelUp, "Sound/Jingle/LevelUp"),
+          CueSound(Cues::OnAchievement_1, "Sound/Interface/Achievement"),
+          CueSound(Cues::OnClaimRewardButtonCoins, "Sound/Interface/Claim"),
+      });
 }
 
 Builder SceneFader() {

@@ -6,11 +6,14 @@
 
 namespace driftshot {
 
-Builder FrameOf(const Kit::Window& window, std::string name) { return window.frame.Named(std::move(name)).With<Kit::PopIn>(); }
+Builder FrameOf(const Kit::Window& window, std::string name) {
+  return window.frame.Named(std::move(name)).With<Kit::PopIn>();
+}
 
 Builder OptionRow(int row, std::string_view icon, const char* key, const Builder& control) {
   constexpr float kHeight = 120.f;
-  return Kit::Panel(std::string(icon), TopBand(kHeight).Shifted(0, -(kHeight + 16.f) * static_cast<float>(row)), Kit::Surface::CreamWell)
+  return Kit::Panel(std::string(icon), TopBand(kHeight).Shifted(0, -(kHeight + 16.f) * static_cast<float>(row)),
+                    Kit::Surface::CreamWell)
       .Children({Kit::Picture("Icon", Left(20, 0).Size(88), Kit::Icon(icon)),
                  Kit::Text("Name", Left(128, 0).Size(280, 70), Loc(key), Kit::Body(44).Left()), control});
 }
@@ -26,7 +29,8 @@ void AddSoundOptions(const Kit::Window& window) {
 
 void AddNotice(const Kit::Window& window, std::string_view icon, std::string name, const char* key) {
   window.body.Children({
-      Kit::Picture("Picture", Top(0, -6).Size(170).Pivot(0.5f, 0.5f), Kit::Icon(icon)).With<Kit::IdleMotion>({.rock = 6.f, .period = 2.f}),
+      Kit::Picture("Picture", Top(0, -6).Size(170).Pivot(0.5f, 0.5f), Kit::Icon(icon))
+          .With<Kit::IdleMotion>({.rock = 6.f, .period = 2.f}),
       Kit::Text(std::move(name), Stretch(20, 180, 20, 150), Loc(key), Kit::Body(46)),
   });
 }

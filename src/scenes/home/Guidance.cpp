@@ -32,9 +32,12 @@ Ref<SceneObject> FreeDeckCell() {
 Builder Guidance() {
   return Build("TutorialFocusHelper").With<TutorialFocusHelper>([](TutorialFocusHelper& guide) {
     guide.TeachingPanelBooster = [] { return DraggingHand("TeachingPanelBooster", kAimlessDrag, FirstBoosterSlot); };
-    guide.TeachingPanelRaftPeace = [] { return DraggingHand("TeachingPanelRaftPeace", kAimlessDrag, FreeDeckCell).Edit<DragHint>([](DragHint& hint) {
-// A piece is carried above the finger.
-hint.goalOffset.y = -m_ExtraPosition; }); };
+    guide.TeachingPanelRaftPeace = [] {
+      return DraggingHand("TeachingPanelRaftPeace", kAimlessDrag, FreeDeckCell).Edit<DragHint>([](DragHint& hint) {
+        // A piece is carried above the finger.
+        hint.goalOffset.y = -m_ExtraPosition;
+      });
+    };
   });
 }
 

@@ -1,12 +1,12 @@
 #include "core/Layers.hpp"
+#include "core/WorldScale.hpp"
+#include "data/catalog/ItemKinds.hpp"
 #include "effects/animators/PoseAnimators.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "raft/RaftNames.hpp"
+#include "raft/build/RaftBuild.hpp"
 #include "raft/builder/BuildFeedback.hpp"
 #include "raft/builder/ObjectDrag.hpp"
-#include "core/WorldScale.hpp"
-#include "data/catalog/ItemKinds.hpp"
-#include "raft/build/RaftBuild.hpp"
 #include "scenes/home/HomePanels.hpp"
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"
@@ -51,8 +51,8 @@ Builder RaftPivot(int size) {
   constexpr float kBorder = 13.f;
   const HullGrid grid = kHullGrids[size];
   const Vec2 extent = kCellSize * Vec2(grid.columns, grid.rows) * kWorldUnit + 2.f * kBorder;
-  const Builder sheet =
-      Kit::Picture("Sheet", Bottom(0, -kBorder).Size(extent), "Kit/Shape/Rounded", Color::Hex(0x17458f).WithAlpha(0.62f));
+  const Builder sheet = Kit::Picture("Sheet", Bottom(0, -kBorder).Size(extent), "Kit/Shape/Rounded",
+                                     Color::Hex(0x17458f).WithAlpha(0.62f));
   const Place place = CentredOn({kRaftMiddle, kWaterline}, 0.f, kFreeboard * kRaftZoom[size]).Size(0.f);
   return Kit::Box(fmt::format("RaftPivot_{}x{}", grid.columns, grid.rows), place)
       .Scale(kRaftZoom[size])
@@ -93,9 +93,7 @@ Builder DestroyIcon() {
       .Hidden();
 }
 
-Builder LandingEffect() {
-  return Fx::Effect("Landing", 1.f, {Fx::Puffs(kWhite.WithAlpha(0.75f), 7, 2.6f, 0.45f)});
-}
+Builder LandingEffect() { return Fx::Effect("Landing", 1.f, {Fx::Puffs(kWhite.WithAlpha(0.75f), 7, 2.6f, 0.45f)}); }
 
 Builder PaidEffect() {
   return Fx::Effect("Paid", 1.f, {Fx::Shockwave(Palette::Gold, 2.f), Fx::Bits("Sparkle", Fx::kSpark, 8, 5.f, 0.4f)});
@@ -103,12 +101,13 @@ Builder PaidEffect() {
 
 Builder PriceTag() {
   constexpr int kOverStickers = 6;
-  return Build("PriceTag").Child(
-      Build("Coin")
-          .At(0.f, -0.14f)
-          .With<SpriteRenderer>(
-              {.sprite = kCoin, .sortingLayer = SortingLayers::Boat, .order = kOverStickers, .size = Vec2(0.42f)})
-          .With<Kit::IdleMotion>({.pulse = 0.1f, .period = 1.f}));
+  return Build("PriceTag")
+      .Child(
+          Build("Coin")
+              .At(0.f, -0.14f)
+              .With<SpriteRenderer>(
+                  {.sprite = kCoin, .sortingLayer = SortingLayers::Boat, .order = kOverStickers, .size = Vec2(0.42f)})
+              .With<Kit::IdleMotion>({.pulse = 0.1f, .period = 1.f}));
 }
 
 // Materials
@@ -126,11 +125,13 @@ Builder MaterialTab(RaftPieceMaterial material, BadgeTag badge) {
 
   const Builder lit = Labelled(Kit::Picture("On", Stretch(), Kit::ButtonSprite(Tone::Gold)), icon, caption);
   const Builder toggle =
-      Labelled(Kit::Pressable("Show" + name + "RaftPieceToggle", Stretch(), Kit::ButtonSprite(Tone::Plum)), icon, caption)
+      Labelled(Kit::Pressable("Show" + name + "RaftPieceToggle", Stretch(), Kit::ButtonSprite(Tone::Plum)), icon,
+               caption)
           .Child(lit)
           .With<Toggle>({.whenOn = lit.Object(), .grouped = true})
           .With<CanvasGroup>({.interactable = material == RaftPieceMaterial::Plastic});
-  const Builder lock = Labelled(Kit::BlankButton(name + "LockButton", Stretch(), Tone::Grey), Kit::Icon("Lock"), caption);
+  const Builder lock =
+      Labelled(Kit::BlankButton(name + "LockButton", Stretch(), Tone::Grey), Kit::Icon("Lock"), caption);
   return Kit::Box(name, Sized(kMaterialTabSize.x, kMaterialTabSize.y))
       .Children({toggle, Kit::Box(name + "Lock").Child(lock), Kit::MenuBadge(badge)});
 }
@@ -157,15 +158,14 @@ Builder ListTab(std::string name, const char* textKey, Sprite icon, const Builde
 Builder PartsBar() {
   const Builder hullBadge =
       Kit::Box("HighlightNotificatonStatic_Sizes").With<CanvasGroup>().Child(Kit::MenuBadge(BadgeTag::Raft_Sizes));
-  const Builder tabs =
-      Kit::TabRow("RaftTabHolder", TopBand(136).Shifted(0, -22), 6.f)
-          .Children({
-              ListTab("RaftPiecesToggle", "BUILDER_Pieces", "SpriteBase/RaftPieces/Box_Wood_1x1",
-                      Kit::MenuBadge(BadgeTag::Raft_Piece)),
-              ListTab("HullSizeToggle", "BUILDER_Hulls", "SpriteBase/HullIcons/Wood_S", hullBadge),
-              ListTab("RaftStickersToggle", "BUILDER_Stickers", "SpriteBase/Stickers/LIFEBUOY",
-                      Kit::MenuBadge(BadgeTag::Raft_Stickers)),
-          });
+  const Builder tabs = Kit::TabRow("RaftTabHolder", TopBand(136).Shifted(0, -22), 6.f)
+                           .Children({
+                               ListTab("RaftPiecesToggle", "BUILDER_Pieces", "SpriteBase/RaftPieces/Box_Wood_1x1",
+                                       Kit::MenuBadge(BadgeTag::Raft_Piece)),
+                               ListTab("HullSizeToggle", "BUILDER_Hulls", "SpriteBase/HullIcons/Wood_S", hullBadge),
+                               ListTab("RaftStickersToggle", "BUILDER_Stickers", "SpriteBase/Stickers/LIFEBUOY",
+                                       Kit::MenuBadge(BadgeTag::Raft_Stickers)),
+                           });
   const Builder list = Kit::Panel("PiecesInventory", Stretch(26, 166, 26, 36), Kit::Surface::CreamWell)
                            .Child(InventoryGrid("PiecesScroller", Stretch(12, 8)));
   const Place place = Span({1.f, 0.f}, {1.f, 1.f}).Size(kListWidth, -176.f).Shifted(-kListWidth / 2 - kMargin, -72.f);

@@ -25,7 +25,8 @@ Widget BlankButton(std::string name, const Place& place, Tone tone) {
 }
 
 Widget TextButton(std::string name, const Place& place, Tone tone, const Caption& caption) {
-  return BlankButton(std::move(name), place, tone).Holding({Text("Text", OnFace(26, 26), caption, LetteringFor(place))});
+  return BlankButton(std::move(name), place, tone)
+      .Holding({Text("Text", OnFace(26, 26), caption, LetteringFor(place))});
 }
 
 Widget IconTextButton(std::string name, const Place& place, Tone tone, Sprite icon, const Caption& caption) {
@@ -37,12 +38,11 @@ Widget IconTextButton(std::string name, const Place& place, Tone tone, Sprite ic
 
 Widget PriceButton(std::string name, const Place& place, Tone tone, Sprite currency, const Caption& amount) {
   const float side = IconSideFor(place);
-  const Builder price =
-      Box("Price", OnFace(22, 22))
-          .With<HorizontalLayout>({.spacing = 10.f, .widths = LinearLayout::Sizing::Preferred})
-          .Child(Picture("Icon", Sized(side, side), currency)
-                     .With<LayoutElement>({.preferredWidth = side, .minSize = Vec2(side)}))
-          .Child(Text("Text", Sized(side, side), amount, LetteringFor(place)));
+  const Builder price = Box("Price", OnFace(22, 22))
+                            .With<HorizontalLayout>({.spacing = 10.f, .widths = LinearLayout::Sizing::Preferred})
+                            .Child(Picture("Icon", Sized(side, side), currency)
+                                       .With<LayoutElement>({.preferredWidth = side, .minSize = Vec2(side)}))
+                            .Child(Text("Text", Sized(side, side), amount, LetteringFor(place)));
   return BlankButton(std::move(name), place, tone).Holding({price});
 }
 

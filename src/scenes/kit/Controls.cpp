@@ -48,7 +48,8 @@ Widget Tab(std::string name, const Place& place, const Caption& caption, Sprite 
 
   const bool hasText = !caption.text.empty();
   if (icon) tab.Holding({Picture("Icon", (hasText ? Left(32, 7) : Centre(0, 8)).Size(iconSide), icon)});
-  if (hasText) tab.Holding({Text("Text", Stretch((icon ? iconSide + 40 : 24), 8, 24, 24), caption, Display(height * 0.36f))});
+  if (hasText)
+    tab.Holding({Text("Text", Stretch((icon ? iconSide + 40 : 24), 8, 24, 24), caption, Display(height * 0.36f))});
   return tab.With<Toggle>({.whenOn = lit.Object(), .grouped = true});
 }
 

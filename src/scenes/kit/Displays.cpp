@@ -40,7 +40,8 @@ Widget CurrencyPill(std::string name, const Place& place, Sprite icon, const Cap
 }
 
 Widget Portrait(std::string name, const Place& place, Sprite face) {
-  return Picture(std::move(name), place, "Kit/Shape/Porthole").Child(Picture("Icon", Span({0.08f, 0.1f}, {0.92f, 0.94f}), face));
+  return Picture(std::move(name), place, "Kit/Shape/Porthole")
+      .Child(Picture("Icon", Span({0.08f, 0.1f}, {0.92f, 0.94f}), face));
 }
 
 Widget Spinner(std::string name, const Place& place) {
@@ -48,7 +49,8 @@ Widget Spinner(std::string name, const Place& place) {
 }
 
 Widget Rays(std::string name, const Place& place, Color tint) {
-  return Picture(std::move(name), place.Pivot(0.5f, 0.5f), "SpriteBase/Chest/Rays", tint).With<IdleMotion>({.spin = -18.f});
+  return Picture(std::move(name), place.Pivot(0.5f, 0.5f), "SpriteBase/Chest/Rays", tint)
+      .With<IdleMotion>({.spin = -18.f});
 }
 
 }  // namespace driftshot::Kit

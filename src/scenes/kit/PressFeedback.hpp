@@ -5,7 +5,8 @@
 
 namespace driftshot::Kit {
 
-/// Squashes a control's child "Face" down onto its foot while it is pressed, and drains its colour while it is disabled.
+/// Squashes a control's child "Face" down onto its foot while it is pressed, and drains its colour while it is
+/// disabled.
 class PressFeedback final : public Component, public ControlFeedback {
  public:
   void ShowState(ControlState state, bool atOnce) override;

@@ -27,7 +27,8 @@ SoundManager::Sfx Effects() {
       .ProjectileShotSound = Variants("Weapon/Shot"),
       .ProjectileImpactSound = Clips({"Impact/Tennis", "Impact/Fire", "Impact/Acid", "Impact/Cannon"}),
       .BoosterShotSound = Variants("Weapon/Launch"),
-      .BoosterImpactSound = Clips({"Impact/Rocket", "Impact/Grenade", "Impact/Dynamite", "Impact/Thud", "Blast/Barrel"}),
+      .BoosterImpactSound =
+          Clips({"Impact/Rocket", "Impact/Grenade", "Impact/Dynamite", "Impact/Thud", "Blast/Barrel"}),
       .BoosterDestroySound = Clips({"Blast/Rocket", "Blast/Grenade", "Blast/Dynamite"}),
       .MaterialDestructionSound = Clips({"Break/Plastic", "Break/Wood", "Break/Metal"}),
       .WaterSplat = Variants("Water/Splash"),
@@ -46,7 +47,8 @@ SoundManager::UI InterfaceSounds() {
       .WindowsSounds = Clips({"Interface/Open", "Interface/Close"}),
       .ButtonSound = Clips({"Interface/Click"}),
       .GeneralUI = Clips({"Interface/Chest", "Interface/ThrowOff", "Interface/Place", "Interface/Lift"}),
-      .Notifications = Clips({"Interface/Notice", "Interface/Denied", "Interface/Achievement", "Interface/MissionDone"}),
+      .Notifications =
+          Clips({"Interface/Notice", "Interface/Denied", "Interface/Achievement", "Interface/MissionDone"}),
   };
 }
 

@@ -35,7 +35,9 @@ Template Ball(const char* picture, Template hit, bool piercing) {
     ball.Damage = kOpponentDamage;
     ball.HitEffect = hit;
     ball.WaterSplash = SmallSplash;
-    return root.With<SpriteRenderer>({.sprite = std::string("SpriteBase/Items/") + picture, .sortingLayer = SortingLayers::Projectile})
+    return root
+        .With<SpriteRenderer>(
+            {.sprite = std::string("SpriteBase/Items/") + picture, .sortingLayer = SortingLayers::Projectile})
         .With<Body>({.continuous = true})
         .Into(ball._Rig)
         .With<CircleCollider>({.radius = 0.15f, .isTrigger = piercing, .restitution = 0.5f})
@@ -55,11 +57,12 @@ Builder Pyramid(PyramidWarManager& manager, int side) {
   const bool isPlayer = side == kPlayerSide;
   const std::string material = isPlayer ? "Wood" : "Metal";
   const Vec2 hull{kSteps.size() * kCellSize.x + kHullOverhang, kHullDepth};
-  const Builder raft = Build(isPlayer ? "LeftRaft" : "RightRaft")
-                           .At(isPlayer ? -kRaftX : kRaftX, kRightDeck.y)
-                           .Scale(isPlayer ? 1.f : -1.f, 1.f)
-                           .Into(manager.RaftPivots[side])
-                           .Child(Solid("Hull", "Hulls/" + material + "_M", {.size = hull, .offset = {0.f, -hull.y / 2.f}}));
+  const Builder raft =
+      Build(isPlayer ? "LeftRaft" : "RightRaft")
+          .At(isPlayer ? -kRaftX : kRaftX, kRightDeck.y)
+          .Scale(isPlayer ? 1.f : -1.f, 1.f)
+          .Into(manager.RaftPivots[side])
+          .Child(Solid("Hull", "Hulls/" + material + "_M", {.size = hull, .offset = {0.f, -hull.y / 2.f}}));
 
   PyramidWarManager::Teams& team = manager._Teams[side];
   team.Team = isPlayer ? "Player" : "Opponent";
@@ -71,7 +74,8 @@ Builder Pyramid(PyramidWarManager& manager, int side) {
     raft.Child(CrewMemberTemplate().At(cell(kSteps[column])).Edit<CrewMember>([&](CrewMember& member) {
       member._ControllerType = CrewMember::ControllerType::PyramidWar;
       member.m_PyramidWarMng = manager;
-      member._PyramidWarTab = {.SkinIndex = 2 * column + side, .WeaponIndex = column % static_cast<int>(manager.Projectiles.size())};
+      member._PyramidWarTab = {.SkinIndex = 2 * column + side,
+                               .WeaponIndex = column % static_cast<int>(manager.Projectiles.size())};
       team.CrewMembers.push_back(member);
     }));
   }
@@ -81,12 +85,13 @@ Builder Pyramid(PyramidWarManager& manager, int side) {
 /// Keeps the banner shrunk to nothing until the win.
 std::shared_ptr<const StateMachine> WinBanner() {
   const auto scaled = [](const Curve& change) {
-    return AnimationClip{.length = 0.5f, .tracks = {{"Banner", Channel::ScaleX, change}, {"Banner", Channel::ScaleY, change}}};
+    return AnimationClip{.length = 0.5f,
+                         .tracks = {{"Banner", Channel::ScaleX, change}, {"Banner", Channel::ScaleY, change}}};
   };
-  return std::make_shared<StateMachine>(StateMachine{
-      {.states = {{"Hidden", scaled(Curve::Constant(-1.f))},
-                  {"Win", scaled(Curve::Smooth({{0.f, -1.f}, {0.3f, 0.15f}, {0.5f, 0.f}}))}},
-       .transitions = {{.to = "Win", .trigger = "Win", .whenOn = "Winner", .blend = 0.f}}}});
+  return std::make_shared<StateMachine>(
+      StateMachine{{.states = {{"Hidden", scaled(Curve::Constant(-1.f))},
+                               {"Win", scaled(Curve::Smooth({{0.f, -1.f}, {0.3f, 0.15f}, {0.5f, 0.f}}))}},
+                    .transitions = {{.to = "Win", .trigger = "Win", .whenOn = "Winner", .blend = 0.f}}}});
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ BadgePath ThroughRaftBuilder(RaftPieceMaterial material, Tags shelf) {
   return {};
 }
 
-BadgePath PathToRaftPart(const ItemList<Models::RaftPiece>& parts, std::string_view id, BadgePath (*pathOf)(RaftPieceMaterial)) {
+BadgePath PathToRaftPart(const ItemList<Models::RaftPiece>& parts, std::string_view id,
+                         BadgePath (*pathOf)(RaftPieceMaterial)) {
   const auto part = std::ranges::find(parts, id, &Models::RaftPiece::ItemId);
   return part == parts.end() ? BadgePath{} : pathOf((*part)->Material);
 }
@@ -72,11 +73,14 @@ void HighlighterManager::AddNeverShow(std::string_view ItemID) {
   hasChanged = true;
 }
 
-void HighlighterManager::RemoveFromNeverShow(std::string_view itemID) { hasChanged |= m_Data.Highlighters_NeverShow.erase(itemID); }
+void HighlighterManager::RemoveFromNeverShow(std::string_view itemID) {
+  hasChanged |= m_Data.Highlighters_NeverShow.erase(itemID);
+}
 
 BadgePath HighlighterManager::GetTagGenerals(std::string_view ItemID, std::string_view type) {
   if (type == "Booster" || type == "BoosterBox") return Arsenal_Booster_Tags();
-  if (type == "Weapon" || type == "WeaponSkin") return Arsenal_Weapon_Tags(GameServiceController::ReturnWeaponType(ItemID));
+  if (type == "Weapon" || type == "WeaponSkin")
+    return Arsenal_Weapon_Tags(GameServiceController::ReturnWeaponType(ItemID));
   if (type == "Skin" || type == "CharacterSkin") return Arsenal_Crew_Tags();
   if (type == "Emojies") return Arsenal_Emojis_Tags();
   if (type == "RaftPiece") return PathToRaftPart(Locate::Services().GetRaftPieces(), ItemID, Raft_Piece_Tags);
@@ -96,19 +100,31 @@ BadgePath HighlighterManager::Arsenal_Weapon_Tags(WeaponType weaponType) {
   }
 }
 
-BadgePath HighlighterManager::Arsenal_Booster_Tags() { return {Tags::Arsenal_Booster, Tags::Menu_Arsenal, Tags::MenuMain_Home}; }
+BadgePath HighlighterManager::Arsenal_Booster_Tags() {
+  return {Tags::Arsenal_Booster, Tags::Menu_Arsenal, Tags::MenuMain_Home};
+}
 
-BadgePath HighlighterManager::Arsenal_Crew_Tags() { return {Tags::Arsenal_Crew, Tags::Menu_Arsenal, Tags::MenuMain_Home}; }
+BadgePath HighlighterManager::Arsenal_Crew_Tags() {
+  return {Tags::Arsenal_Crew, Tags::Menu_Arsenal, Tags::MenuMain_Home};
+}
 
-BadgePath HighlighterManager::Arsenal_Emojis_Tags() { return {Tags::Arsenal_Emojies, Tags::Menu_Arsenal, Tags::MenuMain_Home}; }
+BadgePath HighlighterManager::Arsenal_Emojis_Tags() {
+  return {Tags::Arsenal_Emojies, Tags::Menu_Arsenal, Tags::MenuMain_Home};
+}
 
-BadgePath HighlighterManager::Raft_Piece_Tags(RaftPieceMaterial RaftType) { return ThroughRaftBuilder(RaftType, Tags::Raft_Piece); }
+BadgePath HighlighterManager::Raft_Piece_Tags(RaftPieceMaterial RaftType) {
+  return ThroughRaftBuilder(RaftType, Tags::Raft_Piece);
+}
 
-BadgePath HighlighterManager::Raft_Size_Tags(RaftPieceMaterial HullType) { return ThroughRaftBuilder(HullType, Tags::Raft_Sizes); }
+BadgePath HighlighterManager::Raft_Size_Tags(RaftPieceMaterial HullType) {
+  return ThroughRaftBuilder(HullType, Tags::Raft_Sizes);
+}
 
 BadgePath HighlighterManager::Stickers_Tags() { return {Tags::Raft_Stickers, Tags::Menu_Raft, Tags::MenuMain_Home}; }
 
-BadgePath HighlighterManager::leaderboard_Tags(Tags Type) { return {Type, Tags::Menu_Leaderboard, Tags::MenuMain_Home}; }
+BadgePath HighlighterManager::leaderboard_Tags(Tags Type) {
+  return {Type, Tags::Menu_Leaderboard, Tags::MenuMain_Home};
+}
 
 BadgePath HighlighterManager::Missions_Tags(Tags Type) { return {Type, Tags::Missions_Home}; }
 

@@ -28,7 +28,8 @@ constexpr float kEndFadeSeconds = 2.f;
 }  // namespace
 
 MessageComicStory& MessageComicStory::Open() {
-  return *PopUpManager::Instance().Show<MessageComicStory>(GameManager::Instance().Templates->MessageComicStory, {}, false);
+  return *PopUpManager::Instance().Show<MessageComicStory>(GameManager::Instance().Templates->MessageComicStory, {},
+                                                           false);
 }
 
 void MessageComicStory::OnCreate() {
@@ -43,7 +44,8 @@ void MessageComicStory::OnCreate() {
 
 void MessageComicStory::Show(Action onComplete) {
   OnComplete = std::move(onComplete);
-  SoundToggle->onValueChanged.Add([](bool isOn) { isOn ? SoundManager::Instance().UnMute() : SoundManager::Instance().Mute(); });
+  SoundToggle->onValueChanged.Add(
+      [](bool isOn) { isOn ? SoundManager::Instance().UnMute() : SoundManager::Instance().Mute(); });
 }
 
 void MessageComicStory::SetData(int comicIndex, bool showAll, Action onFinish) {
@@ -101,7 +103,10 @@ void MessageComicStory::FadeImaged(const Page& page) {
   TmpImage->SetSprite(page.page);
   TmpImage->SetEnabled(static_cast<bool>(page.page));
   if (page.panels) page.panels.Instantiate({.parent = TmpImage->Object()});
-  TweenAlpha(TmpImage->Object().Get<CanvasGroup>(), 1.f, kPageFadeSeconds).From(0.f).OwnedBy(this).OnComplete([this, &page] { SettlePage(page); });
+  TweenAlpha(TmpImage->Object().Get<CanvasGroup>(), 1.f, kPageFadeSeconds)
+      .From(0.f)
+      .OwnedBy(this)
+      .OnComplete([this, &page] { SettlePage(page); });
 }
 
 void MessageComicStory::SettlePage(const Page& page) {
@@ -110,7 +115,8 @@ void MessageComicStory::SettlePage(const Page& page) {
     PageImage->SetAlpha(1.f);
     PageImage->Object().DestroyChildren();
   }
-  for (const Ref<SceneObject>& panels : TmpImage->Object().Children()) panels->SetParent(PageImage->Object(), Keep::LocalPose);
+  for (const Ref<SceneObject>& panels : TmpImage->Object().Children())
+    panels->SetParent(PageImage->Object(), Keep::LocalPose);
   TmpImage->SetEnabled(false);
   GlobalInteraction(true);
   isShowingImage = false;
@@ -138,7 +144,8 @@ void MessageComicStory::OnCompleteAction() {
 }
 
 void MessageComicStory::OnFadedOut() {
-  if (m_showAllComicsTogather && m_currentComicIndex + 1 < std::ssize(Comics)) return StartShowing(m_currentComicIndex + 1);
+  if (m_showAllComicsTogather && m_currentComicIndex + 1 < std::ssize(Comics))
+    return StartShowing(m_currentComicIndex + 1);
 
   GameManager::Log("OnCompleteAction");
   SoundManager& sound = SoundManager::Instance();

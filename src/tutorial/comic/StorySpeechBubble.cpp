@@ -35,9 +35,9 @@ Tween StorySpeechBubble::Init(MessageComicStory& comic, const Page& page, Action
   Object().SetLocalPosition(page.bubbleRectPosition);
 
   const Sequence showing = Sequence(this)
-      .AppendInterval(kDelay)
-      .Append(TweenAlpha(group, 1.f, kPopSeconds).From(0.f))
-      .Join(TweenScale(Object(), 1.f, kPopSeconds).From(kStartScale).Eased(Ease::OutBack));
+                               .AppendInterval(kDelay)
+                               .Append(TweenAlpha(group, 1.f, kPopSeconds).From(0.f))
+                               .Join(TweenScale(Object(), 1.f, kPopSeconds).From(kStartScale).Eased(Ease::OutBack));
   const Vec3 tailScale(page.isFliped ? -1.f : 1.f, 1.f, 1.f);
   if (page.Dot) showing.Append(TweenScale(Dot->Object(), tailScale, kTailSeconds).From(Vec3(0.f)).Eased(Ease::OutBack));
   return showing.Join(TweenTypedText(text, words, typingSeconds)).OnComplete(std::move(onWritten));

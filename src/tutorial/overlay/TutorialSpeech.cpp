@@ -101,7 +101,9 @@ void TutorialSpeech::Animate() {
   MainGroup->SetAlpha(1.f);
   Sequence(this)
       .Append(TweenAlpha(AvatarGroup, 1.f, kFadeSeconds).From(0.f))
-      .Join(TweenPivot(AvatarRect, avatarRest, kSlideSeconds).From(Vec2(m_avatarMovePivotDirection, avatarRest.y)).Eased(Ease::OutBack))
+      .Join(TweenPivot(AvatarRect, avatarRest, kSlideSeconds)
+                .From(Vec2(m_avatarMovePivotDirection, avatarRest.y))
+                .Eased(Ease::OutBack))
       .Join(TweenScale(AvatarRect->Object(), 1.f, kSlideSeconds).From(kAvatarSquash).Eased(Ease::OutElastic))
       .Append(TweenAlpha(SpeechContainerGroup, 1.f, kFadeSeconds).From(0.f))
       .Join(TweenPivot(SpeechContainerRect, bubbleRest, kFadeSeconds).From(bubbleStart).Delay(kBubbleDelay))

@@ -36,7 +36,9 @@ void GenericTutorialWindow::SetData(GenericTutorialData data) {
     hole.SetLocalPosition(hole.LocalPosition() + Data.Offset);
   };
   place();
-  TweenSizeDelta(RectTargetButton->Rectangle(), Data.rectTarget->Size() + kHoleMargin, kGrowSeconds).From(Vec2(0.f)).OnUpdate(place);
+  TweenSizeDelta(RectTargetButton->Rectangle(), Data.rectTarget->Size() + kHoleMargin, kGrowSeconds)
+      .From(Vec2(0.f))
+      .OnUpdate(place);
 }
 
 void GenericTutorialWindow::FitTo(const RectTransform& target) {

@@ -1,10 +1,10 @@
 #include "core/menus/BackButton.hpp"
 #include "core/menus/UIBlur.hpp"
 #include "engine/host/Device.hpp"
+#include "engine/render/Pixels.hpp"
 #include "engine/scene/World.hpp"
 #include "support/GameTest.hpp"
 #include "support/LoopbackServer.hpp"
-#include "engine/render/Pixels.hpp"
 #include "windows/messages/MessageNotification.hpp"
 #include "windows/messages/MessageWaitForOpponentResponse.hpp"
 #include "windows/messages/MessageWithWaitFor.hpp"
@@ -122,7 +122,8 @@ TEST_F(PopUpTest, InBattleTheBackKeyAsksBeforeGivingUp) {
 
 TEST_F(PopUpTest, ARematchIsGrantedOrRefusedButNeverAfterItWasCalledOff) {
   const auto request = [&] {
-    const auto wait = PopUps().Show<MessageWaitForOpponentResponse>(Templates().MessageWaitForOpponentResponse, {}, false);
+    const auto wait =
+        PopUps().Show<MessageWaitForOpponentResponse>(Templates().MessageWaitForOpponentResponse, {}, false);
     wait->SetData(Note('y'), Note('n'));
     RunFor(4.95f);
     return wait;
@@ -166,7 +167,8 @@ TEST_F(PopUpTest, TheRetryMessageOnlyClosesOnceThereIsAConnection) {
 
 TEST_F(PopUpTest, ANotificationShowsItsPictureOrHidesTheFrame) {
   const LoopbackServer server([](const LoopbackServer::Request& request) {
-    return LoopbackServer::Reply{.body = request.target == "/good" ? EncodePng(Pixels::Filled({3, 2}, kWhite)) : "junk"};
+    return LoopbackServer::Reply{.body =
+                                     request.target == "/good" ? EncodePng(Pixels::Filled({3, 2}, kWhite)) : "junk"};
   });
   const auto imageFrom = [&](const std::string& url) {
     const auto news = PopUps().Show<MessageNotification>(Templates().MessageNotification);

@@ -73,8 +73,10 @@ TEST_F(ProjectileTest, CrewDamageFollowsHeadshotsAbilitiesAndTheFirstMatches) {
       {"body", kPlayerSide, kOrdinaryMatch, WeaponAbility::Normal, Ball(Element::Ball), -0.1f, 30.f},
       {"head", kPlayerSide, kOrdinaryMatch, WeaponAbility::Normal, Ball(Element::Ball), 0.1f, 48.f},
       {"double power", kPlayerSide, kOrdinaryMatch, WeaponAbility::PowerX2, Ball(Element::Ball), 0.1f, 96.f},
-      {"no double for boosters", kPlayerSide, kOrdinaryMatch, WeaponAbility::PowerX2, Templates().ReturnProjectilePrefab("GLOVE"), -0.1f, 55.f},
-      {"gentle third match", kOpponentSide, 3, WeaponAbility::Normal, Templates().ReturnProjectilePrefab("GLOVE"), -0.1f, 28.f},
+      {"no double for boosters", kPlayerSide, kOrdinaryMatch, WeaponAbility::PowerX2,
+       Templates().ReturnProjectilePrefab("GLOVE"), -0.1f, 55.f},
+      {"gentle third match", kOpponentSide, 3, WeaponAbility::Normal, Templates().ReturnProjectilePrefab("GLOVE"),
+       -0.1f, 28.f},
       {"not gentle for the player", kPlayerSide, 3, WeaponAbility::Normal, Ball(Element::Ball), -0.1f, 30.f},
       {"not decisive for the opponent", kOpponentSide, 1, WeaponAbility::Normal, Ball(Element::Ball), -0.1f, 30.f},
       {"decisive first match", kPlayerSide, 1, WeaponAbility::Normal, Ball(Element::Ball), -0.1f, 120.f},
@@ -147,7 +149,8 @@ TEST_F(ProjectileTest, ASplitBallAndItsCopiesEachReportEvenWithoutTheirShooter) 
 TEST_F(ProjectileTest, AShieldOnlyDeflectsItsOwnElementButAnyShotShattersIt) {
   for (const Element element : {Element::Fire, Element::Canon}) {
     const Vec2 place{11.f, 8.f};
-    const auto shield = WeaponAbilityManager::Instance().Shield_Fire.Instantiate({.position = place})->Get<ShieldController>();
+    const auto shield =
+        WeaponAbilityManager::Instance().Shield_Fire.Instantiate({.position = place})->Get<ShieldController>();
     RunFor(0.6f);
     const auto ball = Throw(Ball(element), place - Vec2(1.2f, 0.f), {8.f, 0.f});
     RunFor(0.1f);

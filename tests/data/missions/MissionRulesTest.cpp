@@ -36,9 +36,27 @@ TEST(MissionRules, DaysAndWeeksCountFromThePreviousStartAndMonthsByTheCalendar) 
 }
 
 TEST(MissionRules, EachKindOfMissionCountsItsOwnPartOfAMatch) {
-  const MatchFinishRequest match{.Won = true, .DamageDealt = 7.5f, .CrewMemberLose = 2, .Headshots = 4, .EnemyCrewMemberEliminates = 3, .SharkHits = 5, .SeagullHits = 6, .DestroyedEnemyRaftPieces = 8, .DestroyedOwnRaftPieces = 1, .BarrelsUseAgainstEnemy = 10, .BoostersUsage = {{"ROCKET", 20, 11}, {"LURE", 30, 12}}};
+  const MatchFinishRequest match{.Won = true,
+                                 .DamageDealt = 7.5f,
+                                 .CrewMemberLose = 2,
+                                 .Headshots = 4,
+                                 .EnemyCrewMemberEliminates = 3,
+                                 .SharkHits = 5,
+                                 .SeagullHits = 6,
+                                 .DestroyedEnemyRaftPieces = 8,
+                                 .DestroyedOwnRaftPieces = 1,
+                                 .BarrelsUseAgainstEnemy = 10,
+                                 .BoostersUsage = {{"ROCKET", 20, 11}, {"LURE", 30, 12}}};
   const std::pair<const char*, float> cases[] = {
-      {"WinXBattles", 1}, {"SinkXEnemyRafts", 0}, {"DealXDamage", 7.5f}, {"LoseXCrewMember", 2}, {"EliminateXEnemies", 3}, {"HitXHeadshots", 4}, {"HitXSharks", 5}, {"HitXSeagulls", 6}, {"DestroyXRaftPieces", 9}, {"UseXExplosiveBarrels", 10}, {"UseXBoosters", 50}, {"HitXBoosters", 23}, {"UseXBooster_ROCKET", 20}, {"HitXBooster_LURE", 12}, {"HitXBooster_GLOVE", 0}, {"AccumulateXSC", 99}, {"AccumulateXHC", 0}, {"Nonsense", 0},
+      {"WinXBattles", 1},         {"SinkXEnemyRafts", 0},
+      {"DealXDamage", 7.5f},      {"LoseXCrewMember", 2},
+      {"EliminateXEnemies", 3},   {"HitXHeadshots", 4},
+      {"HitXSharks", 5},          {"HitXSeagulls", 6},
+      {"DestroyXRaftPieces", 9},  {"UseXExplosiveBarrels", 10},
+      {"UseXBoosters", 50},       {"HitXBoosters", 23},
+      {"UseXBooster_ROCKET", 20}, {"HitXBooster_LURE", 12},
+      {"HitXBooster_GLOVE", 0},   {"AccumulateXSC", 99},
+      {"AccumulateXHC", 0},       {"Nonsense", 0},
   };
   for (const auto& [type, progress] : cases) EXPECT_EQ(MissionProgress(type, match, 99), progress) << type;
 }

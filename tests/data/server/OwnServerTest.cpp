@@ -73,7 +73,8 @@ TEST_F(OwnServerTest, EveryKindOfFailureReachesTheErrorCallback) {
   Get("Time");
   Service<OwnServerSettings>() = {};
   Get("Time");
-  EXPECT_THAT(errors, ElementsAre("Down for repairs", HasSubstr("malformed"), HasSubstr("Result"), HasSubstr("connect"), HasSubstr("no address")));
+  EXPECT_THAT(errors, ElementsAre("Down for repairs", HasSubstr("malformed"), HasSubstr("Result"), HasSubstr("connect"),
+                                  HasSubstr("no address")));
   EXPECT_TRUE(answers.empty());
 }
 

@@ -29,7 +29,8 @@ TEST_F(ControlTest, ClickNeedsPressAndReleaseOnTheButtonOrItsChildren) {
   Tap(kMiddle);
   EXPECT_EQ(m_Clicks, 1);
   using enum ControlState;
-  EXPECT_THAT(button->Get<RecordingFeedback>()->states, ElementsAre(Normal, Pressed, Normal, Pressed, Normal, Disabled));
+  EXPECT_THAT(button->Get<RecordingFeedback>()->states,
+              ElementsAre(Normal, Pressed, Normal, Pressed, Normal, Disabled));
 }
 
 TEST_F(ControlTest, DragOfAScrollViewCancelsTheClickButATrembleDoesNot) {
@@ -43,8 +44,9 @@ TEST_F(ControlTest, DragOfAScrollViewCancelsTheClickButATrembleDoesNot) {
 
 TEST_F(ControlTest, GroupsPassDownAlphaLockAndBlockingSeparately) {
   Ref<Button> button;
-  const auto outer = Show(Ui("Outer").With<CanvasGroup>().Child(Ui("Inner").With<CanvasGroup>().Child(CountingButton().Into(button))))
-                         ->Get<CanvasGroup>();
+  const auto outer =
+      Show(Ui("Outer").With<CanvasGroup>().Child(Ui("Inner").With<CanvasGroup>().Child(CountingButton().Into(button))))
+          ->Get<CanvasGroup>();
   outer->Set(0.f, true, true);
   Tap(*button);
   EXPECT_EQ(m_Clicks, 1);
@@ -76,7 +78,8 @@ TEST_F(ControlTest, PointerMeetsWhatIsPaintedInFront) {
 
 TEST_F(ControlTest, MasksCutThePointerOff) {
   for (const bool inverse : {false, true}) {
-    const auto mask = Show(Ui("Mask", Sized(100, 100)).With<Mask>({.inverse = inverse}).Child(CountingButton(Sized(400, 400))));
+    const auto mask =
+        Show(Ui("Mask", Sized(100, 100)).With<Mask>({.inverse = inverse}).Child(CountingButton(Sized(400, 400))));
     EXPECT_EQ(!PressReceiverAtPixel(kMiddle), inverse);
     EXPECT_EQ(!PressReceiverAtPixel(kMiddle + 150.f), !inverse);
     mask->SetActive(false);

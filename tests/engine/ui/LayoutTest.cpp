@@ -67,12 +67,13 @@ TEST_F(LayoutTest, RowClosesUpAsChildrenComeAndGo) {
 
 TEST_F(LayoutTest, BubbleGrowsWithItsTextAndThenWrapsIt) {
   Ref<Label> label;
-  const auto bubble = Show(Ui("Bubble", Centre())
-                               .With<VerticalLayout>({.padding = 20, .widths = Sizing::Preferred, .heights = Sizing::Preferred})
-                               .With<LayoutElement>({.maxWidth = 400})
-                               .With<SizeFitter>({.width = true, .height = true})
-                               .Child(Ui("Text").With<Label>({.text = "Ahoy there"}).Into(label)))
-                          ->Get<RectTransform>();
+  const auto bubble =
+      Show(Ui("Bubble", Centre())
+               .With<VerticalLayout>({.padding = 20, .widths = Sizing::Preferred, .heights = Sizing::Preferred})
+               .With<LayoutElement>({.maxWidth = 400})
+               .With<SizeFitter>({.width = true, .height = true})
+               .Child(Ui("Text").With<Label>({.text = "Ahoy there"}).Into(label)))
+          ->Get<RectTransform>();
   RunFrames();
   EXPECT_LT(bubble->Size().x, 400);
   EXPECT_EQ(label->Layout().LineCount(), 1);

@@ -10,7 +10,9 @@ TEST_F(InterfacePictureTest, FillsMasksAndFadesShowWhatTheyShould) {
   Show(Ui("Bar", BottomLeft().Size(100)).With<Image>({.fill = Fill::FromRight, .fillAmount = 0.25f}));
   Show(Ui("Clock", BottomLeft(100).Size(100)).With<Image>({.fill = Fill::Clockwise, .fillAmount = 0.25f}));
   Show(Ui("Cut", BottomLeft(225, 25).Size(50)).With<Mask>().Child(Ui("Sheet", Stretch(-25)).With<Image>()));
-  Show(Ui("Hole", BottomLeft(325, 25).Size(50)).With<Mask>({.inverse = true}).Child(Ui("Sheet", Stretch(-25)).With<Image>()));
+  Show(Ui("Hole", BottomLeft(325, 25).Size(50))
+           .With<Mask>({.inverse = true})
+           .Child(Ui("Sheet", Stretch(-25)).With<Image>()));
   Show(Ui("Faded", BottomLeft(400).Size(100))
            .With<CanvasGroup>({.alpha = 0.5f})
            .Child(Ui("Twice").With<Image>().With<CanvasGroup>({.alpha = 0.5f})));

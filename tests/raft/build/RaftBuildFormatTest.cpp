@@ -18,10 +18,14 @@ TEST(RaftBuildFormat, ABuildIsWrittenUnderItsOwnKeysAndReadBackWhole) {
   WriteRaftBuild(data, build);
 
   EXPECT_EQ(data.size(), 267u);
-  const RaftDataMap expected{{"Raft_Build_Index_1", 1},          {"Raft_Build_1_Material", 1},
-                             {"Raft_Build_1_Size", 2},           {"Raft_Build_1_SlotTypeID_4", 1},
-                             {"Raft_Build_1_SlotState_5", 0},    {"Raft_Build_1_SlotType_8", 3},
-                             {"Raft_Build_1_StickerState_0_4", 0}, {"Raft_Build_1_StickerID_1_4", 7},
+  const RaftDataMap expected{{"Raft_Build_Index_1", 1},
+                             {"Raft_Build_1_Material", 1},
+                             {"Raft_Build_1_Size", 2},
+                             {"Raft_Build_1_SlotTypeID_4", 1},
+                             {"Raft_Build_1_SlotState_5", 0},
+                             {"Raft_Build_1_SlotType_8", 3},
+                             {"Raft_Build_1_StickerState_0_4", 0},
+                             {"Raft_Build_1_StickerID_1_4", 7},
                              {"Raft_Build_1_StickerY_1_4", -0.5f}};
   EXPECT_THAT(data, testing::IsSupersetOf(expected));
   EXPECT_EQ(ReadRaftBuild(data, kWood), build);

@@ -47,13 +47,17 @@ TEST_F(HighlighterManagerTest, TheTableIsStoredWithWhatMayNeverBeMarkedAgain) {
   Restart();
   Badges().AddNotification("GLOVE", "Booster");
   Badges().AddNotification("ROCKET", "Booster");
-  EXPECT_EQ(Store().GetString(SaveKeys::kBadges), R"({"Highlighters":{"ROCKET":[19,9,5]},"Highlighters_NeverShow":{"GLOVE":true}})");
+  EXPECT_EQ(Store().GetString(SaveKeys::kBadges),
+            R"({"Highlighters":{"ROCKET":[19,9,5]},"Highlighters_NeverShow":{"GLOVE":true}})");
 }
 
 TEST_F(HighlighterManagerTest, PathsFollowTheFamilyOrTheMaterial) {
-  EXPECT_THAT(Badges().GetTagGenerals("WEAPON_SKIN_ACID_2", "WeaponSkin"), ElementsAre(Arsenal_Acid, Arsenal_Weapons, Menu_Arsenal, MenuMain_Home));
-  EXPECT_THAT(Badges().GetTagGenerals("RAFT_HULL_WOOD_M", "RaftHull"), ElementsAre(Raft_Wood, Raft_Sizes, Menu_Raft, MenuMain_Home));
-  for (const char* kind : {"WeaponSkin", "RaftPiece", "Emoji", "SC"}) EXPECT_THAT(Badges().GetTagGenerals("?", kind), IsEmpty());
+  EXPECT_THAT(Badges().GetTagGenerals("WEAPON_SKIN_ACID_2", "WeaponSkin"),
+              ElementsAre(Arsenal_Acid, Arsenal_Weapons, Menu_Arsenal, MenuMain_Home));
+  EXPECT_THAT(Badges().GetTagGenerals("RAFT_HULL_WOOD_M", "RaftHull"),
+              ElementsAre(Raft_Wood, Raft_Sizes, Menu_Raft, MenuMain_Home));
+  for (const char* kind : {"WeaponSkin", "RaftPiece", "Emoji", "SC"})
+    EXPECT_THAT(Badges().GetTagGenerals("?", kind), IsEmpty());
 }
 
 }  // namespace

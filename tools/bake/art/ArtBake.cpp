@@ -17,8 +17,8 @@ void AddSprite(const SpriteSource& sprite, const SpritePlace& place, BakedFolder
   const glm::vec2 pivot = sprite.pivot - sprite.origin;
   const auto [left, top, right, bottom] = sprite.slice;
   baked.AddResource(sprite.file, "sprite", sprite.path, place.page, place.origin.x, place.origin.y, size.x, size.y,
-                    sprite.size.x, sprite.size.y, min.x, min.y, max.x, max.y, pivot.x, sprite.size.y - pivot.y,
-                    left, top, right, bottom, sprite.units);
+                    sprite.size.x, sprite.size.y, min.x, min.y, max.x, max.y, pivot.x, sprite.size.y - pivot.y, left,
+                    top, right, bottom, sprite.units);
 }
 
 }  // namespace

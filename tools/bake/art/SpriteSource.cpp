@@ -127,11 +127,10 @@ void ReadSpriteFile(const Path& file, const std::string& path, Libraries& librar
   const std::vector<const Library*> seen = libraries.SeenFrom(file);
   CheckReferences(svg, seen);
 
-  const SpriteSource common{
-      .file = file,
-      .path = path,
-      .atlas = path.substr(0, path.find('/')),
-      .shared = std::make_shared<SharedMarkup>(root.StyleAttributes(), Definitions(svg, seen))};
+  const SpriteSource common{.file = file,
+                            .path = path,
+                            .atlas = path.substr(0, path.find('/')),
+                            .shared = std::make_shared<SharedMarkup>(root.StyleAttributes(), Definitions(svg, seen))};
 
   std::vector<SvgElement> symbols = root.Children();
   std::erase_if(symbols, [](const SvgElement& child) { return !child.Is("symbol"); });
@@ -173,7 +172,8 @@ std::string SpriteSource::Fingerprint() const {
 std::vector<SpriteSource> ReadSprites(const Path& artFolder, const Path& fileOrFolder) {
   Libraries libraries(artFolder);
   std::vector<SpriteSource> sprites;
-  for (const Path& file : is_regular_file(fileOrFolder) ? std::vector{fileOrFolder} : FilesBelow(fileOrFolder, ".svg")) {
+  for (const Path& file :
+       is_regular_file(fileOrFolder) ? std::vector{fileOrFolder} : FilesBelow(fileOrFolder, ".svg")) {
     if (IsLibrary(file)) continue;
     try {
       ReadSpriteFile(file, ResourcePath(file, artFolder), libraries, sprites);

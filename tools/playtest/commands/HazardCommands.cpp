@@ -48,7 +48,8 @@ void WaitForDamage(Playtester& tester, const Arguments& arguments) {
   const int side = arguments.Text(0) == "player" ? kPlayerSide : kOpponentSide;
   const Ref<Raft> hull = BattleManager::Instance().TeamOf(side).Hull();
   const float before = hull->hp;
-  tester.WaitUntil("the raft to be damaged", [&] { return !hull || hull->hp < before; }, arguments.NumberOr(1, 5.f));
+  tester.WaitUntil(
+      "the raft to be damaged", [&] { return !hull || hull->hp < before; }, arguments.NumberOr(1, 5.f));
 }
 
 const ScriptCommand kHazardCommands[] = {

@@ -3,11 +3,11 @@
 #include "core/locale/Localization.hpp"
 #include "core/locale/MessageLanguageSelect.hpp"
 #include "core/menus/PopUpManager.hpp"
+#include "data/daily/DailyRewardsManager.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "playtest/Registry.hpp"
-#include "data/daily/DailyRewardsManager.hpp"
 
 namespace driftshot {
 namespace {
@@ -16,24 +16,25 @@ void WaitForStartUp(Playtester& tester) {
   tester.WaitUntil("the game to start", [] { return static_cast<bool>(GameManager::Existing()); });
 }
 
-const ScriptCommand kSkipTo("skip-to SCENE", "goes straight there, as a player who has no tutorial or daily reward waiting",
-    [](Playtester& tester, const Arguments& arguments) {
-      WaitForStartUp(tester);
-      GameManager::Instance().Player->UserVars.TutorialFinished = true;
-      GameManager::Instance().SaveRaftUserData();
-      DailyRewardsManager::Instance().InitialiseManager({});
-      const int scene = Service<SceneLoader>().IndexOf(arguments.Text(0));
-      LoadSceneManager::Instance().ChangeScene(static_cast<Scenes>(scene), false, false);
-      tester.Wait(0.5f);
-    });
+const ScriptCommand kSkipTo("skip-to SCENE",
+                            "goes straight there, as a player who has no tutorial or daily reward waiting",
+                            [](Playtester& tester, const Arguments& arguments) {
+                              WaitForStartUp(tester);
+                              GameManager::Instance().Player->UserVars.TutorialFinished = true;
+                              GameManager::Instance().SaveRaftUserData();
+                              DailyRewardsManager::Instance().InitialiseManager({});
+                              const int scene = Service<SceneLoader>().IndexOf(arguments.Text(0));
+                              LoadSceneManager::Instance().ChangeScene(static_cast<Scenes>(scene), false, false);
+                              tester.Wait(0.5f);
+                            });
 
 const ScriptCommand kLanguage("language CODE", "selects en, de, es, pt, tr, fr or it",
-    [](Playtester& tester, const Arguments& arguments) {
-      WaitForStartUp(tester);
-      const auto language = std::ranges::find(kLanguages, arguments.Text(0), &Language::code);
-      if (language == kLanguages.end()) throw PlaytestFailure("There is no such language");
-      LocaleManager::SetLocaleLanguage(static_cast<int>(language - kLanguages.begin()));
-    });
+                              [](Playtester& tester, const Arguments& arguments) {
+                                WaitForStartUp(tester);
+                                const auto language = std::ranges::find(kLanguages, arguments.Text(0), &Language::code);
+                                if (language == kLanguages.end()) throw PlaytestFailure("There is no such language");
+                                LocaleManager::SetLocaleLanguage(static_cast<int>(language - kLanguages.begin()));
+                              });
 
 const ScriptCommand kOpenLanguages("open-languages", "opens the language window", [](Playtester&, const Arguments&) {
   const Template& window = GameManager::Instance().Templates->MessageLanguageSelect;

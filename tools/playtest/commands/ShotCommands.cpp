@@ -27,7 +27,8 @@ void HoldOutFor(Playtester& tester, const Arguments& arguments) {
   constexpr Aim kIntoTheSea{45.f, 0.3f};
   const auto hasCome = [&] { return IsShown(arguments.Text(0)); };
   for (int turn = 0; turn < kMostTurns; ++turn) {
-    tester.WaitUntil("the player's turn", [&] { return hasCome() || IsPlayersMove(); }, 60.f);
+    tester.WaitUntil(
+        "the player's turn", [&] { return hasCome() || IsPlayersMove(); }, 60.f);
     if (hasCome()) return;
     HoldAim(tester, kIntoTheSea);
     tester.Release();

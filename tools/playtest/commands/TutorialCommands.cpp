@@ -23,7 +23,9 @@ constexpr const char* kOpenWater = "50%,62%";
 constexpr float kSettling = 0.5f;
 constexpr float kLongestWait = 60.f;
 
-void WaitForStart(Playtester& tester) { tester.WaitUntil("the game to start", [] { return static_cast<bool>(GameManager::Existing()); }); }
+void WaitForStart(Playtester& tester) {
+  tester.WaitUntil("the game to start", [] { return static_cast<bool>(GameManager::Existing()); });
+}
 
 void Hear(Playtester& tester, const Arguments& arguments) {
   tester.WaitFor("TutorialSpeech/text:" + arguments.Text(0), kLongestWait);
@@ -37,7 +39,8 @@ void Read(Playtester& tester, const Arguments& arguments) {
 
 void Obey(Playtester& tester, const Arguments& arguments) {
   Hear(tester, arguments);
-  const auto overlay = FindShown("TutorialSpeech/text:" + arguments.Text(0)).front()->GetInParents<MessageTeachingFocus>();
+  const auto overlay =
+      FindShown("TutorialSpeech/text:" + arguments.Text(0)).front()->GetInParents<MessageTeachingFocus>();
   const auto& focus = overlay->ActiveTutorialData.focusData;
   if (!focus) throw PlaytestFailure("the step points at nothing");
 
@@ -81,7 +84,8 @@ void TapWildly(Playtester& tester, const Arguments& arguments) {
   const float deadline = Time::UnscaledNow() + arguments.Number(0);
   while (Career::FinishedMatches() == matches) {
     if (Time::UnscaledNow() > deadline) {
-      throw PlaytestFailure(fmt::format("the match goes on, at task {}: {}", MainTutorialManager::Instance().GetCurrentTaskIndex(), DescribeBattle()));
+      throw PlaytestFailure(fmt::format("the match goes on, at task {}: {}",
+                                        MainTutorialManager::Instance().GetCurrentTaskIndex(), DescribeBattle()));
     }
     tester.Press(anywhere());
     if (random.Value() < 0.3f) tester.MoveTo(anywhere(), random.Range(0.f, 0.3f));
@@ -97,7 +101,8 @@ const ScriptCommand kCommands[] = {
     {"copy-hand NAME", "drags as that hand shows", CopyHand},
     {"take-prizes", "taps through the windows that are open, up to a guided step", TakePrizes},
     {"tap-wildly SECONDS", "taps and drags at random; fails unless that ends the match in time", TapWildly},
-    {"no-story", "leaves out the comic", [](Playtester& tester, const Arguments&) {
+    {"no-story", "leaves out the comic",
+     [](Playtester& tester, const Arguments&) {
        WaitForStart(tester);
        GameManager::Instance().GameConstants.Tutorial.SkipStory = true;
      }},

@@ -16,10 +16,10 @@ struct Pose {
   float time;
 };
 
-constexpr Pose kPoses[] = {{"Idle", 0.f},     {"Aim", 0.f},       {"Aim", 0.12f},     {"Aim", 0.25f}, {"Aim", 0.5f},
-                           {"Aim", 1.f},      {"Walk", 0.f},      {"Walk", 0.18f},    {"Axe", 0.4f},  {"Axe", 0.52f},
+constexpr Pose kPoses[] = {{"Idle", 0.f},      {"Aim", 0.f},      {"Aim", 0.12f},     {"Aim", 0.25f}, {"Aim", 0.5f},
+                           {"Aim", 1.f},       {"Walk", 0.f},     {"Walk", 0.18f},    {"Axe", 0.4f},  {"Axe", 0.52f},
                            {"HitFront", 0.1f}, {"HitRear", 0.1f}, {"HitFront", 0.3f}, {"Die", 0.3f},  {"Swim", 0.1f},
-                           {"Win", 0.f},      {"Win", 0.3f},      {"Idle", 5.f}};
+                           {"Win", 0.f},       {"Win", 0.3f},     {"Idle", 5.f}};
 constexpr int kPosesInRow = 6;
 /// Far from everything that the scene shows.
 constexpr Vec2 kStage{0.f, 500.f};

@@ -33,14 +33,20 @@ void ShowWind(Playtester& tester) {
 }
 
 const GalleryPicture kHazards[] = {
-    {"hazard-shark", "a shark leaps across the other raft", InBattle(4, "sharks-next\n fire\n wait-for Shark\n wait 1.2")},
+    {"hazard-shark", "a shark leaps across the other raft",
+     InBattle(4, "sharks-next\n fire\n wait-for Shark\n wait 1.2")},
     {"hazard-shark-sad", "a shark finds nothing left to bite", ShowSadShark},
-    {"hazard-shark-throw", "a shark spits a short shot on", InBattle(3, "fire 45 45\n wait-for \"text:Shark Hit\"\n wait 0.2")},
-    {"hazard-seagull", "a seagull knocks a long shot back", InBattle(3, "fire 45 80\n wait-for \"text:Seagull Hit\"\n wait 0.2")},
-    {"hazard-barrel", "a shot nears a barrel's balloons", InBattle(8, "bring-barrel opponent\n wait 2\n fire-at Balloons\n wait-shot 8.5")},
-    {"hazard-barrel-blast", "the barrel comes down", InBattle(8, "bring-barrel opponent\n wait 2\n fire-at Balloons\n wait-for DynamiteBlast\n wait 0.2")},
+    {"hazard-shark-throw", "a shark spits a short shot on",
+     InBattle(3, "fire 45 45\n wait-for \"text:Shark Hit\"\n wait 0.2")},
+    {"hazard-seagull", "a seagull knocks a long shot back",
+     InBattle(3, "fire 45 80\n wait-for \"text:Seagull Hit\"\n wait 0.2")},
+    {"hazard-barrel", "a shot nears a barrel's balloons",
+     InBattle(8, "bring-barrel opponent\n wait 2\n fire-at Balloons\n wait-shot 8.5")},
+    {"hazard-barrel-blast", "the barrel comes down",
+     InBattle(8, "bring-barrel opponent\n wait 2\n fire-at Balloons\n wait-for DynamiteBlast\n wait 0.2")},
     {"hazard-box", "the mystery box between the rafts", InBattle(4, "bring-box\n tap _ZoomButton\n wait 4")},
-    {"hazard-box-offer", "what the box offers", InBattle(4, "bring-box\n wait 4\n fire-at MysteryBox\n wait-for GiftOffer\n wait 0.5")},
+    {"hazard-box-offer", "what the box offers",
+     InBattle(4, "bring-box\n wait 4\n fire-at MysteryBox\n wait-for GiftOffer\n wait 0.5")},
     {"hazard-wind", "the wind indicator in a gale", ShowWind},
 };
 

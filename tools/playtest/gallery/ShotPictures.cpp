@@ -35,7 +35,9 @@ const GalleryPicture kAftermath("shots-hits-later", "the same, a moment later",
 
 /// Equips something, starts a match, and follows a script from the player's first turn on.
 auto InBattle(std::string equipment, std::string script) {
-  return [=](Playtester& tester) { tester.Run("career 4\n" + equipment + "\n battle player 0 0 3\n wait-turn\n" + script); };
+  return [=](Playtester& tester) {
+    tester.Run("career 4\n" + equipment + "\n battle player 0 0 3\n wait-turn\n" + script);
+  };
 }
 
 const GalleryPicture kShots[] = {
@@ -43,7 +45,8 @@ const GalleryPicture kShots[] = {
     {"shots-machine-gun", "a burst of fireballs", InBattle("weapon FIREBALL_3", "fire\n wait 0.5")},
     {"shots-shield", "a shield that its bearer has just fired through", InBattle("weapon CANNON_5", "fire\n wait 0.2")},
     {"shots-rocket", "a rocket in flight", InBattle("booster ROCKET", "tap _Booster_2\n fire\n wait-shot 7")},
-    {"shots-dynamite", "dynamite counting down", InBattle("booster DYNAMITE", "tap _Booster_2\n fire\n wait-for Seconds\n wait 0.5")},
+    {"shots-dynamite", "dynamite counting down",
+     InBattle("booster DYNAMITE", "tap _Booster_2\n fire\n wait-for Seconds\n wait 0.5")},
 };
 
 auto UnderSkill(Template skill, float seconds) {

@@ -27,7 +27,9 @@ float HealthbarUI::ShowHealth(float maxHealth, float curHealth) {
   return fill;
 }
 
-void HealthbarUI::SetInitialHealth(float maxHealth, float curHealth) { RedHealthbarImage->SetFillAmount(ShowHealth(maxHealth, curHealth)); }
+void HealthbarUI::SetInitialHealth(float maxHealth, float curHealth) {
+  RedHealthbarImage->SetFillAmount(ShowHealth(maxHealth, curHealth));
+}
 
 void HealthbarUI::SetDamage(float maxHealth, float /*prevHealth*/, float curHealth) {
   const float fill = ShowHealth(maxHealth, curHealth);
@@ -55,6 +57,8 @@ void HealthbarUI::SetFaceDirectionUI(int teamIndex) {
   faceUi->SetLocalScale(Vec2(teamIndex == kPlayerSide ? 1.f : -1.f, faceUi->LocalScale().y));
 }
 
-float HealthbarUI::GetLerpValue(float valueA, float valueB, float t, float min, float max) { return Lerp(valueA, valueB, InverseLerp(max, min, t)); }
+float HealthbarUI::GetLerpValue(float valueA, float valueB, float t, float min, float max) {
+  return Lerp(valueA, valueB, InverseLerp(max, min, t));
+}
 
 }  // namespace driftshot

@@ -62,11 +62,15 @@ void SpecialShotPooling::Setup(SpecialShotSlotUI& specialShot, int score, std::s
   RectTransform& box = *specialShot.Container;
   box.SetPivot({0.f, box.Pivot().y});
   PunchScale(box.Object(), Vec2(kPunch), kEnteringSeconds);
-  TweenAlpha(specialShot.BoardUI, 1.f, kEnteringSeconds).OwnedBy(this).OnComplete([this, line = Ref(specialShot)] { SlideAway(line); });
+  TweenAlpha(specialShot.BoardUI, 1.f, kEnteringSeconds).OwnedBy(this).OnComplete([this, line = Ref(specialShot)] {
+    SlideAway(line);
+  });
 }
 
 void SpecialShotPooling::SlideAway(Ref<SpecialShotSlotUI> line) {
-  TweenPivot(line->Container, {1.f, line->Container->Pivot().y}, kLeavingSeconds).Delay(kSecondsBeforeSlide).Eased(Ease::InBack);
+  TweenPivot(line->Container, {1.f, line->Container->Pivot().y}, kLeavingSeconds)
+      .Delay(kSecondsBeforeSlide)
+      .Eased(Ease::InBack);
   TweenAlpha(line->BoardUI, 0.f, kLeavingSeconds).Delay(kSecondsBeforeFade).OwnedBy(this).OnComplete([this, line] {
     line->Object().SetActive(false);
     m_IdleLines.push(line);

@@ -85,7 +85,10 @@ void TurnTimerUI::ShowClockAnimation(bool visible) {
   const float shown = visible ? 1.f : 0.f;
   RectTransform& caption = turnText->Rectangle();
   TweenPivot(caption, {caption.Pivot().x, shown}, kSlideSeconds).Delay(visible ? 0.f : kSlideSeconds).OwnedBy(this);
-  TweenScale(CircleImage->Object().Parent(), shown, kSlideSeconds).Delay(kDialDelay).Eased(visible ? Ease::OutBack : Ease::OutQuad).OwnedBy(this);
+  TweenScale(CircleImage->Object().Parent(), shown, kSlideSeconds)
+      .Delay(kDialDelay)
+      .Eased(visible ? Ease::OutBack : Ease::OutQuad)
+      .OwnedBy(this);
 }
 
 }  // namespace driftshot

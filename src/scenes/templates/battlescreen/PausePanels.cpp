@@ -1,8 +1,8 @@
+#include "scenes/common/SettingsParts.hpp"
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/kit/PopIn.hpp"
 #include "scenes/templates/battlescreen/BattleScreen.hpp"
-#include "scenes/common/SettingsParts.hpp"
 
 namespace driftshot {
 namespace {
@@ -13,7 +13,8 @@ Builder SettingsPopup() {
   const Kit::Window window("Settings", {.size = {1060, 740}, .title = Loc("INGAME_SETTINGS")});
   AddSoundOptions(window);
   window.body.Children({
-      Kit::IconTextButton("GiveUpPopupBtn", Bottom(0, 4).Size(460, kButtonSize.y), Tone::Red, Kit::Icon("Flag"), Loc("INGAME_GIVE_UP")),
+      Kit::IconTextButton("GiveUpPopupBtn", Bottom(0, 4).Size(460, kButtonSize.y), Tone::Red, Kit::Icon("Flag"),
+                          Loc("INGAME_GIVE_UP")),
   });
   window.close->Object().SetName("CloseSettingButton");
   return FrameOf(window, "SettingsPopup");
@@ -37,9 +38,11 @@ Builder BattleSettingsPanel() {
 }
 
 Builder BattleTimeOutPanel() {
-  const Kit::Window window("TimeOut", {.size = {1000, 660}, .title = Loc("INGAME_TIME_OUT"), .ribbon = Tone::Red, .closeButton = false});
+  const Kit::Window window(
+      "TimeOut", {.size = {1000, 660}, .title = Loc("INGAME_TIME_OUT"), .ribbon = Tone::Red, .closeButton = false});
   AddNotice(window, "Clock", "TimeOutMessage", "INGAME_AWAY_TOO_LONG");
-  window.body.Child(Kit::IconTextButton("TimeOutButton", Bottom(0, 4).Size(kButtonSize), Tone::Green, Kit::Icon("Home"), Loc("GENERAL_Ok")));
+  window.body.Child(Kit::IconTextButton("TimeOutButton", Bottom(0, 4).Size(kButtonSize), Tone::Green, Kit::Icon("Home"),
+                                        Loc("GENERAL_Ok")));
   return Kit::Box("TimeOutPanel").Children({Kit::Backdrop("Shade", 0.7f), FrameOf(window, "Frame")}).Hidden();
 }
 

@@ -112,8 +112,8 @@ Builder HitText() {
   };
   // By how many members the shot has hit before this one.
   return text.With<EventsByIndex>(
-      {.events = {EventList(), saying("CREW_HIT_DOUBLE", 0.42f, kIce),
-                  saying("CREW_HIT_TRIPLE", 0.46f, Palette::Go), saying("CREW_HIT_MEGA", 0.5f, Palette::Gold)}});
+      {.events = {EventList(), saying("CREW_HIT_DOUBLE", 0.42f, kIce), saying("CREW_HIT_TRIPLE", 0.46f, Palette::Go),
+                  saying("CREW_HIT_MEGA", 0.5f, Palette::Gold)}});
 }
 
 Builder HeadshotText() {

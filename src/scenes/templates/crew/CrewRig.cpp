@@ -26,7 +26,8 @@ constexpr float kSpineAngle = 90.f;
 constexpr float kWeaponScale = 1.15f;
 
 Builder Picture(std::string name, Sprite sprite, int order) {
-  return Build(std::move(name)).With<SpriteRenderer>({.sprite = sprite, .sortingLayer = SortingLayers::Player, .order = order});
+  return Build(std::move(name))
+      .With<SpriteRenderer>({.sprite = sprite, .sortingLayer = SortingLayers::Player, .order = order});
 }
 
 class RigBuilder {
@@ -40,12 +41,15 @@ class RigBuilder {
     return Build("Rig").Children({
         Skin("LegLeft", LegLeft).At(-0.06f, -0.31f),
         Skin("LegRight", LegRight).At(0.06f, -0.31f),
-        Build("Spine").Angle(kSpineAngle).Scale(kSpineUnit).Children({
-            Build("BodyBone").At(-3.1f, 0.f).Into(m_Sockets.BodyBone).Child(body),
-            Build("LeftArm").At(-1.45f, 1.05f).Into(m_Sockets.LeftArm).Child(Upright("ShoulderLeft", ArmLeft)),
-            Build("RightArm").At(-1.45f, -1.15f).Into(m_Sockets.RightArm).Child(WeaponArm()),
-            Build("HeadBone").At(-0.8f, 0.f).Into(m_Sockets.HeadBone).Child(HeadAndFaces()),
-        }),
+        Build("Spine")
+            .Angle(kSpineAngle)
+            .Scale(kSpineUnit)
+            .Children({
+                Build("BodyBone").At(-3.1f, 0.f).Into(m_Sockets.BodyBone).Child(body),
+                Build("LeftArm").At(-1.45f, 1.05f).Into(m_Sockets.LeftArm).Child(Upright("ShoulderLeft", ArmLeft)),
+                Build("RightArm").At(-1.45f, -1.15f).Into(m_Sockets.RightArm).Child(WeaponArm()),
+                Build("HeadBone").At(-0.8f, 0.f).Into(m_Sockets.HeadBone).Child(HeadAndFaces()),
+            }),
     });
   }
 
@@ -67,7 +71,8 @@ class RigBuilder {
   Builder WeaponArm() {
     return Upright("ShoulderRight", ArmRight)
         .Child(Build("handR_socket").At(kFist).Angle(kWristAngle).Scale(kWeaponScale).Into(m_Sockets.handR_socket))
-        .Child(Prop(Picture("PickAxe", "SpriteBase/Crew/Axe", kAxeOrder)).At(kFist).Angle(-40.f).Into(m_Member.PickAxe));
+        .Child(
+            Prop(Picture("PickAxe", "SpriteBase/Crew/Axe", kAxeOrder)).At(kFist).Angle(-40.f).Into(m_Member.PickAxe));
   }
 
   Builder HeadAndFaces() {
@@ -76,7 +81,8 @@ class RigBuilder {
         Skin("RightEye_socket", EyeRight).At(kRightEye).Into(m_Sockets.RightEye_socket),
         Skin("mouth_socket", Mouth).At(kMouth).Into(m_Sockets.mouth_socket),
     });
-    const Builder faces = Build("Faces").Children({ownFace, Prop(Face("Scared")), Prop(Face("KnockedOut")), Prop(Face("Cheer"))});
+    const Builder faces =
+        Build("Faces").Children({ownFace, Prop(Face("Scared")), Prop(Face("KnockedOut")), Prop(Face("Cheer"))});
     return Upright("Head", Head)
         .Child(Skin("Hat", Hat))
         .Child(Build("head_socket").At(0.f, 0.22f).Into(m_Sockets.head_socket).Child(faces));

@@ -6,12 +6,12 @@
 #include "crew/FacialExpression.hpp"
 #include "crew/walking/CrewTargetPosition.hpp"
 #include "crew/weapons/WeaponTrajectory.hpp"
-#include "scenes/templates/Templates.hpp"
 #include "effects/placement/MU_Raycast.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Body.hpp"
 #include "raft/grid/Dragable.hpp"
 #include "scenes/kit/IdleMotion.hpp"
+#include "scenes/templates/Templates.hpp"
 #include "scenes/templates/crew/CrewParts.hpp"
 
 namespace driftshot {
@@ -62,7 +62,8 @@ Builder Arcs(std::string name, bool leftwards) {
     arcs.Child(Build(arc.name)
                    .At(leftwards ? -kStart : kStart, arc.height)
                    .Angle(leftwards ? 180.f - arc.angle : arc.angle)
-                   .With<MU_Raycast>({.MaxRayDistance = 5.f, .SphereScale = 0.05f, .Obstacles = {Layers::Raft, Layers::Character}}));
+                   .With<MU_Raycast>(
+                       {.MaxRayDistance = 5.f, .SphereScale = 0.05f, .Obstacles = {Layers::Raft, Layers::Character}}));
   }
   return arcs;
 }
@@ -85,16 +86,15 @@ Builder CrewMemberTemplate() {
   root.Get<CrewMemberHelper>()->Member = member;
   member._aim.aimDragTemplate = AimDragBand;
 
-  return root
-      .Children({
-          CrewRig(member).With<Animator>({CrewAnimations()}).Into(member.anim),
-          Build("front_Socket").At(0.25f, 0.f).Into(member._sockets.front_Socket),
-          Build("rear_socket").At(-0.25f, 0.f).Into(member._sockets.rear_socket),
-          Build("WeaponTrajectory").With<WeaponTrajectory>().Into(member._WeaponTrajectory),
-          AimGuides(member),
-          OverheadSigns(member),
-          Afflictions(member),
-      });
+  return root.Children({
+      CrewRig(member).With<Animator>({CrewAnimations()}).Into(member.anim),
+      Build("front_Socket").At(0.25f, 0.f).Into(member._sockets.front_Socket),
+      Build("rear_socket").At(-0.25f, 0.f).Into(member._sockets.rear_socket),
+      Build("WeaponTrajectory").With<WeaponTrajectory>().Into(member._WeaponTrajectory),
+      AimGuides(member),
+      OverheadSigns(member),
+      Afflictions(member),
+  });
 }
 
 void AddCrewTemplates(TemplateList& templates) {

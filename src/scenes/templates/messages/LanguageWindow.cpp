@@ -9,14 +9,16 @@ namespace {
 constexpr Vec2 kToggleSize{460.f, 124.f};
 
 Builder LanguageToggle() {
-  return Kit::Tab("Language", Centre().Size(kToggleSize), Loc("English"), "SpriteBase/Countries/GB", Tone::Green, Tone::Blue)
+  return Kit::Tab("Language", Centre().Size(kToggleSize), Loc("English"), "SpriteBase/Countries/GB", Tone::Green,
+                  Tone::Blue)
       .Rename("Icon", "Flag");
 }
 
 }  // namespace
 
 Builder LanguageWindow() {
-  const Kit::Window window("MessageLanguageSelect", {.size = {1120.f, 770.f}, .title = Loc("GENERAL_Language"), .ribbon = Tone::Purple});
+  const Kit::Window window("MessageLanguageSelect",
+                           {.size = {1120.f, 770.f}, .title = Loc("GENERAL_Language"), .ribbon = Tone::Purple});
   window.body.With<ToggleGroup>().With<GridLayout>(
       {.cellSize = kToggleSize, .spacing = {28.f, 18.f}, .columns = 2, .alignment = ChildAlignment::MiddleCenter});
 

@@ -45,7 +45,9 @@ template <class Kind>
 void AddWaiting(const MessageWindow<Kind>& window, const Caption& waitingFor, const Caption& action) {
   WaitingMessage& message = window.message;
   message.OverlayButton = window.overlay;
-  window.AddButton("ActionButton", 0, Tone::Blue, action).Link("Text", message.ActionButtonText).Into(message.ActionButton);
+  window.AddButton("ActionButton", 0, Tone::Blue, action)
+      .Link("Text", message.ActionButtonText)
+      .Into(message.ActionButton);
   window.body.Child(Kit::Box("WaitForOpponent")
                         .Hidden()
                         .Child(Kit::Spinner("Spinner", Centre(0, 56).Size(210)))
@@ -59,7 +61,8 @@ Builder BareQuestionWindow() {
 }
 
 Builder RetryWindow() {
-  const MessageWindow<MessageWithWaitFor> window("MessageWithWaitFor", {.size = kMessageSize, .closeButton = false}, {});
+  const MessageWindow<MessageWithWaitFor> window("MessageWithWaitFor", {.size = kMessageSize, .closeButton = false},
+                                                 {});
   AddWaiting(window, Loc("RETRY_Connecting"), {});
   window.frame.Into(window.message.Container);
   return window.root;
@@ -76,21 +79,25 @@ Builder RematchWindow() {
 Builder ErrorWindow() {
   const MessageWindow<ErrorMessagePopup> window(
       "ErrorMessagePopup", {.size = kMessageSize, .ribbon = Tone::Red, .closeButton = false}, Kit::Icon("Warning"));
-  window.AddButton("ActionButton", 0, Tone::Blue).Link("Text", window.message.ButtonText).Into(window.message.ActionButton);
+  window.AddButton("ActionButton", 0, Tone::Blue)
+      .Link("Text", window.message.ButtonText)
+      .Into(window.message.ActionButton);
   return window.root;
 }
 
 Builder NotificationWindow() {
-  const MessageWindow<MessageNotification> window("MessageNotification", {.size = {1120.f, 700.f}, .closeButton = false}, {});
+  const MessageWindow<MessageNotification> window("MessageNotification",
+                                                  {.size = {1120.f, 700.f}, .closeButton = false}, {});
   MessageNotification& message = window.message;
   message.OverlayButton = window.overlay;
   window.AddButton("PositiveButton", 0, Tone::Green, Loc("GENERAL_Ok")).Into(message.PositiveButton);
 
   // In a row, so that the text takes the picture's room when there is no picture.
-  window.body.Child(Kit::Row("Content", Stretch(20, 10, 20, kButtonRoom), 30)
-                        .Child(Kit::Picture("MessageImage", Sized(400, 340)).Into(message.MessageImage))
-                        .Child(Builder(message.MessageTextUI->Object())
-                                   .With<LayoutElement>({.preferredWidth = 0.f, .preferredHeight = 340.f, .flexible = 1.f})));
+  window.body.Child(
+      Kit::Row("Content", Stretch(20, 10, 20, kButtonRoom), 30)
+          .Child(Kit::Picture("MessageImage", Sized(400, 340)).Into(message.MessageImage))
+          .Child(Builder(message.MessageTextUI->Object())
+                     .With<LayoutElement>({.preferredWidth = 0.f, .preferredHeight = 340.f, .flexible = 1.f})));
   return window.root;
 }
 
@@ -105,8 +112,12 @@ Builder QuestionWindow() {
   MessageYesOrNo& message = window.message;
   message.ExitButton = window.close;
   message.OverlayButton = window.overlay;
-  window.AddButton("NegativeButton", -215, Tone::Red).Link("Text", message.NegativeButtonText).Into(message.NegativeButton);
-  window.AddButton("PositiveButton", 215, Tone::Green).Link("Text", message.PositiveButtonText).Into(message.PositiveButton);
+  window.AddButton("NegativeButton", -215, Tone::Red)
+      .Link("Text", message.NegativeButtonText)
+      .Into(message.NegativeButton);
+  window.AddButton("PositiveButton", 215, Tone::Green)
+      .Link("Text", message.PositiveButtonText)
+      .Into(message.PositiveButton);
   return window.root;
 }
 

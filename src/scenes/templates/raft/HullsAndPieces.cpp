@@ -221,10 +221,7 @@ Builder HullTemplate(int material, int size) {
   const Builder slots = Grid(grid, raft);
   hull.Children({slots, Shaking(HullCracks(grid, cracks), raft), HealthBar(raft).At(0.f, -0.85f).Scale(2.f, 1.4f),
                  AcidEffect(extent).At(centre)});
-  return hull
-      .With<SpriteRenderer>({.sprite = picture,
-                             .sortingLayer = SortingLayers::Boat,
-                             .order = kHullOrder})
+  return hull.With<SpriteRenderer>({.sprite = picture, .sortingLayer = SortingLayers::Boat, .order = kHullOrder})
       .With<BoxCollider>({.size = extent, .offset = centre})
       .With<PathFinding>([&](PathFinding& paths) { paths.SlotsParent = slots.Object(); })
       .With<RaftWear>({.cracks = cracks, .flash = 0.45f});

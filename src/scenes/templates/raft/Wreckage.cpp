@@ -98,7 +98,8 @@ ParticleSettings Shards(int material, int count, Vec2 area) {
 /// The end that faces the enemy goes first. The other stands up out of the sea, lingers, and follows.
 AnimationClip Foundering(float width) {
   const Curve heel = Curve::Smooth({{0.f, 0.f}, {0.25f, 3.f}, {0.9f, -16.f}, {1.7f, -42.f}, {kSinkingSeconds, -58.f}});
-  const Curve depth = Curve::Smooth({{0.f, 0.f}, {0.25f, 0.08f}, {0.9f, -0.1f}, {1.7f, -0.6f}, {kSinkingSeconds, -0.5f * width - 1.f}});
+  const Curve depth =
+      Curve::Smooth({{0.f, 0.f}, {0.25f, 0.08f}, {0.9f, -0.1f}, {1.7f, -0.6f}, {kSinkingSeconds, -0.5f * width - 1.f}});
   const Curve slide = Curve::Smooth({{0.f, 0.f}, {1.5f, 0.2f}, {kSinkingSeconds, 0.25f * width}});
   return {kSinkingSeconds, false, {{"", Channel::Angle, heel}, {"", Channel::Y, depth}, {"", Channel::X, slide}}};
 }
@@ -142,11 +143,12 @@ Builder SinkingEffect(int material, Vec2 area, const Builder& likeness, bool mir
   const Builder wreck = Build("Facing")
                             .Scale(mirrored ? -1.f : 1.f, 1.f)
                             .Child(likeness.With<Animator>({Animator::Playing(Foundering(area.x))}));
-  const Builder waterline = Build("Waterline")
-                                .At(0.f, kSeaLevel - kRightDeck.y)
-                                .Children({Emitter("Foam", Boil("Puff", 0.6f * area.x, 30.f, {0.3f, 0.6f}, 0.6f)),
-                                           Emitter("Bubbles", Boil("Bubble", 0.6f * area.x, 18.f, {0.14f, 0.34f}, 2.5f)),
-                                           SmallSplash().At(-0.5f * area.x, 0.f), SmallSplash().At(0.5f * area.x, 0.f)});
+  const Builder waterline =
+      Build("Waterline")
+          .At(0.f, kSeaLevel - kRightDeck.y)
+          .Children({Emitter("Foam", Boil("Puff", 0.6f * area.x, 30.f, {0.3f, 0.6f}, 0.6f)),
+                     Emitter("Bubbles", Boil("Bubble", 0.6f * area.x, 18.f, {0.14f, 0.34f}, 2.5f)),
+                     SmallSplash().At(-0.5f * area.x, 0.f), SmallSplash().At(0.5f * area.x, 0.f)});
   return Fx::Effect("SinkingHull", kSinkingSeconds + kAftermath,
                     {wreck, waterline, Emitter("Chips", Chips(material, 3 * planks, area)),
                      Emitter("Shards", Shards(material, 2 * planks, area))});

@@ -79,7 +79,8 @@ Builder Figure(const ComicProp& prop) {
       Drawing(part("LegLeft"), {-0.06f, -0.31f}),
       Drawing(part("Torso"), hips),
   });
-  if (!prop.Holds.empty()) figure.Child(Drawing(prop.Holds, shoulder + 0.16f * DirectionAt(holdingArm - 20.f)).Angle(holdingArm));
+  if (!prop.Holds.empty())
+    figure.Child(Drawing(prop.Holds, shoulder + 0.16f * DirectionAt(holdingArm - 20.f)).Angle(holdingArm));
   return figure.Children({
       Drawing(part("ArmRight"), shoulder).Angle(holdingArm - 20.f),
       Drawing(part("ArmLeft"), {-shoulder.x, shoulder.y}).Angle(freeArm),
@@ -91,35 +92,45 @@ Builder Figure(const ComicProp& prop) {
   });
 }
 
-VerticalGradient Shading(const std::vector<std::string>& colours) { return {.top = ColorOf(colours.at(0)), .bottom = ColorOf(colours.at(1))}; }
+VerticalGradient Shading(const std::vector<std::string>& colours) {
+  return {.top = ColorOf(colours.at(0)), .bottom = ColorOf(colours.at(1))};
+}
 
 /// Rolling water from the prop's height down to the panel's foot.
 Builder Waves(const ComicProp& prop) {
   const auto band = [&](const Sprite& sprite, Color tint, std::optional<VerticalGradient> shading) {
     return Kit::Box(std::string(sprite.Name()), TopBand(sprite.Size().y * prop.Scale))
-        .With<Image>({.sprite = sprite, .color = tint, .mode = DrawMode::Tiled, .borderScale = prop.Scale, .gradient = shading, .stopsPointer = false})
+        .With<Image>({.sprite = sprite,
+                      .color = tint,
+                      .mode = DrawMode::Tiled,
+                      .borderScale = prop.Scale,
+                      .gradient = shading,
+                      .stopsPointer = false})
         .With<Kit::IdleMotion>({.scroll = {0.04f, 0.f}});
   };
   const Sprite wave = "Worlds/Sea/Wave";
   const VerticalGradient shading = Shading(prop.Water);
   return Kit::Box("Water", Stretch(0, kPanelHeight / 2.f - prop.Y - 14.f * prop.Scale, 0, 0))
       .Children({Kit::Wash("Depths", Stretch(0, wave.Size().y * prop.Scale / 2.f, 0, 0), shading.bottom),
-                 band(wave, kWhite, shading),
-                 band("Worlds/Sea/Foam", kWhite.WithAlpha(prop.Scale * 0.9f), {})});
+                 band(wave, kWhite, shading), band("Worlds/Sea/Foam", kWhite.WithAlpha(prop.Scale * 0.9f), {})});
 }
 
 Builder Staged(const ComicProp& prop) {
   if (!prop.Water.empty()) return Waves(prop);
   const float scale = kUnit * prop.Scale;
   return (prop.Crew.empty() ? Drawing(prop.Art, Vec2(0.f), ColorOf(prop.Tint)) : Figure(prop))
-      .At(prop.X, prop.Y).Angle(prop.Angle).Scale(prop.Flip ? -scale : scale, scale)
-      .With<Kit::IdleMotion>({.spin = prop.Spin, .sway = {0.f, prop.Bob}, .rock = prop.Rock, .pulse = prop.Pulse, .period = prop.Period});
+      .At(prop.X, prop.Y)
+      .Angle(prop.Angle)
+      .Scale(prop.Flip ? -scale : scale, scale)
+      .With<Kit::IdleMotion>(
+          {.spin = prop.Spin, .sway = {0.f, prop.Bob}, .rock = prop.Rock, .pulse = prop.Pulse, .period = prop.Period});
 }
 
 Builder Staged(const ComicPanel& panel) {
   constexpr const char* kShape = "Kit/Shape/Rounded";
-  const Builder view = Kit::Box("View").With<Mask>({.shape = kShape, .borderScale = 0.6f})
-      .Child(Kit::Box("Sky").With<Image>({.gradient = Shading(panel.Sky), .stopsPointer = false}));
+  const Builder view = Kit::Box("View")
+                           .With<Mask>({.shape = kShape, .borderScale = 0.6f})
+                           .Child(Kit::Box("Sky").With<Image>({.gradient = Shading(panel.Sky), .stopsPointer = false}));
   for (const ComicProp& prop : panel.Props) view.Child(Staged(prop));
   return Kit::Box("Panel", Centre(panel.X, kPanelsLift).Size(panel.Width, kPanelHeight))
       .Children({Kit::Picture("Border", Stretch(-kBorder), kShape, Palette::Outline), view});

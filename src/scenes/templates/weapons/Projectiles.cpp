@@ -115,7 +115,8 @@ Builder Fused(const Builder& shot) {
 Builder OnTap(const Builder& shot, void (Projectile::*action)()) {
   Event<>& tap = shot.Get<Projectile>()->EventsList.OnTapEvent;
   tap.Add([projectile = shot.Get<Projectile>()] {
-    if (projectile->GetTeamIndex() == kPlayerSide) BounceHit(kWhite).Spawn({.position = projectile->Object().Position2D()});
+    if (projectile->GetTeamIndex() == kPlayerSide)
+      BounceHit(kWhite).Spawn({.position = projectile->Object().Position2D()});
   });
   tap.Add(shot.Get<Projectile>(), action);
   return shot;
@@ -164,7 +165,8 @@ Builder Glove() {
 Builder Grenade() {
   return Fused(Shot("Grenade", Shots::Grenade(),
                     {.radius = 0.18f, .restitution = 0.25f, .friction = 1.5f, .angularDrag = 1.f},
-                    Look("grenade").Scale(1.25f), {PlainTrail(Palette::Cream, 0.2f)}).Child(Halo(1.3f)));
+                    Look("grenade").Scale(1.25f), {PlainTrail(Palette::Cream, 0.2f)})
+                   .Child(Halo(1.3f)));
 }
 
 Builder Lure() {
@@ -194,7 +196,8 @@ Builder Rocket() {
 // As with the glove, losing the flip mirrors it for the opponent.
 Builder Hammer() {
   return Shot("Hammer", Shots::Hammer(), {.radius = 0.2f}, Look("hammer", true).Scale(-1.7f, 1.7f),
-              {PlainTrail(Palette::Steel, 0.4f)}).Child(Halo(1.5f));
+              {PlainTrail(Palette::Steel, 0.4f)})
+      .Child(Halo(1.5f));
 }
 
 }  // namespace
