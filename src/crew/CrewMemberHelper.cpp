@@ -16,7 +16,6 @@ namespace {
 constexpr Color kBlocked{1.f, 0.f, 0.f};
 constexpr Color kGhost = kWhite.WithAlpha(0.5f);
 
-
 constexpr std::string_view kSnoringSkin = "CHAR_SKIN_SQUID_Z";
 constexpr int kSnorePart = 0;
 
