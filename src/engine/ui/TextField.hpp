@@ -27,6 +27,7 @@ class TextField : public Control {
   void SetText(std::string text);
   void SetTextWithoutNotify(std::string text);
 
+  bool IsEditing() const { return m_Editing; }
   void BeginEditing();
   void EndEditing();
 
