@@ -59,8 +59,9 @@ class CareerPlayer {
 
  private:
   bool FollowLessons() {
-    FollowPrompts(m_Tester, "the end of the lessons", [] { return IsShown("GoToMainMenuButton"); },
-                  [&] { FireIfAble(m_Tester); });
+    FollowPrompts(
+        m_Tester, "the end of the lessons", [] { return IsShown("GoToMainMenuButton"); },
+        [&] { FireIfAble(m_Tester); });
     return IsShown("WinUI");
   }
 
@@ -126,7 +127,8 @@ int PlayCareer(const PlaytestOptions& options, const Arguments& arguments) {
   return EXIT_SUCCESS;
 }
 
-const Subcommand kCareer("career N [PICTURE]", "plays and shops through N matches from an empty save; pictures a dead end", PlayCareer);
+const Subcommand kCareer("career N [PICTURE]",
+                         "plays and shops through N matches from an empty save; pictures a dead end", PlayCareer);
 
 }  // namespace
 }  // namespace driftshot

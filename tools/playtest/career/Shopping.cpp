@@ -31,7 +31,9 @@ constexpr float kSettling = 0.6f;
 const UserData& User() { return Locate::Player().UserVars; }
 int Owned(const CatalogItemWrapper& item) { return item.RemainingUses().value_or(0); }
 bool IsOpen(const CatalogItemWrapper& item) { return item.LevelRequirement <= Locate::Player().PlayerLvl(); }
-int Worth(const CatalogItemWrapper& item) { return item.PriceInSC.value_or(item.PriceInHC.value_or(0) * kCoinsPerDiamond); }
+int Worth(const CatalogItemWrapper& item) {
+  return item.PriceInSC.value_or(item.PriceInHC.value_or(0) * kCoinsPerDiamond);
+}
 
 bool CanBuy(const CatalogItemWrapper& item, int coins) {
   if (!IsOpen(item)) return false;
@@ -69,7 +71,8 @@ void EnlargeHull(Playtester& tester, Purchases& purchases) {
   const auto hull = Hull(raft.material, raft.size + 1);
   if (!hull || !CanBuy(*hull, Locate::Player().SC())) return;
   Enter(tester, "EditRaftButton", "BackToMainMenuButton");
-  tester.Run(fmt::format("tap HullSizeToggle\n tap-listed {0}\n tap BuyShopButton\n wait 1\n put {0} 1,1", hull->ItemId));
+  tester.Run(
+      fmt::format("tap HullSizeToggle\n tap-listed {0}\n tap BuyShopButton\n wait 1\n put {0} 1,1", hull->ItemId));
   ReturnHome(tester);
   Expect(SailedRaft().size == raft.size + 1, hull->ItemId);
   purchases.push_back(hull->ItemId);
@@ -117,7 +120,9 @@ void UpgradeWeapon(Playtester& tester, Purchases& purchases) {
   const auto& carried = User().EquipedWeapons;
   const auto worthOf = [](const std::string& id) { return Worth(*Locate::Services().GetWeaponSkingWithID(id)); };
   const auto weakest = std::ranges::min_element(carried, {}, worthOf);
-  const auto isSpare = [&](const WeaponSkin& weapon) { return Owned(weapon) > std::ranges::count(carried, weapon.ItemId); };
+  const auto isSpare = [&](const WeaponSkin& weapon) {
+    return Owned(weapon) > std::ranges::count(carried, weapon.ItemId);
+  };
 
   auto weapons = Locate::Services().GetWeaponSkins();
   std::erase_if(weapons, [&](const auto& weapon) {
@@ -161,16 +166,19 @@ void RestockBooster(Playtester& tester, Purchases& purchases) {
 
 void ReturnHome(Playtester& tester) {
   const auto leavePanel = [&] {
-    for (const char* exit : {"GoToMainMenuButton", "BackToMainMenuButton", "BackToHomeScreenButton", "LeaderboardPanel/BackButton"}) {
+    for (const char* exit :
+         {"GoToMainMenuButton", "BackToMainMenuButton", "BackToHomeScreenButton", "LeaderboardPanel/BackButton"}) {
       if (tester.TapIfOffered(exit)) return;
     }
   };
-  FollowPrompts(tester, "the home screen", [] { return IsOffered("EditRaftButton"); }, leavePanel);
+  FollowPrompts(
+      tester, "the home screen", [] { return IsOffered("EditRaftButton"); }, leavePanel);
 }
 
 std::vector<std::string> GoShopping(Playtester& tester) {
   Purchases purchases;
-  for (const auto errand : {ChangeMaterial, EnlargeHull, UpgradeWeapon, BuildWall, RestockBooster}) errand(tester, purchases);
+  for (const auto errand : {ChangeMaterial, EnlargeHull, UpgradeWeapon, BuildWall, RestockBooster})
+    errand(tester, purchases);
   return purchases;
 }
 
