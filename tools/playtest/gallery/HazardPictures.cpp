@@ -1,5 +1,6 @@
 #include "battle/BattleManager.hpp"
 #include "battle/screen/widgets/WindController.hpp"
+#include "core/locale/LocaleManager.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Pointer.hpp"
 #include "playtest/Playtester.hpp"
@@ -15,6 +16,14 @@ namespace {
 auto InBattle(int matches, std::string script) {
   return [=](Playtester& tester) {
     tester.Run("career " + std::to_string(matches) + "\n raft 1 1 2\n battle player 1 1 1\n wait-turn\n" + script);
+  };
+}
+
+/// Fires and waits for a special shot's line, in whichever language is chosen.
+auto CaughtShot(std::string aim, std::string_view lineKey) {
+  return [=](Playtester& tester) {
+    const std::string line = LocaleManager::GetLocaString(lineKey);
+    InBattle(3, "fire " + aim + "\n wait-for \"text:" + line + "\"\n wait 0.2")(tester);
   };
 }
 
@@ -36,10 +45,8 @@ const GalleryPicture kHazards[] = {
     {"hazard-shark", "a shark leaps across the other raft",
      InBattle(4, "sharks-next\n fire\n wait-for Shark\n wait 1.2")},
     {"hazard-shark-sad", "a shark finds nothing left to bite", ShowSadShark},
-    {"hazard-shark-throw", "a shark spits a short shot on",
-     InBattle(3, "fire 45 45\n wait-for \"text:Shark Hit\"\n wait 0.2")},
-    {"hazard-seagull", "a seagull knocks a long shot back",
-     InBattle(3, "fire 45 80\n wait-for \"text:Seagull Hit\"\n wait 0.2")},
+    {"hazard-shark-throw", "a shark spits a short shot on", CaughtShot("45 45", "SPECIAL_SHOT_Shark Hit!")},
+    {"hazard-seagull", "a seagull knocks a long shot back", CaughtShot("45 80", "SPECIAL_SHOT_Seagull Hit!")},
     {"hazard-barrel", "a shot nears a barrel's balloons",
      InBattle(8, "bring-barrel opponent\n wait 2\n fire-at Balloons\n wait-shot 8.5")},
     {"hazard-barrel-blast", "the barrel comes down",
