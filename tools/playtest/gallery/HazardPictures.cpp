@@ -22,8 +22,9 @@ auto InBattle(int matches, std::string script) {
 /// Fires and waits for a special shot's line, in whichever language is chosen.
 auto CaughtShot(std::string aim, std::string_view lineKey) {
   return [=](Playtester& tester) {
+    InBattle(3, "")(tester);
     const std::string line = LocaleManager::GetLocaString(lineKey);
-    InBattle(3, "fire " + aim + "\n wait-for \"text:" + line + "\"\n wait 0.2")(tester);
+    tester.Run("fire " + aim + "\n wait-for \"text:" + line + "\"\n wait 0.2");
   };
 }
 
