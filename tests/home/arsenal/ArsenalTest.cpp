@@ -94,6 +94,20 @@ TEST_F(ArsenalTest, BuyingAWeaponFromItsSlotTurnsToItsFamily) {
       2);
 }
 
+TEST_F(ArsenalTest, APurchaseThatLeavesTheItemOffTheListKeepsItOnTheBar) {
+  Give("WEAPON_SKIN_TENNIS_1", 1);
+  Tap("WeaponsTabToggle");
+  Tap("ToggleTennis");
+  Tap("WEAPON_SKIN_TENNIS_1");
+  Arsenal().EquipSelectedWeapon("WEAPON_SKIN_TENNIS_1", 0);
+  ASSERT_FALSE(FindObject("WEAPON_SKIN_TENNIS_1"));
+
+  // As a service would answer that grants nothing.
+  Arsenal().PurchaseSuccess();
+  RunFrames(2);
+  EXPECT_EQ(Widget<Label>("ItemDisplayName").Text(), "Big Serve");
+}
+
 TEST_F(ArsenalTest, EveryItemThatTheBarNamesHasATextAndEveryBoosterAPicture) {
   Label& label = Widget<Label>("ItemDisplayName");
   const auto expectNamed = [&](const auto& items) {

@@ -25,6 +25,7 @@ TEST(RaftBuildFormat, ABuildIsWrittenUnderItsOwnKeysAndReadBackWhole) {
                              {"Raft_Build_1_SlotState_5", 0},
                              {"Raft_Build_1_SlotType_8", 3},
                              {"Raft_Build_1_StickerState_0_4", 0},
+                             {"Raft_Build_1_StickerID_0_4", 0},
                              {"Raft_Build_1_StickerID_1_4", 7},
                              {"Raft_Build_1_StickerY_1_4", -0.5f}};
   EXPECT_THAT(data, testing::IsSupersetOf(expected));
