@@ -139,7 +139,12 @@ void Playtester::Drag(Vec2 from, Vec2 to, float seconds) {
 }
 
 Vec2 Playtester::Reach(std::string_view place) {
-  if (const auto pixel = PixelOfCoordinates(place)) return *pixel;
+  if (const auto pixel = PixelOfCoordinates(place)) {
+    // A finger cannot come down outside the window.
+    if (!Rect{Vec2(0.f), Vec2(Screen::Size())}.Contains(*pixel))
+      throw PlaytestFailure(fmt::format("{} is off the screen", place));
+    return *pixel;
+  }
 
   std::string trouble;
   std::optional<Vec2> pixel;

@@ -23,8 +23,8 @@ void KeyValueStore::Open(const std::filesystem::path& folder) {
   Close();
   try {
     m_Saves = std::make_unique<SaveFolder>(folder, m_Values);
-  } catch (const std::runtime_error& error) {
-    Log::Warning("The saves could not be opened ({})", error.what());
+  } catch (const std::runtime_error&) {
+    // The player is told one thing, which names the folder; the system's own words would only add noise.
     throw std::runtime_error(
         fmt::format("Progress cannot be saved, because the folder {} cannot be written to.", folder.string()));
   }

@@ -90,6 +90,7 @@ TEST_F(KeyValueStoreTest, AnUnwritableFolderIsNamed) {
   std::ofstream(folder.Path() / "file");
   EXPECT_THAT([&] { KeyValueStore().Open(folder.Path() / "file/saves"); },
               testing::ThrowsMessage<std::runtime_error>(testing::EndsWith("file/saves cannot be written to.")));
+  EXPECT_THAT(log.warnings, testing::IsEmpty()) << "The player is told one sentence, not two.";
 }
 
 TEST_F(KeyValueStoreTest, AProcessKilledDuringACommitLeavesTheOldStateOrTheNew) {
