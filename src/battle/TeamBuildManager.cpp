@@ -69,8 +69,10 @@ void TeamBuildManager::SetupSimpleTeams(const std::function<void(const TeamData&
   m_MsgBattleLobby = messageBattleLobby;
   SetupPlayer();
 
+  // Without a table of opponents, every match is against a premade raft.
+  const bool hasStoredOpponents = !Locate::Data().Users().Enemies().empty();
   TeamData opponent;
-  if (Career::IsTutorialFinished() && MeetsStoredOpponents(Career::FinishedMatches())) {
+  if (Career::IsTutorialFinished() && MeetsStoredOpponents(Career::FinishedMatches()) && hasStoredOpponents) {
     opponent = SetupStoredOpponent();
   } else {
     SetupPremadeAI();

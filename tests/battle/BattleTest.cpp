@@ -9,6 +9,8 @@
 #include "crew/CrewMember.hpp"
 #include "data/Locate.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/saves/DataController.hpp"
+#include "data/tables/LocalUsers.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "engine/ui/Pointer.hpp"
 #include "home/worldmap/WorldMapManager.hpp"
@@ -62,6 +64,17 @@ TEST_F(BattleTest, TheFirstFiveOpponentsAreFixedAndTheSixthIsAStoredProfile) {
     }
     EXPECT_EQ(TeamBuildManager::Instance().RaftPivots[kOpponentSide]->ChildCount(), 1);
   }
+}
+
+TEST_F(BattleTest, WithoutATableOfOpponentsEveryMatchIsAgainstAPremadeRaft) {
+  SetCareer(m_Tester, 9, 5);
+  Locate::Data().Users() = LocalUsers(std::vector<std::shared_ptr<UserDataWrapped>>{});
+  TeamData found{.UserID = "unset"};
+  TeamBuildManager::Instance().SetupSimpleTeams([&](const TeamData& data) { found = data; }, {});
+  m_Tester.Frame();
+  EXPECT_FALSE(ConfirmStoredOpponent());
+  EXPECT_EQ(found.UserID, "");
+  EXPECT_EQ(TeamBuildManager::Instance().RaftPivots[kOpponentSide]->ChildCount(), 1);
 }
 
 TEST_F(BattleTest, KeysThatNameNoOpponentGiveThePlainestOne) {

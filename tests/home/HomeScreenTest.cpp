@@ -1,6 +1,7 @@
 #include "core/menus/UiManager.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
+#include "data/league/LeaderboardManager.hpp"
 #include "data/missions/MissionsManager.hpp"
 #include "data/saves/DataController.hpp"
 #include "engine/render/Camera.hpp"
@@ -180,6 +181,25 @@ TEST_F(HomeScreenTest, SlopesMakeWayForCrewWhoHaveNowhereToStand) {
   const RaftBuild build = Game().Get_RaftSaveLoad().SelectedBuild();
   EXPECT_EQ(build.CrewOrder().size(), 3u);
   EXPECT_EQ(std::ranges::count(build.cells, RaftBuild::Occupant::Piece, &RaftBuild::Cell::occupant), 1);
+}
+
+TEST_F(HomeScreenTest, AtTheEndOfItsWindowTheLeagueOffersItsBoxOutsideTheTopThreeToo) {
+  LeaderboardManager& league = LeaderboardManager::Instance();
+  league.AddScoreToAll(100'000, false);
+  league.OrderLeaderboard();
+  WallClock::Set(WallClock::Now() + league.ReturnLeaderboardRemainingTime());
+  ASSERT_FALSE(league.IsRewardAvailable());
+
+  const int before = Wealth();
+  Home().GetHomeScreenTopBarComponent().TurnRankingToggle();
+  RunFrames(3);
+  Tap("ClaimButton");
+  RunFor(1.f);
+  Tap("NextButton");
+  RunFor(1.f);
+  EXPECT_GT(Wealth(), before);
+  EXPECT_GT(league.ReturnLeaderboardRemainingTime(), std::chrono::hours(23));
+  EXPECT_FALSE(FindObject("ClaimButton"));
 }
 
 TEST_F(HomeScreenTest, AMatchCanBeSetUpWithoutTheHomeScreen) {

@@ -26,6 +26,7 @@ class LocalUsers {
  public:
   /// Reads the table that the game ships with.
   LocalUsers();
+  explicit LocalUsers(std::vector<std::shared_ptr<UserDataWrapped>> enemies) : m_Enemies(std::move(enemies)) {}
 
   /// An opponent drawn at random; none if the table is empty.
   std::shared_ptr<UserDataWrapped> Data_Enemy() const;

@@ -111,5 +111,23 @@ TEST_F(ToolsTest, ADownloadedPictureIsKeptInsideThePlayersFolder) {
   EXPECT_EQ(std::filesystem::path(GameTools::CachePathOf(address)).parent_path(), Store().Folder());
 }
 
+TEST_F(ToolsTest, AFailedDownloadLeavesNoPictureAndIsTriedAgain) {
+  std::vector<LoopbackServer::Reply> replies{
+      {404, "Not here"}, {200, "junk"}, {.body = EncodePng(Pixels::Filled({3, 2}, kWhite))}};
+  std::atomic<int> requests = 0;
+  const LoopbackServer server([&](const LoopbackServer::Request&) { return replies.at(requests++); });
+  const std::string address = server.Url() + "picture";
+
+  for (const bool arrives : {false, false, true}) {
+    const auto image = Ui("Image").With<Image>().Spawn()->Get<Image>();
+    image->StartRoutine(GameTools::LoadImageFromServerURL(address, image));
+    FinishRequests(Service<HttpClient>());
+    RunFor(0.3f);
+    EXPECT_EQ(image->Alpha(), arrives ? 1.f : 0.f);
+    EXPECT_EQ(std::filesystem::exists(GameTools::CachePathOf(address) + ".png"), arrives);
+  }
+  EXPECT_EQ(requests, 3);
+}
+
 }  // namespace
 }  // namespace driftshot
