@@ -7,6 +7,7 @@
 #include "effects/animators/PoseAnimators.hpp"
 #include "effects/animators/Scalers.hpp"
 #include "effects/animators/TweenAnimators.hpp"
+#include "effects/currency/RankingAnimationSystem.hpp"
 #include "effects/placement/ColliderAnchors.hpp"
 #include "effects/placement/FillHandles.hpp"
 #include "effects/placement/ScreenPlacement.hpp"
@@ -14,6 +15,7 @@
 #include "effects/relays/EventRelays.hpp"
 #include "effects/relays/Spawners.hpp"
 #include "effects/relays/Tool_ActionSequence.hpp"
+#include "effects/widgets/Carousels.hpp"
 #include "effects/widgets/MenuManager.hpp"
 #include "effects/widgets/SmallWidgets.hpp"
 #include "effects/widgets/Swaps.hpp"
@@ -25,6 +27,10 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/LayoutGroups.hpp"
+#include "engine/ui/Mask.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "home/arsenal/WeaponElement.hpp"
 #include "playtest/Registry.hpp"
 #include "scenes/common/SceneParts.hpp"
 #include "scenes/kit/Festive.hpp"
@@ -36,8 +42,8 @@ namespace {
 constexpr char kCoin[] = "SpriteBase/Currencies/SC";
 constexpr char kGem[] = "SpriteBase/Currencies/HC";
 constexpr char kStar[] = "SpriteBase/Currencies/XP";
-constexpr Vec2 kTileSize{290, 200};
-constexpr float kPropY = 22.f;
+constexpr Vec2 kTileSize{290, 166};
+constexpr float kPropY = 18.f;
 
 Ref<SceneObject> EmptyStage(Playtester& tester) {
   tester.Run("skip-to MainMenu");
@@ -72,7 +78,7 @@ Builder MotionRow() {
                                                           .PingPongSpeed = 1,
                                                           .LerpSpeed = 8})}),
       Tile("One axis", {Prop(kStar).With<AB_PositionLockAxis>({.positionA = {-90, 0, 0},
-                                                               .positionB = {90, 60, 0},
+                                                               .positionB = {90, 40, 0},
                                                                .LockY = true,
                                                                ._Effect = ProgressEffect::PingPong,
                                                                .Speed = 1,
@@ -99,7 +105,6 @@ Builder CurveRow() {
   const Builder bar = Kit::Bar("Bar", Centre(0, kPropY).Size(220, 44), Tone::Gold, 0.65f).Link("Fill", fill);
   const Builder pattern = Ui("Pattern", Centre(0, kPropY).Size(230, 100))
                               .With<Image>({.sprite = kGem, .mode = DrawMode::Tiled, .borderScale = 0.5f});
-  const Builder shown = Prop(kCoin, -100);
   return TileRow({
       Tile("Bob", {Prop(kGem).With<CurveAnimations>({._WorldType = CurveAnimations::WorldType::Local,
                                                      .RunOnStart = true,
@@ -119,8 +124,7 @@ Builder CurveRow() {
       Tile("Slide in", {Prop(kGem).With<PositionLerpAnimation>(
                            {.initialPos = {-120, kPropY}, .finalPos = {60, kPropY}, .animationSpeed = 3})}),
       Tile("Scrolled pattern", {pattern.With<MaterialOffsetMove>({.scrollSpeed = 0.6f, .scrollSpeedY = 0.3f})}),
-      Tile("Stretching fill", {bar.With<UIHandleRect>([&](UIHandleRect& handle) { handle.fillingImage = fill; }),
-                               shown.Hidden().With<AnimationCurveController>({{Swell(), Hump()}})}),
+      Tile("Stretching fill", {bar.With<UIHandleRect>([&](UIHandleRect& handle) { handle.fillingImage = fill; })}),
   });
 }
 
@@ -165,6 +169,73 @@ Builder WidgetRow(Ref<SceneObject>& focusBox, Ref<ColorSwap>& colour, Ref<UI_Swi
         it._Images = {{swiped, {{kCoin, kStar}}}};
       })
       .Into(swipe);
+}
+
+// Lists, swipes and rows that change places.
+
+Builder SwipeCard(float x) {
+  Ref<Graphic> outline;
+  const Builder card = Kit::Picture("Card", Centre(x, 0).Size(70, 90), "Kit/Shape/Rounded").Into(outline);
+  return card.With<WeaponElement>([&](WeaponElement& element) {
+    element.outline = outline;
+    element.OulineColor = Palette::Gold;
+    element.UnfocusedColor = Palette::Steel;
+  });
+}
+
+Builder Ranking() {
+  Ref<RectTransform> highlighted;
+  const auto row = [](int place) {
+    return Kit::Box("Row", TopBand(14).Shifted(0, -4 - 15.f * place))
+        .Child(Kit::Text("Place", LeftBand(40), "", Kit::Display(14)));
+  };
+  const Builder rows = Kit::Box("Rows", Stretch(90, 6, 90, 50));
+  for (int place = 0; place < 7; ++place) {
+    const Builder line = row(place);
+    if (place == 2) {
+      line.Into(highlighted)
+          .Child(Kit::Box("Mover", Stretch()).Child(Kit::Picture("Arrow", Right(0, 0).Size(15), Kit::Icon("Play"))));
+    }
+    rows.Child(line);
+  }
+  return rows.With<RankingAnimationSystem>({.myRaw = highlighted, .myIndex = 2});
+}
+
+Builder StillList() {
+  const Builder content = Kit::Box("Content", LeftBand(0)).With<HorizontalLayout>({.spacing = 10, .padding = 10});
+  for (const char* sprite : {kCoin, kGem, kStar, kCoin, kGem})
+    content.Child(Kit::Picture("Item", Sized(70, 70), sprite));
+  content.With<SizeFitter>({.width = true});
+  return Kit::Box("List", Centre(0, kPropY).Size(250, 90))
+      .Child(Kit::Box("Viewport").With<Mask>().Child(content))
+      .With<NoDragScrollRect>({.axis = kHorizontal, .content = content.Get<RectTransform>()});
+}
+
+Builder ListRow(Ref<Transform_UI>& shown) {
+  std::vector<Ref<Toggle>> switches;
+  const Builder toggles = Kit::TabRow("Tabs", Centre(0, kPropY).Size(250, 70), 8);
+  for (const char* caption : {"1", "2", "3"}) {
+    Ref<Toggle> toggle;
+    toggles.Child(Kit::Tab("Tab", Sized(76, 64), caption).Into(toggle));
+    switches.push_back(toggle);
+  }
+  const Builder mover = Prop(kStar, -90);
+  return TileRow({
+      Tile("Show and hide", {mover
+                                 .With<Transform_UI>([&](Transform_UI& it) {
+                                   it._position.target = mover.Object();
+                                   it._position.speed = 500;
+                                 })
+                                 .Into(shown)}),
+      Tile("Swipe to switch", {toggles.With<SwipeToggles>({.Toggles = switches})}),
+      Tile("Swipe list",
+           {Kit::Box("Cards", Centre(0, kPropY).Size(250, 100))
+                .Children({SwipeCard(-80), SwipeCard(0), SwipeCard(80)})
+                .With<SwipeMenu>([](SwipeMenu& menu) { menu.Container = menu.Object().Get<RectTransform>(); })}),
+      Tile("Still list", {StillList()}),
+      Tile("Ranking", {Ranking()}),
+      Tile("Curve store", {Prop(kGem).With<AnimationCurveController>({{Swell(), Hump()}})}),
+  });
 }
 
 Builder Token(Sprite sprite, float size) {
@@ -261,10 +332,11 @@ void ShowMoreBehaviours(Playtester& tester) {
   Ref<UI_Swipe> swipe;
   Ref<UI_SetupTemplate> setUp;
   Ref<MenuManager> menus;
+  Ref<Transform_UI> shown;
   Kit::Box("Safe")
       .With<SafeArea>()
-      .Child(Kit::Column("Tiles", TopBand(3 * kTileSize.y + 2 * 14 + 20, 10), 14)
-                 .Children({MotionRow(), CurveRow(), WidgetRow(focusBox, colour, swipe, setUp, menus)}))
+      .Child(Kit::Column("Tiles", TopBand(4 * kTileSize.y + 3 * 12 + 20, 8), 12)
+                 .Children({MotionRow(), CurveRow(), WidgetRow(focusBox, colour, swipe, setUp, menus), ListRow(shown)}))
       .Spawn({stage});
   SpawnWorldPieces(stage, menus, colour);
 
@@ -272,6 +344,9 @@ void ShowMoreBehaviours(Playtester& tester) {
   focusBox->Add<KeyboardInputFocus>(KeyboardInputFocus::Settings{focusBox->Get<RectTransform>()})->OnInputFocus(true);
   setUp->SetupTemplateUI(Sprite(kGem), "x12");
   swipe->SwipeImage(1);
+  shown->_position.hidePosition = shown->Object().Position();
+  shown->_position.showPosition = shown->Object().Parent()->Position();
+  shown->PositionState(Transform_UI::kShow);
   tester.Wait(0.6f);
 }
 
