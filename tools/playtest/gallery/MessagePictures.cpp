@@ -43,6 +43,15 @@ const GalleryPicture kError("message-error", "a message with one button", [](Pla
   tester.Wait(1.f);
 });
 
+const GalleryPicture kBareQuestion("message-bare-question", "a question put straight onto the top canvas",
+                                   [](Playtester& tester) {
+                                     tester.Run("skip-to MainMenu");
+                                     GameManager::Instance().ShowMessageUI("Hoist the flag?",
+                                                                           "Everyone in the harbour will see it.", "",
+                                                                           "", {}, {}, "Hoist", "Not yet", "", "");
+                                     tester.Wait(1.f);
+                                   });
+
 const GalleryPicture kNews("message-notification", "a piece of news", [](Playtester& tester) {
   OpenAtHome<MessageNotification>(tester, &TemplateList::MessageNotification)
       ->SetData("Ahoy!", "A new week has begun in the league, and every captain starts from nothing.", "");
