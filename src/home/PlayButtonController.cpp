@@ -55,11 +55,13 @@ void PlayButtonController::OnEnable() {
   TryToInitWithExistingWorld();
   WorldMapManager::OnCameraChanged().Add(this, &PlayButtonController::OnCameraMoved);
   WorldMapManager::OnWorldChange().Add(this, &PlayButtonController::InitializeCheckPoints);
+  LocaleManager::OnLanguageChangedEvent().Add(this, &PlayButtonController::TryToInitWithExistingWorld);
 }
 
 void PlayButtonController::OnDisable() {
   WorldMapManager::OnCameraChanged().RemoveAll(this);
   WorldMapManager::OnWorldChange().RemoveAll(this);
+  LocaleManager::OnLanguageChangedEvent().RemoveAll(this);
 }
 
 void PlayButtonController::OnDestroy() { KillTweens(kMarkTweenId, Finish::Yes); }
