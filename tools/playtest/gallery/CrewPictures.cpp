@@ -2,6 +2,9 @@
 #include "crew/CrewAnimation.hpp"
 #include "crew/CrewMember.hpp"
 #include "crew/CrewSkins.hpp"
+#include "crew/weapons/Weapon.hpp"
+#include "data/Locate.hpp"
+#include "data/facade/GameServiceController.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/render/Camera.hpp"
 #include "playtest/Registry.hpp"
@@ -41,6 +44,27 @@ const GalleryPicture kCrewPoses("crew-poses", "what the crew's rig can do", [](P
   const LayerMask crewAlone{Layers::Default, Layers::Character};
   Build("Camera").At(kStage).With<Camera>({2.7f, Color::Hex(0x8fd8f8), crewAlone}).Spawn();
 });
+
+const GalleryPicture kCrewArmed(
+    "crew-armed", "every character, aiming a weapon skin of its own", [](Playtester& tester) {
+      tester.Run("skip-to MainMenu");
+      const auto skins = CrewSkinIds();
+      const auto weapons = Locate::Services().GetWeaponSkins();
+      constexpr int kInRow = 8;
+      for (int i = 0; i < std::ssize(skins); ++i) {
+        const Vec2 place = kStage + Vec2(1.05f * (i % kInRow) - 3.7f, 2.1f - 1.45f * (i / kInRow));
+        const auto member = CrewMemberTemplate().Spawn({.position = place})->Get<CrewMember>();
+        member->SetCharacterSprites(skins[i]);
+        const std::string& weapon = weapons[i % weapons.size()]->ItemId;
+        member->SpawnWeapon(weapon, true)->Get<Weapon>()->SetSkinRealDataAI(weapon);
+        tester.Frame();
+        member->anim->SetEnabled(false);
+        member->anim->SetFloat(CrewAnimation::AimPosition, 0.25f);
+        member->anim->Play("Aim", 0.25f);
+      }
+      const LayerMask crewAlone{Layers::Default, Layers::Character};
+      Build("Camera").At(kStage).With<Camera>({3.1f, Color::Hex(0x8fd8f8), crewAlone}).Spawn();
+    });
 
 }  // namespace
 }  // namespace driftshot
