@@ -13,6 +13,8 @@ namespace Kit {
 namespace {
 
 constexpr float kSmallestShare = 0.5f;
+/// Sixteen capital Ws, the longest name there is, fit where eight ordinary letters would stand at full size.
+constexpr float kSmallestTypedShare = 0.3f;
 
 template <class Value>
 Style Varied(Style style, Value TextStyle::*field, Value value) {
@@ -28,6 +30,14 @@ Style Style::Left() const { return Varied(*this, &TextStyle::align, TextAlign::L
 Style Style::Right() const { return Varied(*this, &TextStyle::align, TextAlign::Right); }
 Style Style::Top() const { return Varied(*this, &TextStyle::verticalAlign, VerticalAlign::Top); }
 Style Style::Tinted(Color tint) const { return Varied(*this, &TextStyle::color, tint); }
+
+Style Style::Typed() const {
+  Style typed = *this;
+  typed.richText = false;
+  typed.wrap = false;
+  typed.minSize = size * kSmallestTypedShare;
+  return typed;
+}
 
 Style Display(float size) {
   return {{.size = size,

@@ -50,6 +50,8 @@ struct Style : TextStyle {
   Style Right() const;
   Style Top() const;
   Style Tinted(Color tint) const;
+  /// For what a player typed: tags show as written, and a name of the widest letters still fits on one line.
+  Style Typed() const;
 };
 
 // Both shrink to fit their rectangle, so that there is room for German. Keep sizes at 28 or more.

@@ -64,6 +64,7 @@ void ExpectCard(Playtester& tester, const Arguments& arguments) {
   if (card->Flag->GetSprite().Name() != flag) throw PlaytestFailure("The card shows another flag");
   if (card->Username->Text() != arguments.Text(2) || card->Username->Style().richText)
     throw PlaytestFailure("The card does not show that name as it was typed");
+  if (card->Username->Layout().Overflows()) throw PlaytestFailure("The name does not fit on the card");
 }
 
 const ScriptCommand kCommands[] = {
@@ -72,8 +73,8 @@ const ScriptCommand kCommands[] = {
     {"score-wins COUNT", "counts won matches, without playing them; after career", ScoreWins},
     {"expect-options MUSIC SOUND on|off", "checks the volumes that are heard, in percent, and the vibration",
      ExpectOptions},
-    {"expect-card NAME FLAG TEXT", "checks that the first card there has a chosen avatar, that flag and that name",
-     ExpectCard},
+    {"expect-card NAME FLAG TEXT",
+     "checks that the first card there has a chosen avatar, that flag and that name, which fits", ExpectCard},
 };
 
 }  // namespace

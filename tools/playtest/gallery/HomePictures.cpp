@@ -44,6 +44,13 @@ const GalleryPicture kClear("home-clear-raft", "the question before the raft is 
   tester.Wait(0.5f);
 });
 
+const GalleryPicture kNotReady("home-raft-not-ready", "the warning that the raft is not ready to leave",
+                               [](Playtester& tester) {
+                                 tester.Run("career 9 5\n no-guidance\n come-home\n tap EditRaftButton\n wait 0.5");
+                                 HomeScreenMenu::Current()._RaftBuild.NotEnoughCrewMembersPanel->SetActive(true);
+                                 tester.Wait(0.5f);
+                               });
+
 const GalleryPicture kPrize("home-prize", "the panel that reveals one prize", [](Playtester& tester) {
   tester.Run("come-home");
   const auto panel =

@@ -31,8 +31,7 @@ struct Corner {
 };
 
 Builder NameAndFlag(Corner corner, PlayerPersonalInfo& card) {
-  Kit::Style lettering = corner.IsLeft() ? Kit::Display(44).Left() : Kit::Display(44).Right();
-  lettering.richText = false;
+  const Kit::Style lettering = (corner.IsLeft() ? Kit::Display(44).Left() : Kit::Display(44).Right()).Typed();
   const Builder flag = Kit::Picture("Flag", Stretch()).Into(card.Flag);
   return Kit::Box("NameRow", corner.At(192, 16).Size(500, 56))
       .With<HorizontalLayout>({.spacing = 14.f,

@@ -131,9 +131,7 @@ Builder LadderWindow() {
 Kit::Widget CaptainCard(std::string name, const Place& place) {
   const float side = Kit::HeightOf(place, 150.f);
   const float plate = side * 0.58f;
-  Kit::Style asTyped = Kit::Display(plate * 0.5f).Left();
-  asTyped.richText = false;
-  asTyped.minSize = 18.f;
+  const Kit::Style asTyped = Kit::Display(plate * 0.5f).Left().Typed();
 
   const Builder root = Kit::Box(std::move(name), place).With<PlayerPersonalInfo>();
   PlayerPersonalInfo& card = *root.Get<PlayerPersonalInfo>();

@@ -25,9 +25,7 @@ Builder WindowRow(int /*position*/) {
 }  // namespace
 
 Kit::Widget LeagueRow() {
-  Kit::Style asTyped = Kit::Body(42).Left();
-  asTyped.richText = false;
-  asTyped.wrap = false;
+  const Kit::Style asTyped = Kit::Body(42).Left().Typed();
   return Kit::Panel("Row", Sized(0, 92), Kit::Surface::Card)
       .Children({
           Kit::Text("Rank", Left(18, 3).Size(100, 70), "", Kit::Display(46)),

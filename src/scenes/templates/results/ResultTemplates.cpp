@@ -54,8 +54,7 @@ Builder LevelProgress(const Place& place) {
 }
 
 Builder PlayerCardFace(PlayerPersonalInfo& card) {
-  Kit::Style name = Kit::Display(44).Left();
-  name.richText = false;
+  const Kit::Style name = Kit::Display(44).Left().Typed();
   return Kit::Box("CardFace")
       .Children({
           Kit::Capsule("Plate", Left(90, 20).Size(440, 90), "Kit/Panel/Track", 90)
@@ -71,8 +70,7 @@ Builder CaptainStrip() {
   const Builder root =
       Kit::Capsule("MatchEndUserInfo", Centre(0, 700).Size(620, 120), "Kit/Panel/Track", 120).With<MatchEndUserInfo>();
   MatchEndUserInfo& strip = *root.Get<MatchEndUserInfo>();
-  Kit::Style name = Kit::Display(44).Left();
-  name.richText = false;
+  const Kit::Style name = Kit::Display(44).Left().Typed();
   return root.Children({
       Kit::Picture("Level", Left(-10, 0).Size(130)).Into(strip.UserLevelIcon),
       Kit::Text("Name", Stretch(136, 8, 120, 50), "", name).Into(strip.UserDisplayName),

@@ -66,10 +66,8 @@ Builder VersusEmblem() {
 
 /// A captain's card. Parts: "Portrait", "Name", "Flag" two levels inside its holder, and "Level", which holds `level`.
 Kit::Widget Card(const Builder& level) {
-  Kit::Style name = Kit::Body(56).Left();
+  Kit::Style name = Kit::Body(56).Left().Typed();
   name.weight = FontWeight::Black;
-  name.richText = false;
-  name.wrap = false;
   return Kit::Box("Card").Children({
       Kit::Panel("Plate", Stretch(90, 26, 0, 22), Kit::Surface::Cream),
       Kit::Text("Name", Stretch(236, 40, 136, 46), "", name),
