@@ -109,9 +109,7 @@ const LeaderboardFullData& LeaderboardManager::OrderInitialLeaderboard() {
 
   const auto firstAhead = std::ssize(rows) - kBotsAhead.Draw();
   for (int i = 1; i < std::ssize(rows); ++i) {
-    // No trophy count below nothing, as when the board moves; a tie still leaves the player first.
-    const int lead = i < firstAhead ? -kLagOfBotsBehind.Draw() : kLeadOfBotsAhead.Draw();
-    rows[i].Score = std::max(0, player.SCORE() + lead);
+    rows[i].Score = player.SCORE() + (i < firstAhead ? -kLagOfBotsBehind.Draw() : kLeadOfBotsAhead.Draw());
   }
   m_LeaderboardFullData.CurrentRank = LeaderboardRank::Bronze;
   OrderLeaderboard();
