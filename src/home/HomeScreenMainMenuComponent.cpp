@@ -203,7 +203,8 @@ Ref<SceneObject> HomeScreenMainMenuComponent::AddBoosterCell(std::string& equipp
 }
 
 void HomeScreenMainMenuComponent::UpdateEmptyBoostersNotification(bool isEmpty) {
-  m_HighlightBoosterNotification->SetActive(isEmpty);
+  // Until the second match the row of boosters is hidden, and its badge would hang in the air.
+  m_HighlightBoosterNotification->SetActive(isEmpty && m_ArsenalDressRoomPreviewPanel->Object().ActiveSelf());
 }
 
 void HomeScreenMainMenuComponent::UpdateSpecialAttackBar() {

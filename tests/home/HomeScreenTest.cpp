@@ -150,6 +150,16 @@ TEST_F(HomeScreenTest, ABoosterThatIsNotOwnedLeavesItsSlot) {
   EXPECT_EQ(Player().UserVars.EquipedBoosters, (std::array<std::string, 3>{"", "ROCKET", ""}));
 }
 
+TEST_F(HomeScreenTest, NoBadgeCallsForBoostersBeforeTheirRowIsShown) {
+  Locate::Services().GetStatistics()->TotalMatch = 1;
+  Player().UserVars.EquipedBoosters = {"", "", ""};
+  ShowMainPanel();
+  RunFrames();
+  // As a claimed daily reward does
+  Home().PopulateMainMenuEquipedBoosters();
+  EXPECT_FALSE(FindObject("HighlightBoosterNotificaton"));
+}
+
 TEST_F(HomeScreenTest, LeavingTheBuilderByATabSeatsTheCrewAndSavesTheBuild) {
   OpenBuilder();
   Home().SpawnRaftHullSize(1);

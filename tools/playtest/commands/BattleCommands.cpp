@@ -95,11 +95,18 @@ const ScriptCommand kBattleCommands[] = {
      [](Playtester& tester, const Arguments&) {
        Sparring(tester, Sparring::Style::Sharp, tester.Options().seed).PlayMatch();
      }},
-    {"drown SIDE", "kills that side's crew, so that the match ends after this turn",
+    {"drown SIDE [MEMBER]", "kills that side's crew, so that the match ends after this turn, or one of its three",
      [](Playtester&, const Arguments& arguments) {
-       for (const Ref<CrewMember>& member : BattleManager::Instance().GetCrewMembers(SideNamed(arguments.Text(0)))) {
-         member->SetUnavoidableDamage(member->maxHealth);
+       const int side = SideNamed(arguments.Text(0));
+       if (arguments.Count() < 2) {
+         for (const Ref<CrewMember>& member : BattleManager::Instance().GetCrewMembers(side)) {
+           member->SetUnavoidableDamage(member->maxHealth);
+         }
+         return;
        }
+       const Ref<CrewMember> member = BattleManager::Instance().TeamOf(side).Member(arguments.Integer(1));
+       if (!member) throw PlaytestFailure("no such member of the crew");
+       member->SetUnavoidableDamage(member->maxHealth);
      }},
     {"expect-hurt SIDE", "checks that a side's crew has lost health",
      [](Playtester&, const Arguments& arguments) {

@@ -61,7 +61,7 @@ const GalleryPicture kPictures[] = {
     {"comic-1", "the bay", ComicAfter(1)},
     {"comic-2", "the theft", ComicAfter(5)},
     {"comic-3", "the vow", ComicAfter(9)},
-    {"comic-4", "the raft", ComicAfter(11)},
+    {"comic-4", "the raft", ComicAfter(13)},
     {"comic-5", "the chase", ComicAfter(15)},
     {"tutorial-aim", "the aim lesson",
      [](Playtester& tester) {
