@@ -224,6 +224,18 @@ TEST_F(BattleTest, TheMatchGoesOnWhenAMemberHasNowhereToWalk) {
   EXPECT_TRUE(WaitForTurn(m_Tester));
 }
 
+TEST_F(BattleTest, TheMatchGoesOnWhenARaftHasNoRoomLeftAndNothingToChop) {
+  m_Tester.Run("career 4\n give-raft Wood \". . . .\" \". . . .\" \"0 1 2 .\"");
+  BeginPlayersTurn();
+  // Its home hangs in the air, and the raft offers no other place.
+  const Ref<CrewMember> stray = Battle().TeamOf(kPlayerSide).Member(0);
+  stray->SetCrewTargetPosition(stray->Object().Position2D() + Vec2(0.f, 3.f));
+  Battle().TeamOf(kPlayerSide).Hull()->slotsUI.clear();
+  m_Tester.Run("fire 45 40");
+  WaitForRound(2);
+  EXPECT_TRUE(WaitForTurn(m_Tester));
+}
+
 TEST(BattleSeedTest, OneSeedGivesOneMatch) {
   const auto play = [] {
     Playtester tester({.seed = 7});
