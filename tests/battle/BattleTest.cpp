@@ -138,6 +138,15 @@ TEST_F(BattleTest, AnOpponentThatRunsOutOfTimeDoesNotFireLater) {
   EXPECT_EQ(Battle().GameRound, 1);
 }
 
+TEST_F(BattleTest, AnOpponentLeftWithNobodyToAimAtLetsTheClockEndItsTurn) {
+  BeginOpponentsTurn();
+  m_Tester.WaitUntil("the opponent's turn", [] { return !IsPlayersMove() && Battle().AttackState; });
+  for (const Ref<CrewMember>& member : Battle().GetCrewMembers(kPlayerSide)) member->SetUnavoidableDamage(999.f);
+  m_Tester.WaitUntil(
+      "the result", [] { return Battle().IsResultIn(); }, 40.f);
+  EXPECT_EQ(Locate::Player().WINSTREAKS, 0);
+}
+
 TEST_F(BattleTest, ATimedOutTeamAttackIsOwedAndDoesNotHangTheOpponents) {
   SetCareer(m_Tester, 9, 1);
   SailRaft(m_Tester, {2, 0, 15});
