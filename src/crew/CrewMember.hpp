@@ -369,6 +369,8 @@ class CrewMember : public Component, public ContactListener {
   void StopAiShooting();
   bool PlaceAiTarget();
   int FirstFreeArc() const;
+  /// Starts to chop the piece right in front, if there is one.
+  bool ChopWhatIsInTheWay();
   Routine SweepAim(AimSweep sweep);
   Routine Feint();
   Routine SwingArm(float to, float step, float wait);

@@ -43,6 +43,10 @@ constexpr Between kReturnStep{0.005f, 0.009f};
 /// The moves of a feint come ever more slowly, by this much each, until they are as slow as a sweep's.
 constexpr float kFeintSlowing = 0.0005f;
 
+constexpr int kHighArc = 2;
+/// The axe's whole swing, with the weapon back in hand.
+constexpr float kChoppingTime = 1.1f;
+
 constexpr float kFirstPower = 5.f;
 constexpr float kPowerStep = 0.25f;
 constexpr float kPowerTrialTime = 0.01f;
@@ -75,8 +79,19 @@ Routine CrewMember::SimulateAiShooting() {
     GameManager::Log(aim.logLine);
     AI_TeamControl(Random::Range(aim.highestPose, aim.lowestPose));
   } else {
-    const AimSweep sweep = atBarrel ? AI_ShootHighAngle : kAimSweeps.at(FirstFreeArc());
-    co_await SweepAim(sweep);
+    const int arc = atBarrel ? kHighArc : FirstFreeArc();
+    co_await SweepAim(kAimSweeps.at(arc));
+    // The probe's rays leave from the feet and the shot from the hand, so an arc that the dots would show red tries
+    // the others before it is fired.
+    for (int other = 0; other < std::ssize(kAimSweeps) && !atBarrel && Muzzle() && IsAimBlocked(); ++other) {
+      if (other != arc) co_await SweepAim(kAimSweeps.at(other));
+    }
+    // With every arc blocked, the piece in front goes, and it aims once more.
+    if (!atBarrel && Muzzle() && IsAimBlocked() && ChopWhatIsInTheWay()) {
+      co_await Seconds(kChoppingTime);
+      HoldWeapon();
+      co_await SweepAim(kAimSweeps.at(arc));
+    }
   }
 
   GameManager::Log("Start shooting!!!");
@@ -107,6 +122,12 @@ bool CrewMember::PlaceAiTarget() {
                    .With<CircleCollider>({.radius = kTargetRadius, .isTrigger = true})
                    .Spawn({.position = spot});
   return true;
+}
+
+bool CrewMember::ChopWhatIsInTheWay() {
+  const auto piece = PieceBeside(m_TeamIndex == kPlayerSide ? 1.f : -1.f);
+  if (piece) StartRoutine(ChopPiece(piece, false));
+  return static_cast<bool>(piece);
 }
 
 int CrewMember::FirstFreeArc() const {

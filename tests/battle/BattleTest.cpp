@@ -151,6 +151,15 @@ TEST_F(BattleTest, AnOpponentThatRunsOutOfTimeDoesNotFireLater) {
   EXPECT_EQ(Battle().GameRound, 1);
 }
 
+TEST_F(BattleTest, AnOpponentLeftWithNobodyToAimAtLetsTheClockEndItsTurn) {
+  BeginOpponentsTurn();
+  m_Tester.WaitUntil("the opponent's turn", [] { return !IsPlayersMove() && Battle().AttackState; });
+  for (const Ref<CrewMember>& member : Battle().GetCrewMembers(kPlayerSide)) member->SetUnavoidableDamage(999.f);
+  m_Tester.WaitUntil(
+      "the result", [] { return Battle().IsResultIn(); }, 40.f);
+  EXPECT_EQ(Locate::Player().WINSTREAKS, 0);
+}
+
 TEST_F(BattleTest, ATimedOutTeamAttackIsOwedAndDoesNotHangTheOpponents) {
   SetCareer(m_Tester, 9, 1);
   SailRaft(m_Tester, {2, 0, 15});
@@ -232,6 +241,18 @@ TEST_F(BattleTest, TheMatchGoesOnWhenAMemberHasNowhereToWalk) {
   BeginPlayersTurn();
   const Ref<CrewMember> stray = Battle().TeamOf(kPlayerSide).Member(0);
   stray->GetCrewTargetPosition()->Destroy();
+  m_Tester.Run("fire 45 40");
+  WaitForRound(2);
+  EXPECT_TRUE(WaitForTurn(m_Tester));
+}
+
+TEST_F(BattleTest, TheMatchGoesOnWhenARaftHasNoRoomLeftAndNothingToChop) {
+  m_Tester.Run("career 4\n give-raft Wood \". . . .\" \". . . .\" \"0 1 2 .\"");
+  BeginPlayersTurn();
+  // Its home hangs in the air, and the raft offers no other place.
+  const Ref<CrewMember> stray = Battle().TeamOf(kPlayerSide).Member(0);
+  stray->SetCrewTargetPosition(stray->Object().Position2D() + Vec2(0.f, 3.f));
+  Battle().TeamOf(kPlayerSide).Hull()->slotsUI.clear();
   m_Tester.Run("fire 45 40");
   WaitForRound(2);
   EXPECT_TRUE(WaitForTurn(m_Tester));

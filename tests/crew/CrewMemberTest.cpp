@@ -1,6 +1,7 @@
 #include "crew/CrewMember.hpp"
 
 #include "battle/BattleManager.hpp"
+#include "battle/screen/widgets/TurnTimerUI.hpp"
 #include "battle/setup/MatchKeys.hpp"
 #include "core/Layers.hpp"
 #include "core/WorldScale.hpp"
@@ -81,10 +82,15 @@ TEST_F(CrewMemberTest, AHealerHealsAndItsTurnIsOverAtTheRelease) {
   Active().GetHelper()->WeaponAbility = WeaponAbility::Heal;
   Active().health = 100.f;
   PullBack();
+  // The shot leaves half a second after the release, and the clock must not run out meanwhile.
+  TurnTimerUI::Instance()->m_Timer = 0.1f;
   Release();
   EXPECT_EQ(Active().health, 112.f);
   EXPECT_FALSE(Battle().m_CurrentProjectile);
   EXPECT_FALSE(Battle().AttackState);
+  RunFor(0.6f);
+  EXPECT_FALSE(Battle().TimerHasEnded());
+  EXPECT_TRUE(Battle().m_CurrentProjectile);
 }
 
 TEST_F(CrewMemberTest, AShortDragOrOneTowardsTheEnemyFiresNothing) {

@@ -128,8 +128,7 @@ void Weapon::FirePlayerBooster() {
   BattleManager::Instance().SetCurrentBoosterId(id);
   if (Career::IsTutorialFinished() && !id.empty()) MissionsManager::Instance().BoosterUse(id);
 
-  // Every name contains the empty id.
-  const Template booster = id.empty() ? Template() : Templates().ReturnProjectilePrefab(id);
+  const Template booster = Templates().ReturnProjectilePrefab(id);
   if (!booster) {
     Log::Warning("Couldn't find any booster with ID: {}", id);
     return FirePlayerWeapon();

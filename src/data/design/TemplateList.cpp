@@ -57,6 +57,8 @@ Template& TemplateList::Hull(int material, int size) { return this->*kHulls[mate
 Template& TemplateList::Piece(int material, int id) { return this->*kPieces[material][id]; }
 
 Template TemplateList::ReturnProjectilePrefab(std::string_view itemID) const {
+  // Every name holds the empty id, which names no booster.
+  if (itemID.empty()) return {};
   for (const Template& projectile : ProjectilePrefabs) {
     if (UpperCased(projectile.Name()).find(itemID) != std::string::npos) return projectile;
   }

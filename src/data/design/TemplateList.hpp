@@ -51,7 +51,7 @@ struct TemplateList {
   Template& Hull(int material, int size);
   Template& Piece(int material, int id);
 
-  /// The booster projectile whose name holds the id, or none.
+  /// The booster projectile whose name holds the id, or none; an empty id names none.
   Template ReturnProjectilePrefab(std::string_view itemID) const;
 
   /// The weapon whose name is part of the skin's id, or else the first weapon.

@@ -26,6 +26,7 @@ TEST_F(DesignAssets, TemplatesAreFoundByMaterialShapeAndName) {
   EXPECT_EQ(list.GetRaftPieceByID(2, 2).Name(), "Wedge");
   EXPECT_EQ(list.ReturnProjectilePrefab("ROCKET").Name(), "Booster_Rocket");
   EXPECT_FALSE(list.ReturnProjectilePrefab("LURE"));
+  EXPECT_FALSE(list.ReturnProjectilePrefab(""));
   EXPECT_EQ(list.ReturnWeaponPrefab("weapon_skin_acid_3").Name(), "ACID");
   EXPECT_EQ(list.ReturnWeaponPrefab("SPOON").Name(), "TENNIS");
 
