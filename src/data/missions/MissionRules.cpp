@@ -76,8 +76,9 @@ float MissionProgress(std::string_view type, const MatchFinishRequest& match, in
   if (type.starts_with("UseXBooster_")) return SumOverBoosters(match, &BoosterUsage::Uses, booster);
   if (type.starts_with("HitXBooster_")) return SumOverBoosters(match, &BoosterUsage::Hits, booster);
 
+  // Spelled exactly, as the count of loot boxes also reads it.
   const std::optional<MissionType> kind = ParseEnum<MissionType>(type);
-  if (!kind) return 0.f;
+  if (!kind || EnumName(*kind) != type) return 0.f;
   switch (*kind) {
     using enum MissionType;
     case WinXBattles: return match.Won;

@@ -57,6 +57,7 @@ TEST(MissionRules, EachKindOfMissionCountsItsOwnPartOfAMatch) {
       {"UseXBooster_ROCKET", 20}, {"HitXBooster_LURE", 12},
       {"HitXBooster_GLOVE", 0},   {"AccumulateXSC", 99},
       {"AccumulateXHC", 0},       {"Nonsense", 0},
+      {"winxbattles", 0},
   };
   for (const auto& [type, progress] : cases) EXPECT_EQ(MissionProgress(type, match, 99), progress) << type;
 }
