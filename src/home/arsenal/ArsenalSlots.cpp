@@ -56,12 +56,14 @@ void HomeScreenArsenalDressRoomComponent::PopulateEquipedBoosters(int equipIndex
   for (int i = 0; i < kBoosterSlots; ++i) {
     EquipedUiItem& slot = AddSlot(m_EquipedBoosters, m_EquipedItemPos, i);
     const auto* booster = FindItem(boosters, Equipment().EquipedBoosters[i]);
-    if (!booster || !booster->RemainingUses()) continue;
+    if (!booster) continue;
 
     const auto item = InventoryItemData::Of(*booster, ItemType::Booster);
-    slot.ShowItem(item.Icon(), fmt::format("x {}", item.ItemAmount));
+    slot.ShowItem(item.Icon(), booster->RemainingUses() ? fmt::format("x {}", item.ItemAmount) : "");
     slot.SetNotification(item.ItemID);
     ShowInfoOnTap(slot, item, true);
+    // One that has been used up looks empty, and a tap still offers more of it.
+    if (!booster->RemainingUses()) slot.SetEmptyState();
   }
   if (equipIndex >= 0) m_EquipedBoosters.at(equipIndex)->Selected->SetActive(true);
 }

@@ -10,7 +10,8 @@ namespace driftshot {
 
 void EquipedUiItem::OnSelected() {
   Selected->SetActive(true);
-  if (EmptyState) EmptyState->SetActive(false);
+  // A slot whose item is used up keeps looking empty, and does not turn into a hole.
+  if (EmptyState && !m_EmptyState) EmptyState->SetActive(false);
   if (Highlightitem) Highlightitem->OnClicked(false);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/Ui.hpp"
 #include "home/HomeScreenMenu.hpp"
+#include "home/arsenal/EquipedUiItem.hpp"
 #include "home/arsenal/HomeScreenArsenalDressRoomComponent.hpp"
 #include "home/arsenal/InfoUI.hpp"
 #include "home/arsenal/InventoryScrollerController.hpp"
@@ -68,6 +69,22 @@ TEST_F(ArsenalTest, ABoosterOrAnEmojiLeavesTheSlotThatItWasIn) {
   Arsenal().EquipSelectedEmoji("EMOJI_HAPPY", 4);
   EXPECT_EQ(Player().UserVars.EquipedCharEmojies[0], "");
   EXPECT_EQ(Arsenal().ReturnLocalEquipedItemsAmount("EMOJI_HAPPY"), 1);
+}
+
+TEST_F(ArsenalTest, ASlotWhoseBoosterIsUsedUpLooksEmptyAndOffersMore) {
+  Give("MULTIBALL", 1);
+  Arsenal().EquipSelectedBooster("MULTIBALL", 1);
+  Locate::Data().UpdateInventory("MULTIBALL", 1, false);
+  Tap("EmojiesTabToggle");
+  Tap("BoostersTabToggle");
+  ASSERT_FALSE(Locate::Data().GetInventoryItemById("MULTIBALL"));
+
+  const EquipedUiItem& slot = *FindObject("EquipedItemPos1")->GetInChildren<EquipedUiItem>();
+  EXPECT_TRUE(slot.EmptyState->IsActive());
+  Tap(*slot.EquipedItemBtn);
+  EXPECT_EQ(Widget<Label>("ItemDisplayName").Text(), "Multiball");
+  EXPECT_TRUE(FindObject("BuyItemButton"));
+  EXPECT_TRUE(slot.EmptyState->IsActive());
 }
 
 TEST_F(ArsenalTest, BoostersAreSoldFiftyAtATimeAtMostAndNeverOnCredit) {
