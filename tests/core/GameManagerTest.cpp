@@ -3,6 +3,7 @@
 #include "core/events/EventManagerScriptable.hpp"
 #include "core/events/GameEvent.hpp"
 #include "core/events/OnClickSendEvent.hpp"
+#include "core/loading/FadeUiManager.hpp"
 #include "core/loading/LoadingScreen.hpp"
 #include "core/menus/TimeOutCheck.hpp"
 #include "core/singletons/RoutineRunner.hpp"
@@ -12,6 +13,7 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneLoader.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "support/GameTest.hpp"
 
 namespace driftshot {
@@ -34,6 +36,18 @@ TEST_F(GameManagerTest, TheNextSceneIsHeldBackUntilTheBarIsFull) {
   EXPECT_EQ(screen->percentText_UI->Text(), "100%");
   RunFor(0.3f);
   EXPECT_FALSE(screen);
+}
+
+TEST_F(GameManagerTest, ASceneShowsOnlyItsCoverInItsFirstFrameAndThenFades) {
+  SkipTo(Scenes::MainMenu);
+  bool loaded = false;
+  Service<SceneLoader>().onLoaded.Add([&](int) { loaded = true; });
+  LoadSceneManager::Instance().ChangeScene(Scenes::MainMenu, false, false);
+  while (!loaded) RunFrames();
+  const Ref<CanvasGroup> cover = FindComponent<FadeUiManager>()->Object().Get<CanvasGroup>();
+  EXPECT_EQ(cover->Alpha(), 1.f);
+  RunFrames();
+  EXPECT_LT(cover->Alpha(), 1.f);
 }
 
 TEST_F(GameManagerTest, AnUnfinishedTutorialLeadsToTheBattleUnlessItIsSkipped) {

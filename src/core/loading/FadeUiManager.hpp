@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.hpp"
+#include "engine/timing/Routine.hpp"
 
 namespace driftshot {
 
@@ -15,6 +16,7 @@ class FadeUiManager : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnDisable() override;
+  Routine FadeAfterFirstFrame();
 
   Ref<CanvasGroup> m_Group;
 };

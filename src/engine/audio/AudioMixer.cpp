@@ -10,7 +10,14 @@ namespace driftshot {
 AudioMixer::AudioMixer() = default;
 AudioMixer::~AudioMixer() = default;
 
+void AudioMixer::BeginOpeningDevice() {
+  if (!m_Device && !m_Opening.valid()) {
+    m_Opening = std::async(std::launch::async, [] { return AudioDevice::Open(AudioDevice::Output::Speakers); });
+  }
+}
+
 void AudioMixer::OpenDevice() {
+  if (m_Opening.valid()) m_Device = m_Opening.get();
   if (!m_Device) m_Device = AudioDevice::Open(AudioDevice::Output::Speakers);
   if (!m_Device) Log::Warning("There is no sound device, so the game is silent.");
 }

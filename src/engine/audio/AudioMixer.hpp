@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,10 @@ class AudioMixer {
   AudioMixer();
   ~AudioMixer();
 
-  /// Plays through the system's sound device. Without one, it warns and stays silent.
+  /// Opens the system's sound device on a thread of its own, since that takes a while and needs nothing else.
+  void BeginOpeningDevice();
+
+  /// Plays through the system's sound device, once that has been opened. Without one, it warns and stays silent.
   void OpenDevice();
 
   /// Mixes into memory instead, for `Capture`.
@@ -40,6 +44,7 @@ class AudioMixer {
  private:
   std::array<float, 4> m_Decibels{};
   std::unique_ptr<AudioDevice> m_Device;
+  std::future<std::unique_ptr<AudioDevice>> m_Opening;
 };
 
 }  // namespace driftshot

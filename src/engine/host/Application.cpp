@@ -20,6 +20,7 @@ namespace {
 
 void Open(const Application& application) {
   Service<Resources>();
+  Service<AudioMixer>().BeginOpeningDevice();
   Service<KeyValueStore>().Open(Device::UserDataFolder(application.programName));
   Service<Window>().Open(application.title);
   Service<Window>().SetIcon(application.icon);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ struct Texture : std::enable_shared_from_this<Texture> {
   Pixels pixels;
   std::vector<std::uint16_t> distances;  ///< In texels, and above 0 inside a shape.
   int revision = 0;                      ///< Raise this after changing the contents.
+  /// If set, finishes the contents just before they are copied to the graphics card. Any change that it has left to
+  /// make counts as a new revision.
+  std::function<void()> complete;
 };
 
 }  // namespace driftshot

@@ -59,7 +59,6 @@ void WriteField(const Glyph& glyph, glm::ivec2 size, Texture& page, glm::ivec2 c
           glm::packHalf1x16(winding == 0 ? -distance : distance);
     }
   }
-  ++page.revision;
 }
 
 }  // namespace
@@ -73,7 +72,8 @@ void GlyphAtlas::Place(Glyph& glyph) {
   if (glyph.texture) return;
   const glm::ivec2 size(glm::round(glyph.bounds.Size() * kTexelsPerEm));
   const glm::ivec2 corner = Reserve(size);
-  WriteField(glyph, size, *m_Pages.back(), corner);
+  m_Unwritten.push_back({&glyph, size, corner, m_Pages.back().get()});
+  ++m_Pages.back()->revision;
   glyph.texture = m_Pages.back().get();
   glyph.uv = {Vec2(corner.x, corner.y + size.y) / Vec2(kPageSize), Vec2(corner.x + size.x, corner.y) / Vec2(kPageSize)};
 }
@@ -81,13 +81,22 @@ void GlyphAtlas::Place(Glyph& glyph) {
 glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
   if (m_Cursor.x + size.x > kPageSize.x) m_Cursor = {0, m_Cursor.y + std::exchange(m_ShelfHeight, 0)};
   if (m_Pages.empty() || m_Cursor.y + size.y > kPageSize.y) {
-    m_Pages.push_back(std::make_shared<Texture>(Texture::Kind::DistanceField, kPageSize));
-    m_Pages.back()->distances.resize(kPageSize.x * kPageSize.y, glm::packHalf1x16(-kReachInTexels));
+    Texture& page = *m_Pages.emplace_back(std::make_shared<Texture>(Texture::Kind::DistanceField, kPageSize));
+    page.complete = [this, &page] { WriteFieldsOn(page); };
     m_Cursor = {0, 0};
     m_ShelfHeight = 0;
   }
   m_ShelfHeight = std::max(m_ShelfHeight, size.y);
   return std::exchange(m_Cursor, {m_Cursor.x + size.x, m_Cursor.y});
+}
+
+void GlyphAtlas::WriteFieldsOn(Texture& page) {
+  if (page.distances.empty()) page.distances.resize(kPageSize.x * kPageSize.y, glm::packHalf1x16(-kReachInTexels));
+  std::erase_if(m_Unwritten, [&](const Unwritten& field) {
+    if (field.page != &page) return false;
+    WriteField(*field.glyph, field.size, page, field.corner);
+    return true;
+  });
 }
 
 }  // namespace driftshot

@@ -11,7 +11,9 @@ struct Glyph;
 struct Texture;
 
 /// Keeps each glyph that has been drawn as a field of distances to its contour. One such field gives a crisp letter at
-/// every size, and an outline of any width. Reached as `Service<GlyphAtlas>()`.
+/// every size, and an outline of any width. A glyph gets its room at once, but its field is only worked out when its
+/// page is next copied to the graphics card, so that text which is hidden costs next to nothing.
+/// Reached as `Service<GlyphAtlas>()`.
 class GlyphAtlas {
  public:
   static constexpr float kTexelsPerEm = 64.f;
@@ -22,14 +24,24 @@ class GlyphAtlas {
   /// The whole texels that the field of a glyph with this ink covers, in ems.
   static Rect FieldBounds(const Rect& ink);
 
-  /// Makes the glyph's field, unless it has one.
+  /// Gives the glyph room for its field, unless it has some.
   void Place(Glyph& glyph);
 
  private:
+  struct Unwritten {
+    const Glyph* glyph;
+    glm::ivec2 size;
+    glm::ivec2 corner;
+    const Texture* page;
+  };
+
+  void WriteFieldsOn(Texture& page);
+
   /// Finds room on the last page, or on a new one, and gives its top left corner.
   glm::ivec2 Reserve(glm::ivec2 size);
 
   std::vector<std::shared_ptr<Texture>> m_Pages;
+  std::vector<Unwritten> m_Unwritten;
   glm::ivec2 m_Cursor{0};
   int m_ShelfHeight = 0;
 };

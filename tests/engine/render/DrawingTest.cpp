@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/render/gpu/Gpu.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "engine/text/WorldText.hpp"
@@ -237,6 +238,29 @@ TEST_F(DrawingTest, DrawsSectorsLinesAndOutlinedLetters) {
   EXPECT_THAT(At(3.f, 2.6f), LooksLike(kBlue));
   EXPECT_THAT(At(3.f, -2.6f), LooksLike(kBlue));
   EXPECT_THAT(At(3.f, 3.4f), LooksLike(kBlack));
+}
+
+TEST_F(DrawingTest, WorksOutTheFieldsOfLettersOnlyOnceTheyAreSeen) {
+  Build("Text").With<WorldText>({.text = "I", .style = {.size = 6.f}}).Spawn();
+  const Ref<SceneObject> cover = Block(kRed, "Ui").Scale(10.f).Spawn();
+  const auto lettering = [] {
+    DrawList list;
+    Camera::Main()->Gather(list);
+    for (const DrawList::Run& run : list.Runs()) {
+      if (run.texture->kind == Texture::Kind::DistanceField) return run.texture;
+    }
+    return static_cast<const Texture*>(nullptr);
+  };
+  Capture();
+  ASSERT_NE(lettering(), nullptr);
+  EXPECT_TRUE(lettering()->distances.empty());
+
+  cover->Destroy();
+  RunFrames();
+  Capture();
+  EXPECT_FALSE(lettering()->distances.empty());
+  EXPECT_THAT(At(0.f, 0.f), LooksLike(kWhite));
+  EXPECT_THAT(At(-2.f, 0.f), LooksLike(kBlack));
 }
 
 TEST_F(DrawingTest, LoadsAnAtlasWhenItIsDrawnAndDropsItWithTheScene) {

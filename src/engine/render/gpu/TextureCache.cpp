@@ -67,6 +67,7 @@ TextureCache::Copy& TextureCache::CopyOf(const Texture& texture) {
   Copy& copy = m_Copies.try_emplace(&texture, texture).first->second;
   copy.lastUsed = Time::UnscaledNow();
   if (copy.revision != texture.revision) {
+    if (texture.complete) texture.complete();
     glBindTexture(GL_TEXTURE_2D, copy.name);
     Upload(texture);
     copy.revision = texture.revision;
