@@ -46,6 +46,7 @@ void WelcomeBack(Playtester& tester) {
   After("come-home")(tester);
   const auto window =
       PopUpManager::Instance().Show<MessageRewardedItem>(GameManager::Instance().Templates->MessageReward_SpecialGift);
+  window->SetLocaKeys("POPUP_WelcomeBack", "GENERAL_Next", "GENERAL_Claim");
   window->SetData(
       RewardsManager::ReturnItemDataPackList(*Haul(8)), [] {}, {}, false, "Welcome Back!", "Next", "Claim");
   tester.Wait(1.5f);
