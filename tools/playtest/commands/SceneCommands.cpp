@@ -36,6 +36,13 @@ const ScriptCommand kLanguage("language CODE", "selects en, de, es, pt, tr, fr o
                                 LocaleManager::SetLocaleLanguage(static_cast<int>(language - kLanguages.begin()));
                               });
 
+// A picture that is drawn in German to show that a long text fits follows the language of the run when one is chosen.
+const ScriptCommand kLanguageUnlessChosen("language-unless-chosen CODE", "the same, unless --language chose one but en",
+                                          [](Playtester& tester, const Arguments& arguments) {
+                                            if (tester.Options().language != "en") return WaitForStartUp(tester);
+                                            tester.Run("language " + std::string(arguments.Text(0)));
+                                          });
+
 const ScriptCommand kOpenLanguages("open-languages", "opens the language window", [](Playtester&, const Arguments&) {
   const Template& window = GameManager::Instance().Templates->MessageLanguageSelect;
   PopUpManager::Instance().Show<MessageLanguageSelect>(window)->SetData({});

@@ -27,7 +27,7 @@ const GalleryPicture kPictures[] = {
     {"arsenal-weapons", "the weapons, with one that costs too much",
      InArsenal("tap WeaponsTabToggle\n tap WEAPON_SKIN_TENNIS_5")},
     {"arsenal-locked", "a weapon above the player's level, in German",
-     InArsenal("language de\n tap WeaponsTabToggle\n tap ToggleFire\n tap WEAPON_SKIN_FIREBALL_4")},
+     InArsenal("language-unless-chosen de\n tap WeaponsTabToggle\n tap ToggleFire\n tap WEAPON_SKIN_FIREBALL_4")},
     {"arsenal-skins", "a character on its way to the crew",
      InArsenal("tap SkinsTabToggle\n press CHAR_SKIN_PENGUIN\n move EquipedSkin1")},
     {"arsenal-emojis", "the emojis", InArsenal("tap EmojiesTabToggle\n tap EMOJI_LAUGH")},

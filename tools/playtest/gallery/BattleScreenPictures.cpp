@@ -35,7 +35,7 @@ const GalleryPicture kSettings("hud-settings", "the settings during a match", []
 
 const GalleryPicture kGiveUp("hud-give-up", "the question before giving up, in German", [](Playtester& tester) {
   tester.Run(kPlayersTurn);
-  tester.Run("language de\n tap _SettingsButton\n tap GiveUpPopupBtn\n wait 1");
+  tester.Run("language-unless-chosen de\n tap _SettingsButton\n tap GiveUpPopupBtn\n wait 1");
 });
 
 const GalleryPicture kTimeOut("hud-time-out", "back after too long", [](Playtester& tester) {

@@ -20,7 +20,7 @@ const GalleryPicture kVeteran("home-veteran", "the home screen with a large raft
 });
 
 const GalleryPicture kMenu("home-menu", "the slide menu, in German", [](Playtester& tester) {
-  tester.Run("language de\n come-home\n tap OpenMenuButton\n wait 1");
+  tester.Run("language-unless-chosen de\n come-home\n tap OpenMenuButton\n wait 1");
 });
 
 const GalleryPicture kMap("home-map", "the world map at the current world", [](Playtester& tester) {

@@ -18,7 +18,7 @@ Ref<Window> OpenAtHome(Playtester& tester, Template TemplateList::*window) {
 const GalleryPicture kLoading("loading", "the loading screen", [](Playtester& tester) { tester.Wait(1.6f); });
 
 const GalleryPicture kQuestion("message-question", "the back key's question, in German", [](Playtester& tester) {
-  tester.Run("skip-to MainMenu\n language de\n back\n wait 1");
+  tester.Run("skip-to MainMenu\n language-unless-chosen de\n back\n wait 1");
 });
 
 const GalleryPicture kLanguages("message-languages", "the language window",

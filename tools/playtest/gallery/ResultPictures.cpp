@@ -46,6 +46,7 @@ void WelcomeBack(Playtester& tester) {
   After("come-home")(tester);
   const auto window =
       PopUpManager::Instance().Show<MessageRewardedItem>(GameManager::Instance().Templates->MessageReward_SpecialGift);
+  window->SetLocaKeys("POPUP_WelcomeBack", "GENERAL_Next", "GENERAL_Claim");
   window->SetData(
       RewardsManager::ReturnItemDataPackList(*Haul(8)), [] {}, {}, false, "Welcome Back!", "Next", "Claim");
   tester.Wait(1.5f);
@@ -81,7 +82,7 @@ const GalleryPicture kPictures[] = {
      After("battle player\n wait-turn\n drown opponent\n fire\n wait-for EpicWinUI/Ribbon\n wait 1")},
     {"result-won", "the end of a match that was won", After("battle player\n end-match won\n wait 0.9")},
     {"result-lost", "the end of a lost match, in German, with its coins in flight",
-     After("language de\n battle player\n end-match lost\n wait 3.2")},
+     After("language-unless-chosen de\n battle player\n end-match lost\n wait 3.2")},
     {"result-strip", "a captain's strip", Strip},
     {"reward-roulette", "a loot box that has stopped on its prize",
      After("battle player\n end-match won\n tap GetFreeBtn\n wait 4.6")},
