@@ -85,6 +85,7 @@ void BattleManager::ResetInstancedData() {
   ss_Score = 0;
   ss_FirstHeadshot = false;
   m_LastShotAngle = 0.f;
+  m_FirstStrikes = {};
 
   if (Rule_UseBoostersState()) StockAiBoosters();
 

@@ -167,6 +167,16 @@ class BattleManager : public SingletonObj<BattleManager> {
 
   /// Announces that many more projectiles. The shot is over when each has reported its end.
   void SetMaxTargets(int count) { m_MaxProjectiles += count; }
+  /// What one side's shots of this match struck first. A split ball counts with its launch.
+  struct FirstStrikes {
+    int launched = 0;
+    int ownRaft = 0;
+    int ownCrew = 0;
+    int otherSide = 0;
+  };
+  void NoteLaunch(int side) { ++m_FirstStrikes.at(side).launched; }
+  void NoteFirstStrike(int side, int struckSide, bool struckCrew);
+  const FirstStrikes& FirstStrikesOf(int side) const { return m_FirstStrikes.at(side); }
   void OnProjectileDestroyed(bool hitOpponent);
   void OnProjectileDestroyedWithDelay(bool hitOpponent);
   /// Forgets the shot, for a barrel that takes the turn over.
@@ -276,6 +286,7 @@ class BattleManager : public SingletonObj<BattleManager> {
   Ref<SceneObject> m_CurrentProjectile;
   /// How many have still to report their end.
   int m_MaxProjectiles = 0;
+  std::array<FirstStrikes, 2> m_FirstStrikes{};
   /// The player's booster has been paid for.
   bool m_ShootWithBooster = false;
   /// In degrees.

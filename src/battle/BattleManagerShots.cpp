@@ -62,6 +62,11 @@ void BattleManager::OnProjectileDestroyedWithDelay(bool hitOpponent) {
   After(kLingerOnImpact, [this, hitOpponent] { OnProjectileDestroyed(hitOpponent); });
 }
 
+void BattleManager::NoteFirstStrike(int side, int struckSide, bool struckCrew) {
+  FirstStrikes& strikes = m_FirstStrikes.at(side);
+  ++(struckSide != side ? strikes.otherSide : struckCrew ? strikes.ownCrew : strikes.ownRaft);
+}
+
 void BattleManager::OnProjectileDestroyed(bool hitOpponent) {
   if (m_MaxProjectiles <= 0) return;
   if (ControllerAllCrew) {

@@ -371,6 +371,13 @@ class CrewMember : public Component, public ContactListener {
   int FirstFreeArc() const;
   /// Starts to chop the piece right in front, if there is one.
   bool ChopWhatIsInTheWay();
+  /// A piece of its own raft, not the hull, that its shot would run into, if the axe reaches it.
+  Ref<SceneObject> OwnPieceInTheWay() const;
+  /// Whether the shot in hand, at the arm's pose and power, would run into a raft or crew on its way out.
+  bool IsAimBlockedNow() const;
+  /// Turns the arm to the nearest pose whose shot clears what is in the way, at the same power. False if none does,
+  /// and the arm stays.
+  bool TurnToClearPose();
   Routine SweepAim(AimSweep sweep);
   Routine Feint();
   Routine SwingArm(float to, float step, float wait);

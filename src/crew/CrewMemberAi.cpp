@@ -14,6 +14,7 @@
 #include "effects/placement/MU_Raycast.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/scene/Builder.hpp"
+#include "raft/Raft.hpp"
 
 namespace driftshot {
 namespace {
@@ -46,6 +47,11 @@ constexpr float kFeintSlowing = 0.0005f;
 constexpr int kHighArc = 2;
 /// The axe's whole swing, with the weapon back in hand.
 constexpr float kChoppingTime = 1.1f;
+/// From the feet to the nearest edge of a piece that the axe can still hit, above or ahead.
+constexpr float kAxeReach = 1.5f;
+
+/// How far apart the poses are that it tries when its arcs are blocked: about a degree.
+constexpr float kPoseTrialStep = 0.01f;
 
 constexpr float kFirstPower = 5.f;
 constexpr float kPowerStep = 0.25f;
@@ -83,14 +89,17 @@ Routine CrewMember::SimulateAiShooting() {
     co_await SweepAim(kAimSweeps.at(arc));
     // The probe's rays leave from the feet and the shot from the hand, so an arc that the dots would show red tries
     // the others before it is fired.
-    for (int other = 0; other < std::ssize(kAimSweeps) && !atBarrel && Muzzle() && IsAimBlocked(); ++other) {
+    for (int other = 0; other < std::ssize(kAimSweeps) && IsAimBlockedNow(); ++other) {
       if (other != arc) co_await SweepAim(kAimSweeps.at(other));
     }
-    // With every arc blocked, the piece in front goes, and it aims once more.
-    if (!atBarrel && Muzzle() && IsAimBlocked() && ChopWhatIsInTheWay()) {
+    // What is in the way may be out of the probe's sight, above or ahead; some other pose of the arm may pass it.
+    if (IsAimBlockedNow()) TurnToClearPose();
+    // Failing that, the piece in the way goes, and it aims once more.
+    if (IsAimBlockedNow() && ChopWhatIsInTheWay()) {
       co_await Seconds(kChoppingTime);
       HoldWeapon();
       co_await SweepAim(kAimSweeps.at(arc));
+      if (IsAimBlockedNow()) TurnToClearPose();
     }
   }
 
@@ -124,8 +133,36 @@ bool CrewMember::PlaceAiTarget() {
   return true;
 }
 
+Ref<SceneObject> CrewMember::OwnPieceInTheWay() const {
+  for (const Ref<Collider> blocker : _WeaponTrajectory->InTheWay()) {
+    const Ref<Raft> piece = blocker->Object().Get<Raft>();
+    if (!piece || piece->IsHull() || piece->TeamIndex != m_TeamIndex) continue;
+    const Vec2 feet = Object().Position2D();
+    if (glm::distance(blocker->ClosestPoint(feet), feet) <= kAxeReach) return piece->Object();
+  }
+  return nullptr;
+}
+
+bool CrewMember::IsAimBlockedNow() const { return Muzzle() && IsAimBlocked(); }
+
+bool CrewMember::TurnToClearPose() {
+  const float held = anim->GetFloat(CrewAnimation::AimPosition);
+  for (float offset = kPoseTrialStep; offset <= kLevelPose; offset += kPoseTrialStep) {
+    for (const float pose : {held - offset, held + offset}) {
+      if (pose < 0.f || pose > kLevelPose) continue;
+      AI_TeamControl(pose);
+      PreviewShot();
+      if (!IsAimBlocked()) return true;
+    }
+  }
+  AI_TeamControl(held);
+  PreviewShot();
+  return false;
+}
+
 bool CrewMember::ChopWhatIsInTheWay() {
-  const auto piece = PieceBeside(m_TeamIndex == kPlayerSide ? 1.f : -1.f);
+  Ref<SceneObject> piece = PieceBeside(m_TeamIndex == kPlayerSide ? 1.f : -1.f);
+  if (!piece) piece = OwnPieceInTheWay();
   if (piece) StartRoutine(ChopPiece(piece, false));
   return static_cast<bool>(piece);
 }
@@ -182,6 +219,10 @@ void CrewMember::AI_TeamAttack(float fixedShotPower, int /*teamIndex*/) {
   m_SetAimToCenter.Stop();
   aimState = true;
   anim->SetBool(CrewAnimation::WeaponState, true);
+  // The whole crew raises its arms together, but each one lifts its own over what is in its way.
+  ShootPower = fixedShotPower;
+  PreviewShot();
+  if (IsAimBlockedNow()) TurnToClearPose();
   FireAiShots(fixedShotPower);
 }
 

@@ -9,6 +9,7 @@
 #include "crew/CrewMemberHelper.hpp"
 #include "crew/aiming/AimRules.hpp"
 #include "crew/aiming/RubberBand.hpp"
+#include "crew/weapons/Weapon.hpp"
 #include "crew/weapons/WeaponTrajectory.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/input/Input.hpp"
@@ -117,6 +118,7 @@ void CrewMember::PreviewShot() {
   if (!muzzle) return;
   // The arm is posed later in the frame. Doing it now keeps the probes, the dots and the shot on one line.
   anim->Advance(0.f);
+  _WeaponTrajectory->ShotRadius = spawnedWeapon->Get<Weapon>()->ComingShotRadius(m_TeamIndex);
   _WeaponTrajectory->UpdateTrajectory(muzzle, ShootPower, Vec2(0.f));
 }
 

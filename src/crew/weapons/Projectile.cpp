@@ -47,6 +47,7 @@ void Projectile::SetupProjectile(Ref<CrewMember> cm, float force, bool missShot,
   if (cm && cm->GetHelper()) m_ShooterAbility = cm->GetHelper()->WeaponAbility;
 
   Launch(force);
+  BattleManager::Instance().NoteLaunch(m_TeamIndex);
   // A laser never comes flying, and a creature would wait for it in vain.
   const bool flies = m_Rigidbody->Type() == BodyType::Dynamic;
   if (m_TeamIndex == kPlayerSide && IsWeaponShot() && flies) CallAssists(missShot, sharkMissShot, sharkMissPoint);

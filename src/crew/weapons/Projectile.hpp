@@ -142,7 +142,7 @@ class Projectile : public Component, public ContactListener {
   void HitWater();
   void HitBoundary();
   void HitFloatRaftPiece(Ref<Body> floatRaftRig);
-  void NoteHit(int targetTeamIndex);
+  void NoteHit(int targetTeamIndex, bool isCrew);
   void ShowImpact() const;
   void WearOut();
   void EndAsMiss();

@@ -99,7 +99,7 @@ void Projectile::HitShield(SceneObject& shield) {
 
 void Projectile::HitPlayer(CrewMember& player) {
   ++m_HitCrewCounter;
-  NoteHit(player.TeamIndex());
+  NoteHit(player.TeamIndex(), true);
   if (m_TeamIndex == kPlayerSide) MissionsManager::Instance().CrewMemberHit();
 
   ShowImpact();
@@ -111,7 +111,7 @@ void Projectile::HitPlayer(CrewMember& player) {
 void Projectile::HitRaft(Raft& raft) {
   SplashElement(Position());
   ShakeRaftOnce(raft, kHitRoll, kHitDip);
-  NoteHit(raft.TeamIndex);
+  NoteHit(raft.TeamIndex, false);
   if (m_TeamIndex == kPlayerSide) {
     MissionsManager::Instance().RaftHit();
     GameManager::Log(EnumName(BattleManager::Instance().ReturnCurrentProjectileType()));
@@ -124,8 +124,9 @@ void Projectile::HitRaft(Raft& raft) {
   WearOut();
 }
 
-void Projectile::NoteHit(int targetTeamIndex) {
+void Projectile::NoteHit(int targetTeamIndex, bool isCrew) {
   BattleManager& battle = BattleManager::Instance();
+  if (!m_HitAnyTarget) battle.NoteFirstStrike(m_TeamIndex, targetTeamIndex, isCrew);
   if (!m_HitAnyTarget && battle.m_LastShotAngle >= kHighAngle) {
     battle.SpecialShot_Enum(m_TeamIndex, targetTeamIndex, BattleManager::SS_Types::HighAngleHit);
   }

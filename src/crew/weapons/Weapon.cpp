@@ -1,5 +1,7 @@
 #include "crew/weapons/Weapon.hpp"
 
+#include <unordered_map>
+
 #include "battle/BattleManager.hpp"
 #include "battle/Career.hpp"
 #include "battle/MainCameraController.hpp"
@@ -16,7 +18,10 @@
 #include "data/facade/GameServiceController.hpp"
 #include "data/missions/MissionsManager.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "effects/animators/Scalers.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/physics/Collider.hpp"
+#include "engine/scene/Builder.hpp"
 
 namespace driftshot {
 namespace {
@@ -54,6 +59,17 @@ const Template& TemplateOf(Fixed type) {
   }
 }
 
+/// The widest that a projectile gets in flight; a shot may grow after the launch.
+float WidestRadius(const Template& projectile) {
+  static std::unordered_map<std::string, float> known;
+  const auto [entry, isNew] = known.try_emplace(projectile.Name(), 0.f);
+  if (!isNew) return entry->second;
+  const Builder shot = projectile.Make();
+  float radius = shot.Get<CircleCollider>() ? shot.Get<CircleCollider>()->Radius() : 0.f;
+  if (const Ref<ColliderScale> growth = shot.Get<ColliderScale>()) radius = std::max(radius, growth->endX);
+  return entry->second = radius;
+}
+
 bool IsMultiball(const Template& booster) {
   return booster.Name() == Templates().ProjectilePrefabs.at(kMultiball).Name();
 }
@@ -83,6 +99,22 @@ bool Weapon::ShootWithWeapon(int teamIndex) {
   const BattleManager& battle = BattleManager::Instance();
   if (teamIndex != battle.PlayerTeamIndex) return battle.m_AiBoosterIndex == BattleManager::kNoBooster;
   return BattleControls().ActionButtonIndex() == InGameControlsComponent::kWeaponAction;
+}
+
+float Weapon::ComingShotRadius(int teamIndex) const {
+  const BattleManager& battle = BattleManager::Instance();
+  Template coming = Templates().ProjectileBallsPrefabs.at(0);
+  if (battle._FixedProjectileType != Fixed::None) {
+    coming = TemplateOf(battle._FixedProjectileType);
+  } else if (ShootWithWeapon(teamIndex)) {
+    // Every element's ball is as wide; a beam has probes of its own.
+  } else if (teamIndex != battle.PlayerTeamIndex) {
+    // The lure goes out as the weapon's own ball.
+    if (battle.m_AiBoosterIndex != kLure) coming = Templates().ProjectilePrefabs.at(battle.m_AiBoosterIndex);
+  } else if (const Template booster = Templates().ReturnProjectilePrefab(SelectedBoosterId())) {
+    coming = booster;
+  }
+  return WidestRadius(coming);
 }
 
 void Weapon::Fire(float projectileForce, int teamIndex, float rotation, bool MissShot, bool SharkMissShot,

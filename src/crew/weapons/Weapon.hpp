@@ -22,6 +22,9 @@ class Weapon : public Component {
             Vec2 SharkMissPoint, Ref<CrewMember> cm, bool cameraFollow);
   /// Whether that side's coming shot is the weapon's own, as opposed to a booster.
   static bool ShootWithWeapon(int teamIndex);
+  /// How wide the projectile is that `Fire` would launch now for that side: a booster may be wider than a ball, and
+  /// then grazes what a ball would clear.
+  float ComingShotRadius(int teamIndex) const;
 
   /// Shows the skin that the player has given to that crew slot.
   void SetSkin(int m_CrewID);

@@ -77,8 +77,27 @@ void WeaponTrajectory::UpdateTrajectory(Ref<SceneObject> ShootPoint, float Power
   }
 }
 
+float WeaponTrajectory::OwnHitReach() const {
+  // A wider shot is as much wider in reach.
+  return kBallReach + std::max(ShotRadius - kBallRadius, 0.f);
+}
+
 bool WeaponTrajectory::HitOwnState() const {
-  return Touches(Curve2D(Points).first(kSamplesNearShooter), {kBallReach, kRaftsAndCrew});
+  return Touches(Curve2D(Points).first(kSamplesNearShooter), {OwnHitReach(), kRaftsAndCrew});
+}
+
+std::vector<Ref<Collider>> WeaponTrajectory::InTheWay() const {
+  std::vector<Ref<Collider>> met;
+  const Curve2D near = Curve2D(Points).first(kSamplesNearShooter);
+  for (std::size_t i = 0; i + 1 < near.size(); ++i) {
+    for (int step = 0; step < kTestsPerSegment; ++step) {
+      const Vec2 point = Lerp(near[i], near[i + 1], static_cast<float>(step) / kTestsPerSegment);
+      for (const Ref<Collider> collider : Physics::OverlapAll(Shape::Circle(point, OwnHitReach()), kRaftsAndCrew)) {
+        if (std::ranges::find(met, collider) == met.end()) met.push_back(collider);
+      }
+    }
+  }
+  return met;
 }
 
 bool WeaponTrajectory::MissShot() const {

@@ -39,6 +39,30 @@ TEST_F(WeaponTrajectoryTest, OnlyTheProbeForABlockedAimSeesTheFirstSegment) {
   EXPECT_TRUE(preview->TargetAI());
 }
 
+TEST_F(WeaponTrajectoryTest, AWiderShotIsBlockedByWhatABallClears) {
+  Aim(15.f);
+  // A box whose edge lies 0.195 above the line of fire, a little after the launch.
+  const Vec2 along = glm::normalize(preview->Points[2] - preview->Points[0]);
+  Place(Layers::Raft, preview->Points[1] + 0.245f * Vec2(-along.y, along.x));
+  EXPECT_FALSE(preview->HitOwnState());
+  EXPECT_TRUE(preview->InTheWay().empty());
+
+  preview->ShotRadius = 0.2f;
+  EXPECT_TRUE(preview->HitOwnState());
+  EXPECT_EQ(preview->InTheWay().size(), 1u);
+}
+
+TEST_F(WeaponTrajectoryTest, ListsWhatTheShotRunsIntoInTheOrderMet) {
+  Aim(15.f);
+  const Ref<SceneObject> mate = Place(Layers::Character, preview->Points[3]);
+  const Ref<SceneObject> piece = Place(Layers::Raft, preview->Points[1]);
+  Place(Layers::Raft, preview->Points[8]);
+  const auto met = preview->InTheWay();
+  ASSERT_EQ(met.size(), 2u);
+  EXPECT_EQ(&met[0]->Object(), piece.Get());
+  EXPECT_EQ(&met[1]->Object(), mate.Get());
+}
+
 TEST_F(WeaponTrajectoryTest, NudgesANearMissButNeverAHit) {
   Aim(15.f);
   EXPECT_EQ(preview->MissedHitPrevent(), 0.f);

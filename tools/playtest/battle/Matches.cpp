@@ -49,6 +49,10 @@ struct Totals {
   int finished = 0;
   int wins = 0;
   int errors = 0;
+  /// The opponent's projectiles, and those whose first strike was on its own raft or crew.
+  int aiShots = 0;
+  int aiOwnRaft = 0;
+  int aiOwnCrew = 0;
   /// In how many matches each was seen.
   std::map<std::string, int> hazards;
 };
@@ -61,8 +65,12 @@ void PlayOne(const PlaytestOptions& options, Totals& totals) {
 
   Sparring player(tester, Sparring::Style::Playful, random.Next());
   const bool won = player.PlayMatch();
-  fmt::print("seed={} {} rounds={} seconds={:.0f}\n", options.seed, won ? "won" : "lost",
-             BattleManager::Instance().GameRound, Time::UnscaledNow());
+  const BattleManager::FirstStrikes& ai = BattleManager::Instance().FirstStrikesOf(kOpponentSide);
+  fmt::print("seed={} {} rounds={} seconds={:.0f} ai-shots={} ai-own-hits={}\n", options.seed, won ? "won" : "lost",
+             BattleManager::Instance().GameRound, Time::UnscaledNow(), ai.launched, ai.ownRaft + ai.ownCrew);
+  totals.aiShots += ai.launched;
+  totals.aiOwnRaft += ai.ownRaft;
+  totals.aiOwnCrew += ai.ownCrew;
   tester.Wait(kAfterTheEnd);
 
   ++totals.finished;
@@ -86,7 +94,9 @@ int PlayMatches(const PlaytestOptions& first, const Arguments& arguments) {
 
   fmt::print("hazards:");
   for (const std::string& hazard : Sparring::Hazards()) fmt::print(" {}={}", hazard, totals.hazards[hazard]);
-  fmt::print("\nmatches={} finished={} wins={} errors={}\n", count, totals.finished, totals.wins, totals.errors);
+  fmt::print("\nopponent: shots={} first-struck own raft={} own crew={}\n", totals.aiShots, totals.aiOwnRaft,
+             totals.aiOwnCrew);
+  fmt::print("matches={} finished={} wins={} errors={}\n", count, totals.finished, totals.wins, totals.errors);
   return totals.errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
