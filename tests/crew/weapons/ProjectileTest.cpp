@@ -91,6 +91,31 @@ TEST_F(ProjectileTest, CrewDamageFollowsHeadshotsAbilitiesAndTheFirstMatches) {
   }
 }
 
+TEST_F(ProjectileTest, ABlastKnowsNoHeadshotsButTheFirstMatchesStillCount) {
+  const struct {
+    const char* what;
+    int side, matches;
+    const char* booster;
+    float health, damage;
+  } cases[] = {
+      {"rocket over the head", kPlayerSide, kOrdinaryMatch, "ROCKET", 120.f, 50.f},
+      {"gentle third match", kOpponentSide, 3, "GRENADE", 120.f, 20.f},
+      {"decisive first match takes what is left", kPlayerSide, 1, "ROCKET", 70.f, 70.f},
+  };
+  float apart = 0.f;
+  for (const auto& blast : cases) {
+    SetFinishedMatches(blast.matches);
+    CrewMember& target = MemberOf(OtherSide(blast.side));
+    target.health = blast.health;
+    // Alone in the air, so that nothing else in the blast uses the first match's rule up.
+    target.Object().SetPosition(kOpenAir + Vec2(apart += 4.f, 0.f));
+    RunFrames();
+    const Vec2 overhead = target.Object().Position2D() + Vec2(0.f, 0.3f);
+    Throw(Templates().ReturnProjectilePrefab(blast.booster), overhead, {}, blast.side)->AoeDamageCalculation();
+    EXPECT_EQ(blast.health - target.health, blast.damage) << blast.what;
+  }
+}
+
 TEST_F(ProjectileTest, RaftDamageFollowsMaterialAbilityAndTheHammer) {
   EXPECT_EQ(DropOnPiece(Ball(Element::Fire), 200.f), 45.f);
   EXPECT_EQ(DropOnPiece(Templates().ReturnProjectilePrefab("HAMMER"), 200.f), 200.f);
