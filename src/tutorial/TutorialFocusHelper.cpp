@@ -33,15 +33,16 @@ HomeScreenMainMenuComponent& MainPanel() { return HomeScreenMenu::Current().GetH
 HomeScreenTopBarComponent& TopBar() { return HomeScreenMenu::Current().GetHomeScreenTopBarComponent(); }
 Ref<SceneObject> ObjectOf(Ref<RectTransform> rectangle) { return rectangle ? Ref(rectangle->Object()) : nullptr; }
 
-TutorialFocusData Hole(Ref<RectTransform> target, Side finger = Side::None, FollowTypes follow = FollowTypes::None) {
-  return {.targetTrans = ObjectOf(target), .FollowType = follow, .fingerAligment = finger};
+/// The side names where a label would go, had the hole one.
+TutorialFocusData Hole(Ref<RectTransform> target, Side label, Side finger = Side::None,
+                       FollowTypes follow = FollowTypes::None) {
+  return {.targetTrans = ObjectOf(target), .childAligment = label, .FollowType = follow, .fingerAligment = finger};
 }
 
 TutorialFocusData LabelledHole(Ref<RectTransform> target, Side label, Side finger = Side::None,
                                FollowTypes follow = FollowTypes::None) {
-  TutorialFocusData hole = Hole(target, finger, follow);
+  TutorialFocusData hole = Hole(target, label, finger, follow);
   hole.MessageText = TapHereText();
-  hole.childAligment = label;
   return hole;
 }
 
@@ -77,7 +78,8 @@ void TutorialFocusHelper::Show(std::initializer_list<TutorialData> steps) {
 
 void TutorialFocusHelper::ShowEditRaftButtonFocus(Action OnFinish, float Delay) {
   Show({{.speechData = GuideLine("FOCUS_MAINMENU_RAFT", Guides::Skipper, UpperRight),
-         .focusData = Hole(MainPanel().GetCostomizeRaftContainer(), Side::BottomLeft, FollowTypes::Position),
+         .focusData =
+             Hole(MainPanel().GetCostomizeRaftContainer(), Side::TopCenter, Side::BottomLeft, FollowTypes::Position),
          .OnFinish = Then(std::move(OnFinish)),
          .Delay = Delay}});
 }
@@ -92,7 +94,7 @@ void TutorialFocusHelper::ShowArsenalFocus(Action OnFinish, float Delay) {
 void TutorialFocusHelper::ShowMissionsFocus(Action OnFinish, float Delay) {
   // The overlay is open during the pause too, or the player could leave the panel that it is about to point at.
   Show({{.speechData = GuideLine("FOCUS_MAINMENU_MISSION", Guides::Shipwright, LowerLeft),
-         .focusData = Hole(MainPanel().GetMissionContainer(), Side::BottomLeft),
+         .focusData = Hole(MainPanel().GetMissionContainer(), Side::MiddleLeft, Side::BottomLeft),
          .OnFinish = Then(std::move(OnFinish)),
          .Delay = kPauseBeforeMissions + Delay}});
 }
@@ -102,11 +104,11 @@ void TutorialFocusHelper::ShowMenuButton(Action OnFinish, Action OnFinish2,
                                          ChildAlignment /*speechBubleOrientation*/) {
   const int entry = static_cast<int>(menu);
   Show({{.speechData = GuideLine("FOCUS_MAINMENU_MENU", Guides::Skipper, LowerLeft, 800),
-         .focusData = Hole(TopBar().GetMenuButtonRect(), Side::BottomLeft),
+         .focusData = Hole(TopBar().GetMenuButtonRect(), Side::BottomCenter, Side::BottomLeft),
          .OnFinish = Then(std::move(OnFinish))},
         {.speechData =
              GuideLine(fmt::format("FOCUS_MAINMENU_{}", kMenuNames.at(entry)), Guides::Skipper, LowerLeft, 700),
-         .focusData = Hole(TopBar().GetMenuItemRect(entry), Side::None, FollowTypes::Position),
+         .focusData = Hole(TopBar().GetMenuItemRect(entry), Side::BottomCenter, Side::None, FollowTypes::Position),
          .OnFinish = Then(std::move(OnFinish2))}});
 }
 
@@ -114,11 +116,11 @@ void TutorialFocusHelper::ShowDailyLoginFocus(Ref<RectTransform> DayRect, Ref<Re
                                               Action OnFinish, float Delay) {
   constexpr auto kBackdrop = Backdrops::TapAnywhere(0.8f);
   Show({{.speechData = GuideLine("FOCUS_MAINMENU_DAILYLOGIN_0", Guides::Skipper, LowerRight, 400),
-         .focusData = Hole(DayRect),
+         .focusData = Hole(DayRect, Side::BottomCenter),
          .tutorialTransparencyData = kBackdrop,
          .Delay = Delay},
         {.speechData = GuideLine("FOCUS_MAINMENU_DAILYLOGIN_1", Guides::Skipper, UpperRight, 400),
-         .focusData = Hole(ClaimButtonRect, Side::MiddleLeft),
+         .focusData = Hole(ClaimButtonRect, Side::MiddleLeft, Side::MiddleLeft),
          .tutorialTransparencyData = kBackdrop,
          .OnFinish = Then(std::move(OnFinish))}});
 }
@@ -134,8 +136,9 @@ void TutorialFocusHelper::ShowArsenalMenuItem(Action OnFinish, ItemType type, bo
 
 void TutorialFocusHelper::ShowRaftMenuItem(Action OnFinish, ItemType type, bool withTemplate, float Delay) {
   const auto item = HomeScreenMenu::Current().GetHomeScreenRaftBuildComponent().GetFirstInventoryPiece(type);
-  Show({DragLesson("FOCUS_RAFTMENU_DRAG", Hole(item), withTemplate ? TeachingPanelRaftPeace : Template(),
-                   OrNoteAsShown(std::move(OnFinish), "RaftMenu_"), Delay)});
+  Show({DragLesson("FOCUS_RAFTMENU_DRAG", Hole(item, Side::TopCenter),
+                   withTemplate ? TeachingPanelRaftPeace : Template(), OrNoteAsShown(std::move(OnFinish), "RaftMenu_"),
+                   Delay)});
 }
 
 // Steps that the game does not take at present
@@ -153,6 +156,7 @@ void TutorialFocusHelper::ShowTransform() {
   Show({{.speechData = {{Guides::Skipper,
                          "Explore more by opening the menu. You can find there everything that you want", LowerLeft}},
          .focusData = {{.targetTrans = HomeScreenMenu::Current()._RaftBuild.MainMenuRaftPivot,
+                        .childAligment = Side::BottomCenter,
                         .CustomWidth = 100,
                         .CustomHeight = 100}}}});
 }
