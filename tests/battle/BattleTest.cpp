@@ -66,6 +66,18 @@ TEST_F(BattleTest, TheFirstFiveOpponentsAreFixedAndTheSixthIsAStoredProfile) {
   }
 }
 
+TEST_F(BattleTest, AFixedOpponentTakesAsManyDrawsAsARandomOne) {
+  // Whatever is drawn after the opponent must not depend on whether its raft was fixed.
+  const auto nextDrawAfterChoosing = [&](int matches) {
+    SetCareer(m_Tester, matches, 9);
+    Random::Seed(7);
+    PremadeChoice::Draw();
+    return Random::Range(0, 1 << 30);
+  };
+  EXPECT_EQ(nextDrawAfterChoosing(1), nextDrawAfterChoosing(5));
+  EXPECT_EQ(nextDrawAfterChoosing(1), nextDrawAfterChoosing(8));
+}
+
 TEST_F(BattleTest, WithoutATableOfOpponentsEveryMatchIsAgainstAPremadeRaft) {
   SetCareer(m_Tester, 9, 5);
   Locate::Data().Users() = LocalUsers(std::vector<std::shared_ptr<UserDataWrapped>>{});

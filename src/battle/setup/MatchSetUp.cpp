@@ -27,13 +27,14 @@ bool IsBelow(int value, std::size_t bound) { return value >= 0 && std::cmp_less(
 }  // namespace
 
 PremadeChoice PremadeChoice::Draw() {
-  for (int match = 1; match <= std::ssize(kFirstRafts); ++match) {
-    if (Rules_EnemyRaft(match)) return kFirstRafts[match - 1];
-  }
+  // Drawn also when a fixed raft replaces it, so that what follows draws alike in every match.
   PremadeChoice choice;
   choice.material = Random::Range(0, kRaftMaterialCount);
   choice.size = Random::Range(0, AiHullSizes(Career::Level()));
   choice.index = Random::Index(RaftsOfSize(choice.size).size());
+  for (int match = 1; match <= std::ssize(kFirstRafts); ++match) {
+    if (Rules_EnemyRaft(match)) return kFirstRafts[match - 1];
+  }
   return choice;
 }
 
