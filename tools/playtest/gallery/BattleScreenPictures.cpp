@@ -53,7 +53,7 @@ const GalleryPicture kBoss(
       topBar.Missions().UpdateTrackedMission();
       topBar.Missions().MissionButtonPressed();
       TrashTalkBubble().At(500.f, 60.f).Spawn({.parent = topBar.PanelObj})->Get<TrashTalkPopUp>()->Init(1);
-      BattleManager::ShowFloatDamageClanMember({-7.f, 1.f}, "Barnacle Bo", 48.f, false);
+      BattleManager::ShowFloatDamageClanMember({-7.f, -1.5f}, "Barnacle Bo", 48.f, false);
       tester.Wait(0.45f);
     });
 
