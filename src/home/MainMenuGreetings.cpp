@@ -166,10 +166,12 @@ void HomeScreenMainMenuComponent::CheckForWelcomeBackGift(const Action& OnPassSt
   std::vector<PackItemsData> packs;
   for (const Reward& reward : gifts.front().Rewards) packs.push_back(PackItemConverter::ConvertReward(reward));
   const Action claim = [id = gifts.front().Id, OnPassStage] { ClaimWelcomeBackGift(id, OnPassStage); };
-  PopUpManager::Instance().ShowQueue([packs, claim] {
+  // Next leaves the gift on offer for another day, and the greetings still go on.
+  const Action later = [OnPassStage] { RunIfSet(OnPassStage); };
+  PopUpManager::Instance().ShowQueue([packs, claim, later] {
     const auto window = PopUpManager::Instance().Show<MessageRewardedItem>(Templates().MessageReward_SpecialGift);
     window->SetLocaKeys("POPUP_WelcomeBack", "GENERAL_Next", "GENERAL_Claim");
-    window->SetData(packs, claim, {}, false, "Welcome Back!", "Next", "Claim");
+    window->SetData(packs, claim, later, false, "Welcome Back!", "Next", "Claim");
   });
 }
 

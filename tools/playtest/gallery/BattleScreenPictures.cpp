@@ -20,6 +20,15 @@ const GalleryPicture kControls(
           "0.6");
     });
 
+const GalleryPicture kEmojis("hud-emojis", "both captains' emojis beside their cards", [](Playtester& tester) {
+  tester.Run(kPlayersTurn);
+  // The opponent takes up to 2.5 s to answer.
+  BattleTopBar().ShowEmojiUI("SpriteBase/Emojies/Angry", 3.f, kOpponentSide);
+  tester.Wait(2.6f);
+  BattleTopBar().ShowEmojiUI("SpriteBase/Emojies/Laugh", 3.f, kPlayerSide);
+  tester.Wait(0.8f);
+});
+
 const GalleryPicture kHit("hud-hit", "a hit, with its number, its word and a special shot", [](Playtester& tester) {
   tester.Run(kPlayersTurn);
   tester.Run("fire\n wait-for FloatDamage");
@@ -53,7 +62,7 @@ const GalleryPicture kBoss(
       topBar.Missions().UpdateTrackedMission();
       topBar.Missions().MissionButtonPressed();
       TrashTalkBubble().At(500.f, 60.f).Spawn({.parent = topBar.PanelObj})->Get<TrashTalkPopUp>()->Init(1);
-      BattleManager::ShowFloatDamageClanMember({-7.f, 1.f}, "Barnacle Bo", 48.f, false);
+      BattleManager::ShowFloatDamageClanMember({-7.f, -1.5f}, "Barnacle Bo", 48.f, false);
       tester.Wait(0.45f);
     });
 

@@ -15,9 +15,11 @@ void ShowAllEffects(Playtester& tester, float seconds) {
   Service<World>().UnloadScene();
   MainCamera(6.f).Edit<Camera>([](Camera& camera) { camera.SetBackground(Palette::Blue); }).Spawn();
 
+  // Each row fits the narrowest screen, 4:3, which shows 16 units across.
+  constexpr float kRowWidth = 15.f;
   const auto row = [](float y, std::initializer_list<Builder> effects) {
-    const float spacing = 20.f / effects.size();
-    float x = 0.5f * spacing - 10.f;
+    const float spacing = kRowWidth / effects.size();
+    float x = 0.5f * (spacing - kRowWidth);
     for (const Builder& effect : effects) effect.Spawn({.position = Vec2(std::exchange(x, x + spacing), y)});
   };
   row(4.f, {MuzzleFlash().Angle(90.f), TennisHit(), AcidHit(), AcidSpray().Angle(90.f), FireHit(),

@@ -113,7 +113,7 @@ Builder Side(Corner corner) {
           HealthBar(corner, card.Get<PlayerPersonalInfo>()->UserIcon->Object()),
           card,
           BarrelSign(corner),
-          EmojiBubble(corner.side, corner.At(176, 146)).Named(corner.Named("EmojiController_L", "EmojiController_R")),
+          EmojiBubble(corner.side, corner.At(204, 140)).Named(corner.Named("EmojiController_L", "EmojiController_R")),
       });
 }
 

@@ -5,6 +5,7 @@
 #include "home/cells/LootBoxPrize.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/templates/Templates.hpp"
+#include "scenes/templates/rewards/RewardTemplates.hpp"
 
 namespace driftshot {
 namespace {
@@ -29,14 +30,21 @@ Builder LootBoxPrizePanel() {
           });
   const Builder panel =
       Kit::Panel("MainInfoUI", Centre().Size(760, 760), Kit::Surface::Window)
-          .With<CanvasGroup>()
           .Children({
               Kit::Rays("Rays", Centre(0, 110).Size(480)),
               Kit::Picture("Prize", Centre(0, 110).Size(260)).Into(prize.CenterImageUI),
               Kit::Text("Amount", Centre(0, -100).Size(400, 90), "", Kit::Display(72)).Into(prize.PrizeAmount),
               buttons,
           });
-  return root.Child(panel.Into(prize.MainInfoUI).Into(prize.MainInfoGroup).Hidden());
+  // The dimming fades with the panel, so that the prize never reads as part of the screen behind it.
+  const Builder shown =
+      Kit::Box("Shown", Stretch())
+          .With<CanvasGroup>()
+          .Children({
+              Kit::Wash("Dimming", Stretch(-120), Palette::Outline.WithAlpha(kRewardBackdropDarkness)),
+              panel.Into(prize.MainInfoUI).Hidden(),
+          });
+  return root.Child(shown.Into(prize.MainInfoGroup));
 }
 
 }  // namespace
