@@ -178,9 +178,6 @@ void InGameControlsComponent::SelectBoosterButton(int button) {
 }
 
 void InGameControlsComponent::ShowSwapPositions() {
-  // Pressed again, it gives the weapon back, so that a player who chose the swap by mistake can aim at once.
-  // The lessons keep a single press: they wait for the markers.
-  if (m_ActionButtonSelected == kSwapAction && !Career::IsInTraining()) return SelectWeapon();
   BattleManager::Instance().AttackState = false;
   SelectAction(kSwapAction);
 }
