@@ -49,8 +49,11 @@ void UIBlur::ShowBluredImage(bool show, float delay) {
   m_Fade.Kill();
   m_Hiding = !show;
   if (show) {
+    // A backdrop that is already showing, handed on from one window to the next, fades on from where it is: starting
+    // again from nothing would let the world flash through between the two windows.
+    if (!m_ImageBlur->Enabled()) m_ImageBlur->SetAlpha(0.f);
     m_ImageBlur->SetEnabled(true);
-    m_Fade = TweenAlpha(m_ImageBlur, 1.f, kFadeInSeconds).From(0.f).Delay(delay);
+    m_Fade = TweenAlpha(m_ImageBlur, 1.f, kFadeInSeconds).Delay(delay);
   } else {
     m_Fade = TweenAlpha(m_ImageBlur, 0.f, kFadeOutSeconds).OnComplete([this] { Object().Destroy(); });
   }

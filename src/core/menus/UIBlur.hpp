@@ -12,7 +12,8 @@ class UIBlur : public Component {
  public:
   /// Takes the picture now, and fades it in `delay` seconds after it has been blurred. Calls off any fading out.
   void Initialize(float delay);
-  /// Hiding ends by destroying the object.
+  /// Showing fades in from the current alpha, or from nothing if the image was hidden. Hiding ends by destroying the
+  /// object.
   void ShowBluredImage(bool show, float delay);
 
  private:

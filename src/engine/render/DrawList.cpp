@@ -99,7 +99,9 @@ void DrawList::BreakFree() {
 }
 
 void DrawList::Add(const Texture& texture, const Quad& quad) {
-  if (Hidden() || !BoundsOf({&quad, 1}).Overlaps(VisibleArea())) return;
+  // A quad shrunk to a line or a point paints nothing, yet would cost a draw call.
+  const Rect bounds = BoundsOf({&quad, 1});
+  if (Hidden() || bounds.Width() <= 0.f || bounds.Height() <= 0.f || !bounds.Overlaps(VisibleArea())) return;
 
   std::vector<Run>& runs = m_InMask ? m_MaskRuns : m_Runs;
   const std::uint64_t place = PlaceOf(m_State, runs.size());

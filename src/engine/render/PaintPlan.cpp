@@ -72,13 +72,50 @@ void PaintPlan::Make(const DrawList& list) {
 }
 
 void PaintPlan::Add(const DrawList::Run& run, const DrawList& list) {
+  const Stroke stroke{run, Intersection(BoundsOf(list.QuadsOf(run)), list.View())};
+  Batch* batch = EarliestBatchFor(stroke, list);
+  if (!batch && SplitApart(run, list)) {
+    for (const DrawList::Run& piece : m_Pieces) AddWhole(piece, list);
+    return;
+  }
+  Join(stroke, batch);
+}
+
+bool PaintPlan::SplitApart(const DrawList::Run& run, const DrawList& list) {
+  // Beyond this, the pieces are more likely a cloud of particles, where the pieces would only cost time.
+  constexpr std::size_t kMostPieces = 8;
+  m_Pieces.clear();
+  if (run.quadCount < 2 ||
+      std::ranges::none_of(m_Batches, [&](const Batch& batch) { return batch.texture == run.texture; })) {
+    return false;
+  }
+  Rect around;
+  for (int index = run.firstQuad; index < run.firstQuad + run.quadCount; ++index) {
+    const Rect bounds = BoundsOf({&list.Quads()[index], 1});
+    if (m_Pieces.empty() || !around.Overlaps(bounds)) {
+      if (m_Pieces.size() == kMostPieces) return false;
+      m_Pieces.push_back({run.place, run.texture, run.clip, index, 0});
+      around = bounds;
+    }
+    around = {glm::min(around.min, bounds.min), glm::max(around.max, bounds.max)};
+    ++m_Pieces.back().quadCount;
+  }
+  return m_Pieces.size() > 1;
+}
+
+void PaintPlan::AddWhole(const DrawList::Run& run, const DrawList& list) {
+  const Stroke stroke{run, Intersection(BoundsOf(list.QuadsOf(run)), list.View())};
+  Join(stroke, EarliestBatchFor(stroke, list));
+}
+
+void PaintPlan::Join(const Stroke& stroke, Batch* batch) {
   const int index = static_cast<int>(m_Strokes.size());
-  const Stroke& stroke = m_Strokes.emplace_back(run, Intersection(BoundsOf(list.QuadsOf(run)), list.View()));
-  if (Batch* batch = EarliestBatchFor(stroke, list)) {
+  m_Strokes.push_back(stroke);
+  if (batch) {
     m_Strokes[std::exchange(batch->lastStroke, index)].next = index;
     batch->bounds = {glm::min(batch->bounds.min, stroke.bounds.min), glm::max(batch->bounds.max, stroke.bounds.max)};
   } else {
-    m_Batches.push_back({run.texture, run.clip, stroke.bounds, index, index});
+    m_Batches.push_back({stroke.run.texture, stroke.run.clip, stroke.bounds, index, index});
   }
 }
 

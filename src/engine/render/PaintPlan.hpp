@@ -49,13 +49,20 @@ class PaintPlan {
     int next = kNone;
   };
 
+  /// Adds a run to a batch, or else each of its pieces that lie apart, or else to a batch of its own.
   void Add(const DrawList::Run& run, const DrawList& list);
+  /// Cuts a run into `m_Pieces` where its quads lie apart: the last icon of one row and the card of the next have
+  /// bounds that together cover the row's lettering, but each alone may still join an earlier batch.
+  bool SplitApart(const DrawList::Run& run, const DrawList& list);
+  void AddWhole(const DrawList::Run& run, const DrawList& list);
+  void Join(const Stroke& stroke, Batch* batch);
   Batch* EarliestBatchFor(const Stroke& stroke, const DrawList& list);
   bool Overlaps(const Batch& batch, const Rect& area) const;
 
   std::optional<Color> m_Background;
   std::vector<Stroke> m_Strokes;
   std::vector<Batch> m_Batches;
+  std::vector<DrawList::Run> m_Pieces;
 };
 
 }  // namespace driftshot

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/menus/BackButton.hpp"
 #include "core/menus/UIBlur.hpp"
 #include "engine/host/Device.hpp"
@@ -86,9 +88,19 @@ TEST_F(PopUpTest, TheBlurSurvivesAQuickReopeningButNotAQuickClose) {
   RunFor(kSettle);
   PopUps().CloseLastPopUp();
   RunFrames(2);
+  const Image& backdrop = *FindComponent<UIBlur>()->Object().Get<Image>();
+  const float handedOver = backdrop.Alpha();
   Ask();
+  // The world must not flash through between the two windows.
+  float faintest = handedOver;
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames(1);
+    faintest = std::min(faintest, backdrop.Alpha());
+  }
+  EXPECT_GT(handedOver, 0.f);
+  EXPECT_EQ(faintest, handedOver);
   RunFor(kSettle);
-  EXPECT_EQ(FindComponent<UIBlur>()->Object().Get<Image>()->Alpha(), 1.f);
+  EXPECT_EQ(backdrop.Alpha(), 1.f);
 
   Ask();
   PopUps().CloseAllPopUps();

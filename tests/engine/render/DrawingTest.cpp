@@ -155,6 +155,35 @@ TEST_F(DrawingTest, JoinsCallsOnlyPastWhatTheyDoNotOverlapAndSkipsWhatIsCovered)
   EXPECT_THAT(At(0.f, 0.f), LooksLike(kRed));
 }
 
+TEST_F(DrawingTest, PicturesFarApartInOneRunJoinCallsEachOnItsOwn) {
+  // Like rows of a list: a card, its lettering, its icon, and the next card, with the icon and the next card in one
+  // run whose bounds together cover the lettering.
+  const Sprite green = Sprite::FromPixels(Pixels::Filled({100, 100}, kGreen));
+  const auto picture = [&](float x, float y, int order) {
+    Build("Picture").At(x, y).With<SpriteRenderer>({.sprite = green, .order = order}).Spawn();
+  };
+  picture(0.f, 2.f, 0);
+  Block(kRed, {}, 1).At(0.f, 2.f).Spawn();
+  picture(-3.f, 3.f, 2);
+  picture(0.f, -2.f, 2);
+  // Squeezed to a line, a picture paints nothing and costs no call.
+  Build("Flat")
+      .With<SpriteRenderer>({.sprite = Sprite::FromPixels(Pixels::Filled({10, 10}, kBlue)), .order = 3})
+      .Scale(0.f, 4.f)
+      .Spawn();
+  Capture();
+  EXPECT_EQ(LastDrawStatistics().drawCalls, 2);
+  EXPECT_THAT(At(0.f, 2.f), LooksLike(kRed));
+  EXPECT_THAT(At(-3.f, 3.f), LooksLike(kGreen));
+  EXPECT_THAT(At(0.f, -2.f), LooksLike(kGreen));
+
+  // A picture that does overlap the lettering still goes over it.
+  picture(0.3f, 2.f, 4);
+  Capture();
+  EXPECT_EQ(LastDrawStatistics().drawCalls, 3);
+  EXPECT_THAT(At(0.f, 2.f), LooksLike(kGreen));
+}
+
 TEST_F(DrawingTest, KeepsPicturesUprightThroughMirrorsTilesAndRenderTextures) {
   Pixels corner = Pixels::Filled({200, 200}, kBlue);
   for (int i = 0; i < 100 * 100; ++i) corner.At(i % 100, i / 100) = Pixel::From(kRed);

@@ -17,7 +17,7 @@ Builder DaySlot(bool endsWeek) {
       Kit::Picture("Day", Centre().Size(kSlotSize), tile).With<CanvasGroup>().With<DailyRewardCellItem>();
   DailyRewardCellItem& slot = *root.Get<DailyRewardCellItem>();
 
-  const Builder glow = Kit::Wash("Glow", Centre().Size(210), kWhite.WithAlpha(0.7f), Sprite::Glow());
+  const Builder glow = Kit::Wash("Glow", Centre().Size(210), kWhite.WithAlpha(0.7f), "Kit/Shape/Soft");
   slot.Effects = {glow.Object()};
   return root.Into(slot.MainGroup)
       .Children({
