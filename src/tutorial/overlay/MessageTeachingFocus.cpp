@@ -16,6 +16,8 @@ namespace driftshot {
 namespace {
 
 constexpr float kBackdropFadeSeconds = 0.4f;
+/// A backdrop lighter than this leaves the bar at the top of the screen to be read.
+constexpr float kSeeThroughAlpha = 0.5f;
 
 }  // namespace
 
@@ -200,12 +202,14 @@ void MessageTeachingFocus::TutorialSpeechSetup() {
   const auto& focus = ActiveTutorialData.focusData;
   tutorialSpeechScript->Object().SetActive(speech.has_value());
   if (!speech) return;
+  const auto backdrop = ActiveTutorialData.tutorialTransparencyData.value_or(TutorialTransparencyData{});
+  tutorialSpeechScript->KeepBelowTopBar(backdrop.alpha < kSeeThroughAlpha);
   tutorialSpeechScript->ShowContinueHint(WaitsForAnyTap(ActiveTutorialData));
   tutorialSpeechScript->SetData(*speech, ActiveTutorialData.buttonData);
   if (!focus) return;
   // The guide must not stand in front of what it points at.
-  const Rect screen = focusRectContainer->ParentRect()->LocalRect();
-  const SpeechAnchor clear = AnchorClearOf(OpenHole(), speech->childAligment, tutorialSpeechScript->Extent(), screen);
+  const Rect room = tutorialSpeechScript->Room(focusRectContainer->ParentRect()->LocalRect());
+  const SpeechAnchor clear = AnchorClearOf(OpenHole(), speech->childAligment, tutorialSpeechScript->Extent(), room);
   if (clear == speech->childAligment) return;
   speech->childAligment = clear;
   tutorialSpeechScript->SetData(*speech, ActiveTutorialData.buttonData);

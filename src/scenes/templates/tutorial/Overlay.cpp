@@ -17,8 +17,8 @@ constexpr Color kShade = Color::Hex(0x1c1530);
 /// From wherever the hole is, this reaches past every edge of any screen.
 constexpr float kShadeReach = 5000.f;
 constexpr CanvasGroup::Settings kUntouchable{.blocksRaycasts = false};
-/// A guide at the top of the screen stands below the bar there, which holds the names, the clock and the purse.
-constexpr float kTopBarRoom = 200.f;
+/// Below the bar at the top of the screen, which holds the names, the clock and the purse.
+constexpr float kTopBarRoom = 172.f;
 
 /// A guide leans out of a frame, whose foot hides where the picture is cut off.
 Builder Guide(TutorialSpeech& speech) {
@@ -66,6 +66,7 @@ Builder Speech() {
   const Builder root = Kit::Box("TutorialSpeech").With<TutorialSpeech>().Hidden();
   TutorialSpeech& speech = *root.Get<TutorialSpeech>();
   speech.AvatarSprites = GuidePictures();
+  speech.TopBarRoom = kTopBarRoom;
 
   const Builder row = Kit::Row("SpeechRow", Sized(0, 0), 52)
                           .Into(speech.HGroup)
@@ -79,7 +80,7 @@ Builder Speech() {
                                          AnswerButton("Button2", speech.Button2, speech.Button2_Text)});
   return root.With<CanvasGroup>()
       .Into(speech.MainGroup)
-      .With<VerticalLayout>({.spacing = -40.f, .padding = {36, kTopBarRoom, 36, 28}})
+      .With<VerticalLayout>({.spacing = -40.f, .padding = {36, 28}})
       .Into(speech.vGroup)
       .Children({row, buttons});
 }
