@@ -103,5 +103,45 @@ TEST_F(TeachingOverlayTest, TheFingerKeepsToTheScreen) {
   EXPECT_EQ(m_Overlay->FingerPointer->AnchorMin(), Vec2(1.f));
 }
 
+TEST_F(TeachingOverlayTest, TheGuideStandsClearOfTheHole) {
+  const TutorialSpeechData guide{.Speechtext = "Look here", .childAligment = SpeechAnchor::UpperLeft};
+  m_Overlay->SetData({.speechData = guide, .focusData = {{.targetTrans = Target(TopLeft(40, -40))}}});
+  RunFor(1.f);
+  EXPECT_EQ(m_Overlay->ActiveTutorialData.speechData->childAligment, SpeechAnchor::LowerLeft);
+}
+
+TEST(GuideCorner, MovesAcrossOnlyWhenThatClearsTheHole) {
+  const Rect screen{{-960.f, -540.f}, {960.f, 540.f}};
+  const Vec2 speech{1300.f, 400.f};
+  const struct {
+    Rect hole;
+    SpeechAnchor asked, given;
+  } cases[] = {
+      {Rect::Around({-700, 400}, {300, 200}), SpeechAnchor::UpperLeft, SpeechAnchor::LowerLeft},
+      {Rect::Around({700, -400}, {300, 200}), SpeechAnchor::LowerRight, SpeechAnchor::UpperRight},
+      {Rect::Around({700, 400}, {200, 200}), SpeechAnchor::UpperLeft, SpeechAnchor::UpperLeft},
+      {Rect::Around({0, 0}, {300, 1000}), SpeechAnchor::UpperLeft, SpeechAnchor::UpperLeft},
+      {Rect::Around({-700, 0}, {300, 200}), SpeechAnchor::MiddleLeft, SpeechAnchor::MiddleLeft},
+  };
+  for (const auto& [hole, asked, given] : cases) EXPECT_EQ(AnchorClearOf(hole, asked, speech, screen), given);
+}
+
+TEST(GuideLine, SaysATapGoesOnOnlyWhenAnyTapDoes) {
+  const TutorialTransparencyData blind{.alpha = 0.f, .Interactable = false};
+  const struct {
+    TutorialData step;
+    bool hinted;
+  } cases[] = {
+      {{.tutorialTransparencyData = Backdrops::TapToContinue}, true},
+      {{}, true},
+      {{.tutorialTransparencyData = Backdrops::TapAnywhere(0.4f)}, true},
+      {{.tutorialTransparencyData = Backdrops::PassThrough}, false},
+      {{.tutorialTransparencyData = blind}, false},
+      {{.focusData = TutorialFocusData{}}, false},
+      {{.buttonData = TutorialButtonData{}}, false},
+  };
+  for (const auto& [step, hinted] : cases) EXPECT_EQ(WaitsForAnyTap(step), hinted);
+}
+
 }  // namespace
 }  // namespace driftshot

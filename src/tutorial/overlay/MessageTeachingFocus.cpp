@@ -16,6 +16,8 @@ namespace driftshot {
 namespace {
 
 constexpr float kBackdropFadeSeconds = 0.4f;
+/// A backdrop lighter than this leaves the bar at the top of the screen to be read.
+constexpr float kSeeThroughAlpha = 0.5f;
 
 }  // namespace
 
@@ -106,6 +108,27 @@ MessageTeachingFocus& MessageTeachingFocus::AddEventListener(std::string_view na
 
 // Showing it
 
+SpeechAnchor AnchorClearOf(const Rect& hole, SpeechAnchor anchor, Vec2 extent, const Rect& screen) {
+  constexpr int kSide = 3;
+  const auto place = [&](int row) {
+    const int column = static_cast<int>(anchor) % kSide;
+    const float left = Lerp(screen.min.x, screen.max.x - extent.x, 0.5f * static_cast<float>(column));
+    const float bottom = Lerp(screen.max.y - extent.y, screen.min.y, 0.5f * static_cast<float>(row));
+    return Rect{{left, bottom}, {left + extent.x, bottom + extent.y}};
+  };
+  const int row = static_cast<int>(anchor) / kSide;
+  const int across = kSide - 1 - row;
+  if (row == across || !place(row).Overlaps(hole) || place(across).Overlaps(hole)) return anchor;
+  return static_cast<SpeechAnchor>(across * kSide + static_cast<int>(anchor) % kSide);
+}
+
+bool WaitsForAnyTap(const TutorialData& step) {
+  // A step with a hole is ended there, and one with buttons by them.
+  if (step.focusData || step.buttonData) return false;
+  const auto backdrop = step.tutorialTransparencyData.value_or(TutorialTransparencyData{});
+  return backdrop.Interactable || backdrop.CloseOnAnyClick;
+}
+
 void MessageTeachingFocus::SetData(TutorialData step) {
   StopListeningToEvent();
   m_PendingSetup.Stop();
@@ -175,9 +198,21 @@ void MessageTeachingFocus::StopListeningToEvent() {
 }
 
 void MessageTeachingFocus::TutorialSpeechSetup() {
-  const auto& speech = ActiveTutorialData.speechData;
+  auto& speech = ActiveTutorialData.speechData;
+  const auto& focus = ActiveTutorialData.focusData;
   tutorialSpeechScript->Object().SetActive(speech.has_value());
-  if (speech) tutorialSpeechScript->SetData(*speech, ActiveTutorialData.buttonData);
+  if (!speech) return;
+  const auto backdrop = ActiveTutorialData.tutorialTransparencyData.value_or(TutorialTransparencyData{});
+  tutorialSpeechScript->KeepBelowTopBar(backdrop.alpha < kSeeThroughAlpha);
+  tutorialSpeechScript->ShowContinueHint(WaitsForAnyTap(ActiveTutorialData));
+  tutorialSpeechScript->SetData(*speech, ActiveTutorialData.buttonData);
+  if (!focus) return;
+  // The guide must not stand in front of what it points at.
+  const Rect room = tutorialSpeechScript->Room(focusRectContainer->ParentRect()->LocalRect());
+  const SpeechAnchor clear = AnchorClearOf(OpenHole(), speech->childAligment, tutorialSpeechScript->Extent(), room);
+  if (clear == speech->childAligment) return;
+  speech->childAligment = clear;
+  tutorialSpeechScript->SetData(*speech, ActiveTutorialData.buttonData);
 }
 
 void MessageTeachingFocus::TemplateDataSetup() {

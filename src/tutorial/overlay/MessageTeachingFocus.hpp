@@ -15,6 +15,13 @@ class Label;
 class Mask;
 class TutorialSpeech;
 
+/// Whether a step ends by a tap anywhere on the screen, with nothing to press that says so.
+bool WaitsForAnyTap(const TutorialData& step);
+
+/// The corner for a speech of that extent on that screen: the one asked for, or the one above or below it if only
+/// that one leaves the hole clear.
+SpeechAnchor AnchorClearOf(const Rect& hole, SpeechAnchor anchor, Vec2 extent, const Rect& screen);
+
 /// The overlay that every guided step is shown on: a backdrop, perhaps with a hole over one thing, and a guide who
 /// speaks. It shows one step or a queue of them, and closes after the last.
 ///

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/LayoutGroups.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "home/cells/ItemCells.hpp"
 
@@ -21,6 +22,8 @@ constexpr float kBubbleSlide = 0.3f;
 constexpr float kTypingSeconds = 1.f;
 constexpr float kButtonPunch = 0.1f;
 constexpr float kButtonPunchSeconds = 0.5f;
+constexpr float kContinueHintRoom = 40.f;
+constexpr float kContinueHintSeconds = 0.5f;
 
 void SetUpButton(Ref<Button> button, const Action& action, Label& label, const std::string& text) {
   button->Object().SetActive(static_cast<bool>(action));
@@ -38,6 +41,7 @@ void TutorialSpeech::OnCreate() {
   SpeechContainerRect = SpeechContainerGroup->Object().Get<RectTransform>();
   AvatarRect = AvatarGroup->Object().Get<RectTransform>();
   ButtonContainerRect = ButtonContainerGroup->Object().Get<RectTransform>();
+  m_textPlace = Speechtext->Rectangle().GetPlace();
   BaseItemCell_Button1 = Button1->Object().GetInChildren<BaseItemCell_V2>(Inactive::Include);
   BaseItemCell_Button2 = Button2->Object().GetInChildren<BaseItemCell_V2>(Inactive::Include);
 }
@@ -54,10 +58,30 @@ void TutorialSpeech::SetData(const TutorialSpeechData& speech, const std::option
   Animate();
 }
 
+Vec2 TutorialSpeech::Extent() const { return {vGroup->ContentLength(kHorizontal), vGroup->ContentLength(kVertical)}; }
+
+void TutorialSpeech::KeepBelowTopBar(bool below) {
+  m_belowTopBar = below;
+  Object().Get<RectTransform>()->SetPlace(Stretch(0.f, below ? TopBarRoom : 0.f, 0.f, 0.f));
+}
+
+Rect TutorialSpeech::Room(const Rect& screen) const {
+  Rect room = screen;
+  if (m_belowTopBar) room.max.y -= TopBarRoom;
+  return room;
+}
+
 void TutorialSpeech::FitBubble() {
   const auto width = static_cast<float>(m_speechData.Prefered_Width);
   SpeechContainerRect->SetLength(kHorizontal, width);
   Speechtext->SetText(m_speechData.Speechtext);
+  // The hint takes a strip off the foot of the text, and so the bubble grows by that much.
+  RectTransform& text = Speechtext->Rectangle();
+  text.SetPlace(m_textPlace);
+  if (m_showsContinueHint) {
+    text.SetSizeDelta(text.SizeDelta() - Vec2(0.f, kContinueHintRoom));
+    text.SetAnchoredPosition(text.AnchoredPosition() + Vec2(0.f, kContinueHintRoom * (1.f - text.Pivot().y)));
+  }
   const float padding = SpeechContainerRect->Size().y - Speechtext->Rectangle().Size().y;
   const float height = std::max(kLeastBubbleHeight, Speechtext->ContentLength(kVertical) + padding);
   SpeechContainerRect->SetLength(kVertical, height);
@@ -99,6 +123,7 @@ void TutorialSpeech::Animate() {
   const Vec2 bubbleRest = SpeechContainerRect->Pivot();
   const Vec2 bubbleStart(std::abs(bubbleRest.x - kBubbleSlide), bubbleRest.y);
   MainGroup->SetAlpha(1.f);
+  ContinueHint->SetAlpha(0.f);
   Sequence(this)
       .Append(TweenAlpha(AvatarGroup, 1.f, kFadeSeconds).From(0.f))
       .Join(TweenPivot(AvatarRect, avatarRest, kSlideSeconds)
@@ -108,7 +133,8 @@ void TutorialSpeech::Animate() {
       .Append(TweenAlpha(SpeechContainerGroup, 1.f, kFadeSeconds).From(0.f))
       .Join(TweenPivot(SpeechContainerRect, bubbleRest, kFadeSeconds).From(bubbleStart).Delay(kBubbleDelay))
       .Join(TweenTypedText(Speechtext, m_speechData.Speechtext, kTypingSeconds))
-      .Append(PunchScale(Button1->Object(), Vec3(kButtonPunch), kButtonPunchSeconds).Eased(Ease::OutElastic));
+      .Append(PunchScale(Button1->Object(), Vec3(kButtonPunch), kButtonPunchSeconds).Eased(Ease::OutElastic))
+      .Join(TweenAlpha(ContinueHint, m_showsContinueHint ? 1.f : 0.f, kContinueHintSeconds));
 }
 
 }  // namespace driftshot

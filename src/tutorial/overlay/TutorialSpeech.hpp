@@ -18,11 +18,22 @@ class Label;
 class TutorialSpeech : public Component {
  public:
   void SetData(const TutorialSpeechData& speech, const std::optional<TutorialButtonData>& buttons);
+  /// Whether the next speech says that a tap goes on. Lines that end by a tap anywhere show nothing else to press.
+  void ShowContinueHint(bool shown) { m_showsContinueHint = shown; }
+  /// The room that the speech shown takes in its corner, with the margins round it.
+  Vec2 Extent() const;
+  /// Whether a guide at the top stands below the bar there, as it must where the screen shows through the backdrop.
+  void KeepBelowTopBar(bool below);
+  /// The screen, less the top bar when the guide keeps below it.
+  Rect Room(const Rect& screen) const;
 
   // Set by the template
   std::vector<Sprite> AvatarSprites;
+  float TopBarRoom = 0.f;
   Ref<Image> AvatarImage;
   Ref<Label> Speechtext;
+  /// Lies at the foot of the bubble, which grows to make room for it.
+  Ref<CanvasGroup> ContinueHint;
   Ref<CanvasGroup> MainGroup;
   Ref<CanvasGroup> AvatarGroup;
   Ref<CanvasGroup> SpeechContainerGroup;
@@ -56,6 +67,9 @@ class TutorialSpeech : public Component {
   std::optional<TutorialButtonData> m_buttonData;
   /// The pivot that the guide slides in from: 1 on the left of the screen, and 0 on the right.
   float m_avatarMovePivotDirection = 1.f;
+  bool m_showsContinueHint = false;
+  bool m_belowTopBar = false;
+  Place m_textPlace;
 };
 
 }  // namespace driftshot

@@ -65,7 +65,8 @@ Builder TitleCard(MessageComicStory& comic) {
 
 Builder SoundSwitch() {
   const Builder struckOut = Kit::Picture("Off", Span({0.2f, 0.25f}, {0.8f, 0.85f}), "Kit/Shape/Cross", Palette::Danger);
-  return Kit::Pressable("SoundToggle", BottomRight(-22, 14).Size(100, 106), Kit::RoundSprite(Tone::Blue))
+  // In the strip below the pictures, level with their right edge, where it hides none of the drawing.
+  return Kit::Pressable("SoundToggle", BottomRight(-44, 8).Size(72, 76), Kit::RoundSprite(Tone::Blue))
       .Holding({Kit::Picture("Icon", Span({0.19f, 0.27f}, {0.81f, 0.87f}), Kit::Icon("Sound")), struckOut})
       .With<Toggle>({.isOn = true, .whenOff = struckOut.Object()});
 }
@@ -82,7 +83,7 @@ Builder ComicWindow() {
       Kit::Box("Night", Stretch(-kOverhang)).With<Image>({.color = Palette::Outline}),
       Sheet(comic),
       TitleCard(comic),
-      Kit::SafeBox().Child(SoundSwitch().Into(comic.SoundToggle)),
+      Kit::Box("SoundCorner", Centre().Size(kSheetSize)).Child(SoundSwitch().Into(comic.SoundToggle)),
   });
 }
 

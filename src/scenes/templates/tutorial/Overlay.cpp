@@ -17,6 +17,8 @@ constexpr Color kShade = Color::Hex(0x1c1530);
 /// From wherever the hole is, this reaches past every edge of any screen.
 constexpr float kShadeReach = 5000.f;
 constexpr CanvasGroup::Settings kUntouchable{.blocksRaycasts = false};
+/// Below the bar at the top of the screen, which holds the names, the clock and the purse.
+constexpr float kTopBarRoom = 172.f;
 
 /// A guide leans out of a frame, whose foot hides where the picture is cut off.
 Builder Guide(TutorialSpeech& speech) {
@@ -35,6 +37,7 @@ Builder Guide(TutorialSpeech& speech) {
 Builder SpeechBubble(TutorialSpeech& speech) {
   Kit::Style lettering = Kit::Body(44).Left();
   lettering.minSize = 0.f;
+  const Kit::Style hint = Kit::Body(30).Right().Tinted(Palette::Muted);
   const Builder background = Kit::Picture("Background", Stretch(), "Kit/Guidance/Bubble")
                                  .With<CanvasGroup>()
                                  .Into(speech.BackgroundGroup)
@@ -43,7 +46,10 @@ Builder SpeechBubble(TutorialSpeech& speech) {
       Kit::Box("Speech", Left().Size(1000, 200))
           .With<CanvasGroup>(kUntouchable)
           .Into(speech.SpeechContainerGroup)
-          .Children({background, Kit::Text("Text", Stretch(44, 26, 40, 34), "", lettering).Into(speech.Speechtext)});
+          .Children({background, Kit::Text("Text", Stretch(44, 26, 40, 34), "", lettering).Into(speech.Speechtext),
+                     Kit::Text("ContinueHint", BottomRight(-40, 20).Size(460, 40), Loc("COMIC_CONTINUE"), hint)
+                         .With<CanvasGroup>({.alpha = 0.f})
+                         .Into(speech.ContinueHint)});
   return Kit::Box("SpeechSlot", Sized(1000, 200))
       .With<LayoutElement>()
       .Into(speech.SpeechContainerLayout)
@@ -60,6 +66,7 @@ Builder Speech() {
   const Builder root = Kit::Box("TutorialSpeech").With<TutorialSpeech>().Hidden();
   TutorialSpeech& speech = *root.Get<TutorialSpeech>();
   speech.AvatarSprites = GuidePictures();
+  speech.TopBarRoom = kTopBarRoom;
 
   const Builder row = Kit::Row("SpeechRow", Sized(0, 0), 52)
                           .Into(speech.HGroup)
