@@ -39,13 +39,16 @@ Routine TestSpherecastDamage::StrikeEach() {
   constexpr float kReach = 0.01f;
   constexpr int kDamage = 120;
   constexpr float kPause = 0.1f;
+  constexpr float kRest = 2.f;
   constexpr LayerMask kRafts{Layers::Raft};
+  // Every pivot takes its turn, also one with nothing under it, so the strikes keep their beat.
   for (std::size_t i = 0; i < pivots.size(); ++i) {
     const Ref<Collider> hit = Physics::Overlap(Shape::Circle(pivots[i]->Position2D(), kReach), kRafts);
-    if (!hit) continue;
-    if (const Ref<Raft> raft = hit->Object().GetInParents<Raft>()) raft->SetDamage(kDamage, true);
+    const Ref<Raft> raft = hit ? hit->Object().GetInParents<Raft>() : Ref<Raft>();
+    if (raft) raft->SetDamage(kDamage, true);
     co_await Seconds(kPause);
   }
+  co_await Seconds(kRest);
 }
 
 }  // namespace driftshot

@@ -11,10 +11,11 @@ void DebugElement::ElementINIT(std::string_view componentName, std::string_view 
   textNameUI->SetText(name);
   textComponent->SetText(componentName);
   MyFuncType = std::move(action);
+  isReady = true;
 }
 
 void DebugElement::Update() {
-  if (MyFuncType) SetValue();
+  if (isReady) SetValue();
 }
 
 void DebugElement::SetValue() {

@@ -29,6 +29,7 @@ class DebugElement : public Configured<DebugElementSettings> {
   void SetValue();
 
   std::function<std::string()> MyFuncType;
+  bool isReady = false;
 };
 
 struct DebugPanelSettings {

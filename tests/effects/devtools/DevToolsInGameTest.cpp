@@ -51,7 +51,10 @@ TEST_F(DevToolsInGameTest, TheDamageRigStrikesTheRaftUnderItsPivotEveryTwoSecond
   Build("Rig").With<TestSpherecastDamage>({{pivot(30.f), pivot(19.8f)}}).Spawn();
   RunFor(1.9f);
   const float before = hull->hp;
-  RunFor(0.5f);
+  // The round begins at 2 s, and the first pivot, over nothing, still takes its tenth of a second.
+  RunFor(0.15f);
+  EXPECT_EQ(hull->hp, before);
+  RunFor(0.35f);
   EXPECT_EQ(hull->hp, before - 120.f);
 }
 
