@@ -130,6 +130,7 @@ int SaveFile::Check(int result) {
     case SQLITE_IOERR:
     case SQLITE_NOMEM:
     case SQLITE_PROTOCOL: throw std::runtime_error(sqlite3_errmsg(m_Database.get()));
+    case SQLITE_READONLY: throw ReadOnly(sqlite3_errmsg(m_Database.get()));
     // Our statements are fixed, so whatever is not the machine's fault is the file's.
     default: throw Unreadable(sqlite3_errmsg(m_Database.get()));
   }

@@ -16,6 +16,10 @@ class SaveFile {
   struct Unreadable : std::runtime_error {
     using std::runtime_error::runtime_error;
   };
+  /// The file reads well, but the system will not let it be written to.
+  struct ReadOnly : Unreadable {
+    using Unreadable::Unreadable;
+  };
 
   struct Contents {
     StoredValues values;

@@ -49,8 +49,8 @@ std::set<std::string> KeysThatDiffer(const StoredValues& one, const StoredValues
   return keys;
 }
 
-/// Moves a file, with its journal, to a name that is still free.
-void SetAside(const std::filesystem::path& file) {
+/// Moves a file, with its journal, to a name that is still free. `fault` says what is wrong with it.
+void SetAside(const std::filesystem::path& file, std::string_view fault) {
   std::string aside;
   for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
     aside = fmt::format("{}.unreadable-{}", file.string(), number);
@@ -59,18 +59,23 @@ void SetAside(const std::filesystem::path& file) {
     const std::string part = file.string() + suffix;
     if (std::filesystem::exists(part)) std::filesystem::rename(part, aside + suffix);
   }
-  Log::Warning("A save file is damaged; it is kept as {} and written anew", aside);
+  Log::Warning("A save file {}; it is kept as {} and written anew", fault, aside);
 }
 
 /// This writes even when nothing differs, which finds a read-only disk now, while the player can still be told.
 SaveFile BringUpToDate(Copy& copy, const StoredValues& values, int revision) {
+  std::string_view fault = "is damaged";
   try {
     if (copy.file) copy.file->Write(KeysThatDiffer(copy.contents.values, values), values, revision);
+  } catch (const SaveFile::ReadOnly&) {
+    // What it holds has been read, so nothing is lost by writing a copy that can be kept up to date.
+    fault = "cannot be written to";
+    copy.file.reset();
   } catch (const SaveFile::Unreadable&) {
     copy.file.reset();
   }
   if (!copy.file) {
-    SetAside(copy.path);
+    SetAside(copy.path, fault);
     copy.file.emplace(copy.path).Write(KeysThatDiffer({}, values), values, revision);
   }
   return std::move(*copy.file);

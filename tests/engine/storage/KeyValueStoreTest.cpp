@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "core/tools/Files.hpp"
 #include "playtest/TemporaryFolder.hpp"
@@ -91,6 +92,27 @@ TEST_F(KeyValueStoreTest, AnUnwritableFolderIsNamed) {
   EXPECT_THAT([&] { KeyValueStore().Open(folder.Path() / "file/saves"); },
               testing::ThrowsMessage<std::runtime_error>(testing::EndsWith("file/saves cannot be written to.")));
   EXPECT_THAT(log.warnings, testing::IsEmpty()) << "The player is told one sentence, not two.";
+}
+
+TEST_F(KeyValueStoreTest, AFileThatCannotBeWrittenToIsSetAsideForWhatItIsWithEverythingItHeld) {
+  Open()->SetInt("coins", 5);
+  const auto reopenReadOnly = [&] {
+    // Permissions do not bind the superuser, so here the player is somebody else.
+    constexpr uid_t kNobody = 65534;
+    const bool isSuperuser = geteuid() == 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      if (isSuperuser && chown(entry.path().c_str(), kNobody, kNobody) != 0) std::exit(2);
+      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read);
+    }
+    if (isSuperuser &&
+        (chown(folder.Path().c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+      std::exit(2);
+    }
+    const auto store = Open();
+    std::fprintf(stderr, "coins=%d; %s", store->GetInt("coins"), log.warnings.empty() ? "" : log.warnings[0].c_str());
+    std::exit(0);
+  };
+  EXPECT_EXIT(reopenReadOnly(), testing::ExitedWithCode(0), "coins=5; A save file cannot be written to; it is kept as");
 }
 
 TEST_F(KeyValueStoreTest, AProcessKilledDuringACommitLeavesTheOldStateOrTheNew) {
