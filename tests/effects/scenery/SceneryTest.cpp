@@ -3,6 +3,7 @@
 #include "effects/scenery/SceneSounds.hpp"
 #include "effects/scenery/SkeletonAnimationController.hpp"
 #include "effects/scenery/WaterColor.hpp"
+#include "engine/animation/Animator.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/World.hpp"
@@ -124,19 +125,28 @@ TEST_F(Scenery, ASoundSequenceEndsWithItsObject) {
   EXPECT_EQ(completions, 1);
 }
 
-TEST_F(Scenery, ARigCopiesItsSourceButForThePlaceOfTheRoot) {
-  const Ref<SceneObject> source =
-      Build("core").At(5.f, 0.f).Angle(10.f).Child(Build("hat")).Child(Build("head").At(0.f, 2.f)).Spawn();
+TEST_F(Scenery, ARigCopiesItsAnimatedSourceInTheSameFrameButForThePlaceOfTheRoot) {
+  const AnimationClip nod{.tracks = {{"head", Channel::Angle, Curve::Linear({{0.f, 0.f}, {1.f, 60.f}})}}};
+  const auto player = std::make_shared<StateMachine>(StateMachine{{.states = {{"Nod", nod}}}});
+  const Ref<SceneObject> source = Build("core")
+                                      .At(5.f, 0.f)
+                                      .Angle(10.f)
+                                      .Child(Build("hat"))
+                                      .Child(Build("head").At(0.f, 2.f))
+                                      .With<Animator>({.machine = player})
+                                      .Spawn();
   const Ref<SceneObject> rig = Build("core")
                                    .Child(Build("head"))
                                    .With<SkeletonAnimationController>([&](SkeletonAnimationController& controller) {
                                      controller._SourceSkeletons = {{.SourceTarget = source}};
                                    })
                                    .Spawn();
-  RunFrames(2);
+  RunFor(0.5f);
   EXPECT_EQ(rig->LocalPosition(), Vec3(0.f));
   EXPECT_EQ(rig->LocalAngle(), 10.f);
   EXPECT_EQ(rig->Child(0)->LocalPosition().y, 2.f);
+  EXPECT_GT(source->Child(1)->LocalAngle(), 20.f);
+  EXPECT_EQ(rig->Child(0)->LocalAngle(), source->Child(1)->LocalAngle());
 }
 
 }  // namespace
