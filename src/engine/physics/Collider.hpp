@@ -24,7 +24,6 @@ class Collider : public Component {
   void SetTrigger(bool isTrigger);
   Vec2 Offset() const { return m_Offset; }
   void SetOffset(Vec2 offset);
-  void SetRestitution(float restitution);
 
   Ref<Body> AttachedBody() const;
 

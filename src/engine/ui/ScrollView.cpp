@@ -179,7 +179,6 @@ void ScrollView::ReportChanges() {
   const bool moved = std::exchange(m_ReportedOffset, Offset()) != Offset();
   const bool resized = std::exchange(m_ReportedViewLength, ViewLength()) != ViewLength();
   if (moved || resized) OnViewChanged();
-  if (moved) onScrolled.Invoke(m_ReportedOffset);
 }
 
 }  // namespace driftshot

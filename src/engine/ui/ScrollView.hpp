@@ -47,9 +47,6 @@ class ScrollView : public UiComponent, public PointerTarget, public DragHandler,
   void OnEndDrag(const PointerEvent& event) override;
   void OnWheel(float notches) override;
 
-  /// Passes the new offset, whoever moved the content.
-  Event<float> onScrolled;
-
  protected:
   struct Range {
     float min;
