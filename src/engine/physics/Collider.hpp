@@ -179,10 +179,9 @@ struct Contact {
 class ContactListener {
  public:
   virtual void OnCollisionEnter(const Contact&) {}
-  virtual void OnCollisionExit(const Contact&) {}
   /// One of the two colliders, or both, is a trigger.
   virtual void OnTriggerEnter(const Contact&) {}
-  /// Like `OnCollisionExit`, not reported for a collider that was destroyed.
+  /// Not reported for a collider that was destroyed.
   virtual void OnTriggerExit(const Contact&) {}
 
  protected:
