@@ -72,11 +72,6 @@ void ScrollView::GlideTo(float offset, float seconds) {
   m_Glide = {.from = Offset(), .to = Limits().Clamp(offset), .seconds = seconds};
 }
 
-float ScrollView::Progress() const {
-  const Range limits = Limits();
-  return InverseLerp(limits.min, limits.max, Offset());
-}
-
 void ScrollView::SetProgress(float progress) {
   SettleLayouts();
   const Range limits = Limits();

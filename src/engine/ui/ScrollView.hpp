@@ -30,8 +30,7 @@ class ScrollView : public UiComponent, public PointerTarget, public DragHandler,
   void SetOffset(float offset);
   /// Glides there, easing out.
   void GlideTo(float offset, float seconds);
-  /// 0 at the left or top end, 1 at the other.
-  float Progress() const;
+  /// Goes at once to a share of the way: 0 at the left or top end, 1 at the other.
   void SetProgress(float progress);
   /// The offset that puts an object of the content in the middle of the viewport.
   float OffsetCentring(const RectTransform& item) const;
