@@ -105,7 +105,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   if (!m_Dragging) return;
   const float wanted = m_Grip - Along(Viewport().Object().ToLocal(event.worldPosition));
   const float inside = Limits().Clamp(wanted);
-  MoveTo(m_Settings.elastic && wanted != inside ? inside + Stretched(wanted - inside, ViewLength()) : inside);
+  MoveTo(wanted != inside ? inside + Stretched(wanted - inside, ViewLength()) : inside);
 }
 
 void ScrollView::OnEndDrag(const PointerEvent&) { m_Dragging = false; }
@@ -151,15 +151,14 @@ void ScrollView::Coast(float seconds) {
   if (slow && std::abs(offset - end) < kSpringRestDistance) {
     m_Velocity = 0.f;
     MoveTo(end);
-  } else if (offset != end && m_Settings.elastic) {
+  } else if (offset != end) {
     const float decay = std::exp(-kSpringRate * seconds);
     const float push = (m_Velocity + kSpringRate * (offset - end)) * seconds;
     m_Velocity = (m_Velocity - kSpringRate * push) * decay;
     MoveTo(end + (offset - end + push) * decay);
   } else {
     m_Velocity *= std::pow(kCoastingRetention, seconds);
-    const float next = offset + m_Velocity * seconds;
-    MoveTo(m_Settings.elastic ? next : limits.Clamp(next));
+    MoveTo(offset + m_Velocity * seconds);
   }
 }
 

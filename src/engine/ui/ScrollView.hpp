@@ -4,16 +4,15 @@
 
 namespace driftshot {
 
-/// Moves a content rectangle by drag and wheel, with inertia, behind the content's parent (the viewport).
-/// It does not clip by itself: give the viewport a `Mask`. It runs on unscaled time.
+/// Moves a content rectangle by drag and wheel, with inertia, behind the content's parent (the viewport). It can be
+/// pulled past its ends, and springs back. It does not clip by itself: give the viewport a `Mask`. It runs on unscaled
+/// time.
 class ScrollView : public UiComponent, public PointerTarget, public DragHandler, public WheelHandler {
  public:
   struct Settings {
     Axis axis = kVertical;
     /// The first child, if none is given. Content shorter than the viewport rests where its pivot says.
     Ref<RectTransform> content;
-    /// Whether it can be pulled past its ends, and springs back.
-    bool elastic = true;
     bool inertia = true;
   };
 
