@@ -39,11 +39,8 @@ void InputQueue::Apply(const InputEvent& event) {
       m_State.up = std::exchange(m_State.held, false);
       break;
     case Wheel: m_State.wheel += event.wheel; break;
-    case KeyPress:
-      m_State.keysDown.push_back(event.key);
-      if (!Contains(m_State.keysHeld, event.key)) m_State.keysHeld.push_back(event.key);
-      break;
-    case KeyRelease: std::erase(m_State.keysHeld, event.key); break;
+    case KeyPress: m_State.keysDown.push_back(event.key); break;
+    case KeyRelease: break;
     case Text: m_State.typed += event.text; break;
   }
 }
@@ -55,7 +52,6 @@ bool Input::PointerHeld() { return State().held; }
 bool Input::PointerUp() { return State().up; }
 float Input::Wheel() { return State().wheel; }
 bool Input::KeyDown(Key key) { return Contains(State().keysDown, key); }
-bool Input::KeyHeld(Key key) { return Contains(State().keysHeld, key); }
 const std::string& Input::TypedText() { return State().typed; }
 
 }  // namespace driftshot

@@ -41,7 +41,6 @@ float Wheel();
 
 /// The key went down in this frame.
 bool KeyDown(Key key);
-bool KeyHeld(Key key);
 inline bool BackPressed() { return KeyDown(Key::Escape); }
 /// What was typed in this frame, as UTF-8.
 const std::string& TypedText();
@@ -68,7 +67,6 @@ struct InputState {
   bool up = false;
   float wheel = 0.f;
   std::vector<Key> keysDown;
-  std::vector<Key> keysHeld;
   std::string typed;
 };
 

@@ -56,11 +56,6 @@ void Collider::SetOffset(Vec2 offset) {
   Changed();
 }
 
-void Collider::SetRestitution(float restitution) {
-  m_Restitution = restitution;
-  for (b2Fixture* fixture : m_Fixtures) fixture->SetRestitution(restitution);
-}
-
 Ref<Body> Collider::AttachedBody() const { return Service<PhysicsWorld>().BodyAbove(Object()); }
 
 const std::vector<Shape>& Collider::WorldShapes() const {

@@ -24,7 +24,6 @@ class Collider : public Component {
   void SetTrigger(bool isTrigger);
   Vec2 Offset() const { return m_Offset; }
   void SetOffset(Vec2 offset);
-  void SetRestitution(float restitution);
 
   Ref<Body> AttachedBody() const;
 
@@ -180,10 +179,9 @@ struct Contact {
 class ContactListener {
  public:
   virtual void OnCollisionEnter(const Contact&) {}
-  virtual void OnCollisionExit(const Contact&) {}
   /// One of the two colliders, or both, is a trigger.
   virtual void OnTriggerEnter(const Contact&) {}
-  /// Like `OnCollisionExit`, not reported for a collider that was destroyed.
+  /// Not reported for a collider that was destroyed.
   virtual void OnTriggerExit(const Contact&) {}
 
  protected:

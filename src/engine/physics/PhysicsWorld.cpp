@@ -136,8 +136,8 @@ void PhysicsWorld::NotePair(Collider& a, Collider& b, bool isTrigger, Vec2 point
 
 void PhysicsWorld::ReportContacts() {
   for (const Pair& pair : m_TouchedBefore) {
-    if (std::ranges::binary_search(m_Touching, pair.Key(), {}, &Pair::Key)) continue;
-    Report(pair, pair.isTrigger ? &ContactListener::OnTriggerExit : &ContactListener::OnCollisionExit);
+    if (!pair.isTrigger || std::ranges::binary_search(m_Touching, pair.Key(), {}, &Pair::Key)) continue;
+    Report(pair, &ContactListener::OnTriggerExit);
   }
   for (const Pair& pair : m_Touching) {
     if (std::ranges::binary_search(m_TouchedBefore, pair.Key(), {}, &Pair::Key)) continue;

@@ -23,7 +23,6 @@ void FrameLoop::RunFrame(float elapsed) {
   while (clock.TakeFixedStep()) {
     world.BeginFixedStep();
     Run(Phase::Physics);
-    routines.ResumeDue(ResumePoint::FixedStep);
     world.EndFixedStep();
   }
 

@@ -12,7 +12,7 @@
 namespace driftshot {
 
 /// The moments of a frame at which routines go on.
-enum class ResumePoint { FixedStep, AfterUpdate, LastPhase, EndOfFrame };
+enum class ResumePoint { AfterUpdate, LastPhase, EndOfFrame };
 
 /// What a routine waits for. Made by the functions below, and used with `co_await`.
 class Wait {
@@ -37,7 +37,6 @@ inline Wait NextFrame() { return Wait(); }
 inline Wait Seconds(float seconds) { return Wait(ResumePoint::AfterUpdate, seconds); }
 /// Time that ignores the time scale.
 inline Wait RealSeconds(float seconds) { return Wait(ResumePoint::AfterUpdate, seconds, true); }
-inline Wait NextFixedStep() { return Wait(ResumePoint::FixedStep); }
 /// After the late update, before doomed objects are destroyed.
 inline Wait LastPhase() { return Wait(ResumePoint::LastPhase); }
 /// After doomed objects are destroyed and the frame is drawn.

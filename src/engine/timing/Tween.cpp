@@ -9,7 +9,7 @@
 namespace driftshot {
 namespace {
 
-bool HasEnded(const TweenNode& node) { return node.IsDead() || (node.IsComplete() && !node.keepAlive); }
+bool HasEnded(const TweenNode& node) { return node.IsDead() || node.IsComplete(); }
 
 /// Owns and advances every tween that is not part of a sequence.
 class TweenPlayer {
@@ -90,7 +90,6 @@ Tween Tween::Eased(Curve curve) const { return Set(m_Node, &TweenNode::customEas
 Tween Tween::Delay(float seconds) const { return Set(m_Node, &TweenNode::delay, seconds); }
 Tween Tween::Unscaled(bool unscaled) const { return Set(m_Node, &TweenNode::unscaled, unscaled); }
 Tween Tween::Late() const { return Set(m_Node, &TweenNode::late, true); }
-Tween Tween::KeepAlive() const { return Set(m_Node, &TweenNode::keepAlive, true); }
 Tween Tween::Id(std::string_view id) const { return Set(m_Node, &TweenNode::id, id); }
 Tween Tween::OwnedBy(Owner owner) const { return Set(m_Node, &TweenNode::owner, owner); }
 Tween Tween::OnStart(Action action) const { return Set(m_Node, &TweenNode::onStart, std::move(action)); }
@@ -114,14 +113,6 @@ Tween Tween::From(TweenValue start) const {
     tween->property.set(start);
   }
   return *this;
-}
-
-Tween Tween::Backwards() const {
-  const auto tween = m_Node.As<PropertyTween>();
-  if (!tween || !IsActive()) return *this;
-  const glm::vec4 present = tween->property.get().numbers;
-  const glm::vec4 given = std::exchange(tween->end, present);
-  return From(std::exchange(tween->relative, false) ? present + given : given);
 }
 
 bool Tween::IsActive() const { return m_Node && !HasEnded(*m_Node); }

@@ -67,10 +67,6 @@ class Tween {
   Tween Relative(bool relative = true) const;
   /// Starts from this value, which is applied at once.
   Tween From(TweenValue start) const;
-  /// Jumps to the given end value at once, and runs back to the present one.
-  Tween Backwards() const;
-  /// Stays after completing, so that it can be rewound or restarted.
-  Tween KeepAlive() const;
 
   Tween Id(std::string_view id) const;
   /// Also ends with `owner`, and is killed by `KillTweens(owner)`. For callbacks that hold more than the target.

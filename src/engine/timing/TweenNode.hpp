@@ -37,7 +37,6 @@ class TweenNode : public Tracked {
   std::optional<Curve> customEase;
   bool unscaled = false;
   bool late = false;
-  bool keepAlive = false;
   bool paused = false;
   bool killed = false;
   Action onStart;

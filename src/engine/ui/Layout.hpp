@@ -37,8 +37,6 @@ class LayoutElement final : public UiComponent {
     std::optional<float> maxWidth;
     /// Its share of the room that is left over along a row or column.
     float flexible = 0.f;
-    /// The group leaves it alone: a background, a badge.
-    bool ignoreLayout = false;
   };
 
   LayoutElement() = default;

@@ -37,7 +37,6 @@ RectTransform* LayoutGroup::Member(int index) const {
   const SceneObject& child = *Object().Child(index);
   // Children that are about to go give up their places at once, so that a list can be refilled within a frame.
   if (!child.ActiveSelf() || (child.IsDoomed() && !Object().IsDoomed())) return nullptr;
-  if (const auto element = child.Get<LayoutElement>(); element && element->Values().ignoreLayout) return nullptr;
   return child.Get<RectTransform>().Get();
 }
 

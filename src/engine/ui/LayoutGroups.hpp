@@ -30,7 +30,6 @@ struct Padding {
 /// Places its object's active children. It takes over their anchors and positions, and ignores their scale.
 class LayoutGroup : public UiComponent, public Measurable {
  public:
-  ChildAlignment Alignment() const { return m_Alignment; }
   void SetAlignment(ChildAlignment alignment);
 
   virtual void Arrange(Axis axis) = 0;

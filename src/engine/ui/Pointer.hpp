@@ -78,19 +78,6 @@ class PointerTarget {
 /// An invisible rectangle that stops the pointer: a blocker, or a larger target for the button above it in the tree.
 class HitArea final : public UiComponent, public PointerTarget {};
 
-/// Lets a template bind presses without a behaviour of its own.
-class PressEvents final : public UiComponent, public PointerTarget, public PressHandler {
- public:
-  Event<> onDown;
-  Event<> onUp;
-  Event<> onClick;
-
- private:
-  void OnPointerDown(const PointerEvent&) override { onDown.Invoke(); }
-  void OnPointerUp(const PointerEvent&) override { onUp.Invoke(); }
-  void OnPointerClick(const PointerEvent&) override { onClick.Invoke(); }
-};
-
 /// The frontmost object of the interface that stops the pointer at a pixel, if any.
 Ref<SceneObject> ObjectAtPixel(Vec2 pixel);
 

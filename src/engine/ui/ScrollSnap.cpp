@@ -44,7 +44,7 @@ ScrollView::Range ScrollSnap::Limits() const {
 void ScrollSnap::TurnTo(int page, float seconds) {
   page = std::max(0, std::min(page, PageCount() - 1));
   GlideTo(OffsetOfPage(page), seconds);
-  if (std::exchange(m_Page, page) != page) onPageChanged.Invoke(page);
+  m_Page = page;
 }
 
 void ScrollSnap::OnEndDrag(const PointerEvent& event) {

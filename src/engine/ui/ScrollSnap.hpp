@@ -28,8 +28,6 @@ class ScrollSnap final : public ScrollView {
   void OnEndDrag(const PointerEvent& event) override;
   void OnWheel(float notches) override;
 
-  Event<int> onPageChanged;
-
  private:
   void OnStart() override;
   Range Limits() const override;

@@ -72,11 +72,6 @@ void ScrollView::GlideTo(float offset, float seconds) {
   m_Glide = {.from = Offset(), .to = Limits().Clamp(offset), .seconds = seconds};
 }
 
-float ScrollView::Progress() const {
-  const Range limits = Limits();
-  return InverseLerp(limits.min, limits.max, Offset());
-}
-
 void ScrollView::SetProgress(float progress) {
   SettleLayouts();
   const Range limits = Limits();
@@ -110,7 +105,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   if (!m_Dragging) return;
   const float wanted = m_Grip - Along(Viewport().Object().ToLocal(event.worldPosition));
   const float inside = Limits().Clamp(wanted);
-  MoveTo(m_Settings.elastic && wanted != inside ? inside + Stretched(wanted - inside, ViewLength()) : inside);
+  MoveTo(wanted != inside ? inside + Stretched(wanted - inside, ViewLength()) : inside);
 }
 
 void ScrollView::OnEndDrag(const PointerEvent&) { m_Dragging = false; }
@@ -156,15 +151,14 @@ void ScrollView::Coast(float seconds) {
   if (slow && std::abs(offset - end) < kSpringRestDistance) {
     m_Velocity = 0.f;
     MoveTo(end);
-  } else if (offset != end && m_Settings.elastic) {
+  } else if (offset != end) {
     const float decay = std::exp(-kSpringRate * seconds);
     const float push = (m_Velocity + kSpringRate * (offset - end)) * seconds;
     m_Velocity = (m_Velocity - kSpringRate * push) * decay;
     MoveTo(end + (offset - end + push) * decay);
   } else {
     m_Velocity *= std::pow(kCoastingRetention, seconds);
-    const float next = offset + m_Velocity * seconds;
-    MoveTo(m_Settings.elastic ? next : limits.Clamp(next));
+    MoveTo(offset + m_Velocity * seconds);
   }
 }
 
@@ -179,7 +173,6 @@ void ScrollView::ReportChanges() {
   const bool moved = std::exchange(m_ReportedOffset, Offset()) != Offset();
   const bool resized = std::exchange(m_ReportedViewLength, ViewLength()) != ViewLength();
   if (moved || resized) OnViewChanged();
-  if (moved) onScrolled.Invoke(m_ReportedOffset);
 }
 
 }  // namespace driftshot

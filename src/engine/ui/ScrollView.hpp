@@ -4,16 +4,15 @@
 
 namespace driftshot {
 
-/// Moves a content rectangle by drag and wheel, with inertia, behind the content's parent (the viewport).
-/// It does not clip by itself: give the viewport a `Mask`. It runs on unscaled time.
+/// Moves a content rectangle by drag and wheel, with inertia, behind the content's parent (the viewport). It can be
+/// pulled past its ends, and springs back. It does not clip by itself: give the viewport a `Mask`. It runs on unscaled
+/// time.
 class ScrollView : public UiComponent, public PointerTarget, public DragHandler, public WheelHandler {
  public:
   struct Settings {
     Axis axis = kVertical;
     /// The first child, if none is given. Content shorter than the viewport rests where its pivot says.
     Ref<RectTransform> content;
-    /// Whether it can be pulled past its ends, and springs back.
-    bool elastic = true;
     bool inertia = true;
   };
 
@@ -30,8 +29,7 @@ class ScrollView : public UiComponent, public PointerTarget, public DragHandler,
   void SetOffset(float offset);
   /// Glides there, easing out.
   void GlideTo(float offset, float seconds);
-  /// 0 at the left or top end, 1 at the other.
-  float Progress() const;
+  /// Goes at once to a share of the way: 0 at the left or top end, 1 at the other.
   void SetProgress(float progress);
   /// The offset that puts an object of the content in the middle of the viewport.
   float OffsetCentring(const RectTransform& item) const;
@@ -46,9 +44,6 @@ class ScrollView : public UiComponent, public PointerTarget, public DragHandler,
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
   void OnWheel(float notches) override;
-
-  /// Passes the new offset, whoever moved the content.
-  Event<float> onScrolled;
 
  protected:
   struct Range {

@@ -27,7 +27,6 @@ class Slider : public Control, public DragHandler {
   float Value() const { return m_Settings.value; }
   /// Clamps, and notifies at once if that is a change.
   void SetValue(float value);
-  void SetValueWithoutNotify(float value);
   float NormalizedValue() const { return InverseLerp(Min(), Max(), Value()); }
   float Min() const { return m_Settings.min; }
   float Max() const { return m_Settings.max; }
@@ -42,6 +41,7 @@ class Slider : public Control, public DragHandler {
   void OnAttached() override;
 
  private:
+  void SetValueWithoutNotify(float value);
   void ShowValue() const;
 
   Settings m_Settings;

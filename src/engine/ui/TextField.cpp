@@ -50,7 +50,6 @@ void TextField::BeginEditing() {
 void TextField::EndEditing() {
   if (!std::exchange(m_Editing, false)) return;
   ShowCaret();
-  onEndEdit.Invoke(std::string(m_Text));
 }
 
 void TextField::OnPointerClick(const PointerEvent& event) {

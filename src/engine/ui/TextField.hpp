@@ -34,7 +34,6 @@ class TextField : public Control {
   void OnPointerClick(const PointerEvent& event) override;
 
   Event<const std::string&> onValueChanged;
-  Event<const std::string&> onEndEdit;
 
  protected:
   void OnAttached() override;

@@ -23,7 +23,7 @@ void Toggle::SetGroup(Ref<ToggleGroup> group) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-  const bool heldOn = m_IsOn && m_Group && !m_Group->AllowsSwitchOff();
+  const bool heldOn = m_IsOn && m_Group;
   if (Responds() && !heldOn) SetOn(!m_IsOn);
 }
 

@@ -54,19 +54,8 @@ class Toggle : public Control {
   Ref<ToggleGroup> m_Group;
 };
 
-/// Keeps at most one of its toggles on.
+/// Keeps at most one of its toggles on. A tap does not switch off the toggle that is on; code may.
 class ToggleGroup final : public Component {
- public:
-  struct Settings {
-    /// Whether a tap may switch off the toggle that is on. Code always may.
-    bool allowSwitchOff = false;
-  };
-
-  ToggleGroup() = default;
-  explicit ToggleGroup(const Settings& settings) : m_Settings(settings) {}
-
-  bool AllowsSwitchOff() const { return m_Settings.allowSwitchOff; }
-
  private:
   friend class Toggle;
 
@@ -74,7 +63,6 @@ class ToggleGroup final : public Component {
   void GatherToggles();
   void SwitchOffAllBut(const Toggle* kept, bool notify);
 
-  Settings m_Settings;
   std::vector<Ref<Toggle>> m_Toggles;
   bool m_Gathered = false;
 };

@@ -4,8 +4,8 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/battle/Arena.hpp"
-#include "scenes/common/SceneParts.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/templates/effects/WidgetTemplates.hpp"
 

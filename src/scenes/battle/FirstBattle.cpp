@@ -3,7 +3,7 @@
 #include "core/GameManager.hpp"
 #include "crew/CrewMember.hpp"
 #include "data/design/TemplateList.hpp"
-#include "scenes/common/SceneParts.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "tutorial/MainTutorialManager.hpp"
 #include "tutorial/TutorialSequenceHelper.hpp"

@@ -1,5 +1,5 @@
 #include "home/arsenal/InfoUI.hpp"
-#include "scenes/common/SceneParts.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/home/HomePanels.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/kit/LivingWidgets.hpp"

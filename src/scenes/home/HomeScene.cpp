@@ -5,7 +5,7 @@
 #include "effects/widgets/NotificationPanel.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "home/HomeScreenMenu.hpp"
-#include "scenes/common/SceneParts.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/home/HomePanels.hpp"
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"

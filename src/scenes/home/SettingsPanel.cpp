@@ -1,9 +1,9 @@
 #include "core/GameManager.hpp"
 #include "home/HomeScreenMenu.hpp"
 #include "home/settings/HomeScreenSettingsPanelComponent.hpp"
-#include "scenes/common/SettingsParts.hpp"
 #include "scenes/home/HomePanels.hpp"
 #include "scenes/kit/Kit.hpp"
+#include "scenes/templates/windows/SettingsParts.hpp"
 
 namespace driftshot {
 namespace {

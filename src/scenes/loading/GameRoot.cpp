@@ -17,7 +17,7 @@
 #include "data/player/PlayerDataSO.hpp"
 #include "data/saves/DataController.hpp"
 #include "home/worldmap/WorldMapManager.hpp"
-#include "scenes/common/SceneParts.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/kit/Panels.hpp"
 #include "scenes/loading/Sounds.hpp"
 #include "scenes/templates/Templates.hpp"

@@ -2,8 +2,8 @@
 
 #include "core/loading/LoadingScreen.hpp"
 #include "engine/scene/SceneLoader.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/battle/Arena.hpp"
-#include "scenes/common/SceneParts.hpp"
 #include "scenes/kit/Festive.hpp"
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"

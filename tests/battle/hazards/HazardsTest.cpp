@@ -15,7 +15,7 @@
 #include "playtest/Playtester.hpp"
 #include "playtest/battle/Gunnery.hpp"
 #include "raft/Raft.hpp"
-#include "scenes/pyramid/PyramidScene.hpp"
+#include "scenes/battle/PyramidScene.hpp"
 #include "windows/gifts/GiftDelivery.hpp"
 #include "windows/gifts/GiftHolder.hpp"
 

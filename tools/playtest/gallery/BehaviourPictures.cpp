@@ -32,7 +32,7 @@
 #include "engine/ui/Toggle.hpp"
 #include "home/arsenal/WeaponElement.hpp"
 #include "playtest/Registry.hpp"
-#include "scenes/common/SceneParts.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/kit/Festive.hpp"
 #include "scenes/kit/Kit.hpp"
 

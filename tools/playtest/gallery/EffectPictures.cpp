@@ -22,7 +22,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/World.hpp"
 #include "playtest/Registry.hpp"
-#include "scenes/common/SceneParts.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/templates/effects/WidgetTemplates.hpp"
 

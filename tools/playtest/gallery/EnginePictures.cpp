@@ -17,7 +17,7 @@
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/RecycledList.hpp"
 #include "playtest/Registry.hpp"
-#include "scenes/common/SceneParts.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/kit/Festive.hpp"
 #include "scenes/kit/Kit.hpp"
 

@@ -6,7 +6,7 @@
 #include "playtest/Playtester.hpp"
 #include "playtest/Registry.hpp"
 #include "raft/Raft.hpp"
-#include "scenes/pyramid/PyramidScene.hpp"
+#include "scenes/battle/PyramidScene.hpp"
 #include "windows/gifts/GiftDelivery.hpp"
 #include "windows/gifts/GiftHolder.hpp"
 

@@ -1,5 +1,5 @@
 #include "playtest/Registry.hpp"
-#include "scenes/common/SceneParts.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/kit/Kit.hpp"
 
 namespace driftshot {

@@ -2,7 +2,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/scene/World.hpp"
 #include "playtest/Registry.hpp"
-#include "scenes/common/SceneParts.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/kit/Style.hpp"
 #include "scenes/templates/weapons/ClanSkills.hpp"
 #include "scenes/templates/weapons/ShotEffects.hpp"

@@ -5,7 +5,7 @@
 #include "engine/scene/World.hpp"
 #include "home/worldmap/WorldMapManager.hpp"
 #include "playtest/Registry.hpp"
-#include "scenes/common/SceneParts.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/templates/worlds/SeaAndSky.hpp"
 
 namespace driftshot {

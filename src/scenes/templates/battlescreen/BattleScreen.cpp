@@ -1,7 +1,7 @@
 #include "scenes/templates/battlescreen/BattleScreen.hpp"
 
 #include "battle/screen/InGameMenu.hpp"
-#include "scenes/common/SceneParts.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/templates/effects/WidgetTemplates.hpp"
 #include "scenes/templates/results/ResultTemplates.hpp"

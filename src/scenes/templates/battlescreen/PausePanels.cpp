@@ -1,8 +1,8 @@
-#include "scenes/common/SettingsParts.hpp"
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/kit/PopIn.hpp"
 #include "scenes/templates/battlescreen/BattleScreen.hpp"
+#include "scenes/templates/windows/SettingsParts.hpp"
 
 namespace driftshot {
 namespace {

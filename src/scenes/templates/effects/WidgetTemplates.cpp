@@ -10,7 +10,7 @@
 #include "effects/widgets/NotificationPanel.hpp"
 #include "effects/widgets/UI_FlashEffect.hpp"
 #include "engine/animation/Animator.hpp"
-#include "scenes/common/SceneParts.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/kit/Kit.hpp"
 
 namespace driftshot {

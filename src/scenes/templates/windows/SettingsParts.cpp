@@ -1,4 +1,4 @@
-#include "scenes/common/SettingsParts.hpp"
+#include "scenes/templates/windows/SettingsParts.hpp"
 
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"

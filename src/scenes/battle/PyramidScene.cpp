@@ -1,4 +1,4 @@
-#include "scenes/pyramid/PyramidScene.hpp"
+#include "scenes/battle/PyramidScene.hpp"
 
 #include "battle/Sides.hpp"
 #include "battle/pyramid/ProjectilePyramidWar.hpp"
@@ -11,8 +11,8 @@
 #include "engine/physics/Body.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "scenes/SceneParts.hpp"
 #include "scenes/battle/Arena.hpp"
-#include "scenes/common/SceneParts.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/templates/crew/CrewTemplates.hpp"
 #include "scenes/templates/weapons/ShotEffects.hpp"

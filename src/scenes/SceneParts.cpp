@@ -1,4 +1,4 @@
-#include "scenes/common/SceneParts.hpp"
+#include "scenes/SceneParts.hpp"
 
 #include "core/events/Cues.hpp"
 #include "core/events/GameEvent.hpp"
