@@ -5,8 +5,11 @@
 #include "data/missions/MissionsManager.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Label.hpp"
 #include "home/HomeScreenMenu.hpp"
+#include "home/profile/MessagePlayerLevelStep.hpp"
+#include "home/profile/MessagePlayerProfile.hpp"
 #include "home/profile/MessagePlayerProfileCharacter.hpp"
 #include "home/settings/HomeScreenSettingsPanelComponent.hpp"
 #include "support/GameTest.hpp"
@@ -114,6 +117,25 @@ TEST_F(ProgressWindowsTest, ThePickerWorksForAnAvatarThatIsNotOwned) {
   Tap(first);
   Tap("Save_Button");
   EXPECT_EQ(chosen, first);
+}
+
+TEST_F(ProgressWindowsTest, AWindowInsideTheProfileHidesItsBodyOnlyWhileItIsFullyShown) {
+  const auto profile = PopUps().Show<MessagePlayerProfile>(Templates().MessagePlayerProfile);
+  profile->SetData({});
+  RunFrames(30);
+  const auto bodyAlpha = [&] { return CanvasGroup::EffectOn(*profile->Container).alpha; };
+  profile->OpenLevelStepPanel();
+  RunFrames(2);
+  EXPECT_EQ(bodyAlpha(), 1.f);
+  RunFrames(30);
+  EXPECT_EQ(bodyAlpha(), 0.f);
+
+  PopUps().CloseLastPopUp();
+  RunFrames(1);
+  EXPECT_EQ(bodyAlpha(), 1.f);
+  RunFrames(30);
+  EXPECT_FALSE(FindComponent<MessagePlayerLevelStep>());
+  EXPECT_EQ(bodyAlpha(), 1.f);
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ void ViewFill::Follow(const Rect& view) {
   if (band == Band::OpenSea) {
     top = HorizonIn(view);
     bottom = kWaterline - depth - kOverlap;
+  } else if (band == Band::Shallows) {
+    top = kWaterline;
+    bottom = kWaterline - depth - kOverlap;
   } else if (band == Band::Depths) {
     top = kWaterline - depth;
     bottom = std::min(view.min.y, top) - kOverlap;

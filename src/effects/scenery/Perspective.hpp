@@ -53,7 +53,8 @@ class DepthLayer : public ViewFollower {
 /// Stretches an object that is one unit square over a band of the view.
 class ViewFill : public ViewFollower {
  public:
-  enum class Band { Sky, OpenSea, Depths };
+  /// The shallows run from the waterline down to `depth`.
+  enum class Band { Sky, OpenSea, Shallows, Depths };
 
   struct Settings {
     Band band = Band::Sky;

@@ -15,6 +15,8 @@ struct LayerBlend {
       : to(goal.begin(), goal.end()) {
     for (const Ref<SpriteRenderer>& sprite : sprites) from.push_back(sprite->GetColor());
   }
+  LayerBlend(std::vector<Color> present, WaterColor::Colors goal)
+      : from(std::move(present)), to(goal.begin(), goal.end()) {}
 
   std::vector<Color> At(float share) const {
     std::vector<Color> colors;
@@ -25,6 +27,12 @@ struct LayerBlend {
   std::vector<Color> from;
   std::vector<Color> to;
 };
+
+/// A colour laid over an opaque one.
+Color Over(const Color& top, const Color& under) {
+  const Color seen = Lerp(under, top, top.a);
+  return seen.WithAlpha(1.f);
+}
 
 void Tint(const std::vector<Ref<SpriteRenderer>>& sprites, const Color& color) {
   for (const Ref<SpriteRenderer>& sprite : sprites) sprite->SetColor(color);
@@ -57,14 +65,17 @@ void WaterColor::ChangeRawColorTo(Colors color, Colors colorMid, Colors colorBac
   Tint(m_MW_shine, colorMid[2]);
   Tint(m_MW_dots, colorMid[3]);
 
+  // Over the open sea the fade is painted in the colours that it makes on the water, and so hides the sky: the water
+  // itself begins only where the fade ends.
+  m_Back.assign(colorBack.begin(), colorBack.end());
   BackWater->SetColor(colorBack[0]);
-  BackWaterFade->SetColor(colorBack[1]);
+  BackWaterFade->SetGradient(VerticalGradient{.top = Over(colorBack[1], colorBack[0]), .bottom = colorBack[0]});
 }
 
 void WaterColor::ChangeColorTo(Colors color, Colors colorMid, Colors colorBack) {
   const LayerBlend front({m_FW_base.at(0), m_FW_fade.at(0), m_FW_shine.at(0)}, color);
   const LayerBlend middle({m_MW_base.at(0), m_MW_fade.at(0), m_MW_shine.at(0), m_MW_dots.at(0)}, colorMid);
-  const LayerBlend back({BackWater, BackWaterFade}, colorBack);
+  const LayerBlend back(m_Back.empty() ? std::vector<Color>(colorBack.begin(), colorBack.end()) : m_Back, colorBack);
   TweenNumber(this, 0.f, 1.f, kBlendSeconds, [this, front, middle, back](float share) {
     ChangeRawColorTo(front.At(share), middle.At(share), back.At(share));
   }).Late();

@@ -36,6 +36,8 @@ class WaterColor : public Component {
 
   Sprites m_FW_base, m_FW_fade, m_FW_shine;
   Sprites m_MW_base, m_MW_fade, m_MW_shine, m_MW_dots;
+  /// The water and the fade of the back, as last given.
+  std::vector<Color> m_Back;
 };
 
 }  // namespace driftshot

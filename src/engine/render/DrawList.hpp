@@ -102,6 +102,7 @@ class DrawList {
 
   const Rect& View() const { return m_Clips.front().area; }
   std::span<const Quad> Quads() const { return m_Quads; }
+  std::span<Quad> Quads() { return m_Quads; }
   std::span<const Quad> QuadsOf(const Run& run) const { return Quads().subspan(run.firstQuad, run.quadCount); }
   std::span<const Run> Runs() const { return m_Runs; }
   std::span<const Run> MaskRuns() const { return m_MaskRuns; }

@@ -37,9 +37,40 @@ bool IsFlat(const Quad& quad) {
          std::ranges::all_of(quad, [&](const Vertex& vertex) { return vertex.color == quad[0].color; });
 }
 
+/// A colour from 0 to 1 in each channel, with its alpha already multiplied in, as the graphics card blends it.
+glm::vec4 Unit(const Pixel& pixel) { return glm::vec4(pixel.r, pixel.g, pixel.b, pixel.a) / 255.f; }
+
+Pixel FromUnit(const glm::vec4& colour) {
+  const glm::vec4 bytes = glm::round(glm::clamp(colour, 0.f, 1.f) * 255.f);
+  return {static_cast<std::uint8_t>(bytes.r), static_cast<std::uint8_t>(bytes.g), static_cast<std::uint8_t>(bytes.b),
+          static_cast<std::uint8_t>(bytes.a)};
+}
+
+/// Whether a cover shows its picture as it is but for a flash, which can then also take the washes over it.
+bool TakesVeil(const Quad& quad) {
+  return std::ranges::all_of(quad, [&](const Vertex& vertex) {
+    return vertex.color == Pixel{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX} && vertex.flash == quad[0].flash;
+  });
+}
+
+/// The part of the view that a cover must hide.
+Rect CoveredView(const DrawList& list) {
+  return Rect::Around(list.View().Centre(), list.View().Size() - list.View().Height() * kCoverTolerance);
+}
+
+/// A flat colour laid over all of the view, such as the dim behind a window. Over a cover it changes every pixel in
+/// the same way, and so can be folded into the cover's own colours: the view is painted once instead of twice.
+bool IsWash(const Quad& quad, const DrawList::Run& run, const DrawList& list) {
+  const Pixel& tint = quad[0].color;
+  const bool blends = tint.r <= tint.a && tint.g <= tint.a && tint.b <= tint.a;
+  return run.texture->kind == Texture::Kind::White && blends && IsFlat(quad) && quad[0].flash == Pixel{} &&
+         IsUpright(quad) && LeavesWhole(list.ClipAt(run.clip), CoveredView(list)) &&
+         Encloses(BoundsOf({&quad, 1}), CoveredView(list));
+}
+
 /// The last quad of a run that hides the whole view, if any does.
 const Quad* CoverIn(const DrawList::Run& run, const DrawList& list) {
-  const Rect view = Rect::Around(list.View().Centre(), list.View().Size() - list.View().Height() * kCoverTolerance);
+  const Rect view = CoveredView(list);
   const DrawList::Clip& clip = list.ClipAt(run.clip);
   if (!run.texture->opaque || !LeavesWhole(clip, view)) return nullptr;
   for (const Quad& quad : list.QuadsOf(run) | std::views::reverse) {
@@ -50,7 +81,7 @@ const Quad* CoverIn(const DrawList::Run& run, const DrawList& list) {
 
 }  // namespace
 
-void PaintPlan::Make(const DrawList& list) {
+void PaintPlan::Make(DrawList& list) {
   m_Strokes.clear();
   m_Batches.clear();
   m_Background.reset();
@@ -60,15 +91,52 @@ void PaintPlan::Make(const DrawList& list) {
     const Quad* cover = CoverIn(runs[index], list);
     if (!cover) continue;
     DrawList::Run rest = runs[index];
-    if (rest.texture->kind == Texture::Kind::White && IsFlat(*cover)) m_Background = (cover++)->front().color.ToColor();
     const int hidden = static_cast<int>(cover - list.QuadsOf(rest).data());
     rest.firstQuad += hidden;
     rest.quadCount -= hidden;
-    if (rest.quadCount > 0) Add(rest, list);
-    runs = runs.subspan(index + 1);
-    break;
+    return PaintFromCover(rest, runs.subspan(index + 1), list);
   }
   for (const DrawList::Run& run : runs) Add(run, list);
+}
+
+void PaintPlan::PaintFromCover(const DrawList::Run& run, std::span<const DrawList::Run> after, DrawList& list) {
+  Quad& cover = list.Quads()[run.firstQuad];
+  const bool flat = run.texture->kind == Texture::Kind::White && IsFlat(cover);
+  std::optional<glm::vec4> veil;
+  if (flat) {
+    veil = Unit(cover.front().color);
+  } else if (TakesVeil(cover)) {
+    veil = Unit(cover.front().flash);
+  }
+
+  // The washes that come right after the cover, in its own run or in those that follow, go into its colours.
+  DrawList::Run rest{run.place, run.texture, run.clip, run.firstQuad + 1, run.quadCount - 1};
+  bool veiled = false;
+  while (veil) {
+    if (rest.quadCount == 0) {
+      if (after.empty()) break;
+      rest = after.front();
+      after = after.subspan(1);
+      continue;
+    }
+    const Quad& wash = list.Quads()[rest.firstQuad];
+    if (!IsWash(wash, rest, list)) break;
+    veil = Unit(wash.front().color) + *veil * (1.f - wash.front().color.a / 255.f);
+    veiled = true;
+    ++rest.firstQuad;
+    --rest.quadCount;
+  }
+
+  if (flat) {
+    m_Background = FromUnit(*veil).ToColor();
+  } else {
+    if (veiled) {
+      for (Vertex& vertex : cover) vertex.flash = FromUnit(*veil);
+    }
+    Add({run.place, run.texture, run.clip, run.firstQuad, 1}, list);
+  }
+  if (rest.quadCount > 0) Add(rest, list);
+  for (const DrawList::Run& next : after) Add(next, list);
 }
 
 void PaintPlan::Add(const DrawList::Run& run, const DrawList& list) {

@@ -9,8 +9,9 @@
 namespace driftshot {
 
 /// The cheapest way to paint a finished list. What lies behind an opaque picture that fills the view is left out, and
-/// a run is brought forward to join an earlier one of its texture whenever it overlaps nothing in between. Neither
-/// changes a pixel. A plan keeps its memory from frame to frame.
+/// flat washes of colour over all of such a picture, like the dims of windows on a blurred backdrop, are folded into
+/// the picture's flash. A run is brought forward to join an earlier one of its texture whenever it overlaps nothing in
+/// between. None of this changes a pixel. A plan keeps its memory from frame to frame.
 class PaintPlan {
  public:
   static constexpr int kNone = -1;
@@ -24,7 +25,8 @@ class PaintPlan {
     int lastStroke;
   };
 
-  void Make(const DrawList& list);
+  /// May change the flash of the list's cover, when washes are folded into it.
+  void Make(DrawList& list);
 
   /// Where one flat colour hides all that is behind it, the target is cleared to that instead.
   const std::optional<Color>& Background() const { return m_Background; }
@@ -49,6 +51,8 @@ class PaintPlan {
     int next = kNone;
   };
 
+  /// Paints a cover, the quads of its run after it and the runs that follow.
+  void PaintFromCover(const DrawList::Run& run, std::span<const DrawList::Run> after, DrawList& list);
   /// Adds a run to a batch, or else each of its pieces that lie apart, or else to a batch of its own.
   void Add(const DrawList::Run& run, const DrawList& list);
   /// Cuts a run into `m_Pieces` where its quads lie apart: the last icon of one row and the card of the next have

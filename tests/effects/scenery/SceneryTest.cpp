@@ -50,7 +50,7 @@ TEST_F(Backdrop, SkyAndSeaLeaveNoGapInAnyView) {
     RunFrames(2);
     const Rect view = camera->View();
     float coveredDownTo = view.max.y;
-    for (const char* band : {"Sky", "BackWater", "BotWater"}) {
+    for (const char* band : {"Sky", "BackWaterFade", "BackWater", "BotWater"}) {
       const Rect bounds = BoundsOf(band);
       EXPECT_TRUE(bounds.min.x < view.min.x && bounds.max.x > view.max.x && bounds.max.y >= coveredDownTo) << band;
       coveredDownTo = bounds.min.y;

@@ -155,6 +155,28 @@ TEST_F(DrawingTest, JoinsCallsOnlyPastWhatTheyDoNotOverlapAndSkipsWhatIsCovered)
   EXPECT_THAT(At(0.f, 0.f), LooksLike(kRed));
 }
 
+TEST_F(DrawingTest, FoldsDimsOverAPictureThatHidesTheViewIntoIt) {
+  // A blurred backdrop under the dims of two windows.
+  Build("Backdrop")
+      .With<SpriteRenderer>({.sprite = Sprite::FromPixels(Pixels::Filled({100, 100}, kGreen))})
+      .Scale(10.f)
+      .Spawn();
+  Block(kBlack.WithAlpha(0.5f)).Scale(10.f).Spawn();
+  Block(kRed.WithAlpha(0.5f)).Scale(10.f).Spawn();
+  Capture();
+  EXPECT_THAT(At(0.f, 0.f), LooksLike(Color{0.5f, 0.25f, 0.f}));
+  EXPECT_EQ(LastDrawStatistics().drawCalls, 1);
+  EXPECT_NEAR(LastDrawStatistics().overdraw, 1.f, 0.001f);
+
+  // Once a picture lies between, the dim over it is painted as it is.
+  Block(kBlue).At(3.f, 0.f).Spawn();
+  Block(kBlack.WithAlpha(0.5f)).Scale(10.f).Spawn();
+  Capture();
+  EXPECT_THAT(At(0.f, 0.f), LooksLike(Color{0.25f, 0.125f, 0.f}));
+  EXPECT_THAT(At(3.f, 0.f), LooksLike(Color{0.f, 0.f, 0.5f}));
+  EXPECT_NEAR(LastDrawStatistics().overdraw, 2.01f, 0.001f);
+}
+
 TEST_F(DrawingTest, PicturesFarApartInOneRunJoinCallsEachOnItsOwn) {
   // Like rows of a list: a card, its lettering, its icon, and the next card, with the icon and the next card in one
   // run whose bounds together cover the lettering.

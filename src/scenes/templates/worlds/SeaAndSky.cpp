@@ -98,7 +98,7 @@ Builder Sky() {
 }
 
 Builder Sea() {
-  const Builder back = Fill("BackWater", Band::OpenSea, kClearDepth, SortingLayers::WaterBack, {});
+  const Builder back = Fill("BackWater", Band::Shallows, kClearDepth, SortingLayers::WaterBack, {});
   const Builder backFade = Fill("BackWaterFade", Band::OpenSea, 0.f, SortingLayers::WaterBack, {kWhite, kUnseen});
   const Builder bottom =
       Fill("BotWater", Band::Depths, kClearDepth, SortingLayers::WaterFront, {kWhite, Color::Hex(0xb4bcd8)});
