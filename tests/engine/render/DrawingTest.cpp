@@ -310,6 +310,30 @@ TEST_F(DrawingTest, LoadsAnAtlasWhenItIsDrawnAndDropsItWithTheScene) {
   EXPECT_EQ(LastDrawStatistics().textureBytes, 0u);
 }
 
+TEST_F(DrawingTest, KeepsAPageSeenOnlyShrunkAtAQuarterAndReadsItInFullWhenItIsShownLarger) {
+  const Sprite baked = Sprite::AllIn("").at(0);
+  Build("Sprite").With<SpriteRenderer>({.sprite = baked}).Spawn();
+  const auto bytesSeenFrom = [](float cameraSize) {
+    Camera::Main()->SetOrthographicSize(cameraSize);
+    RunFrames();
+    CaptureScreen();
+    return LastDrawStatistics().textureBytes;
+  };
+  const std::size_t far = bytesSeenFrom(500.f);
+  const std::size_t near = bytesSeenFrom(0.01f);
+  EXPECT_GT(far, 0u);
+  EXPECT_EQ(near, 16 * far);
+  // Shown small once more, it stays as it is rather than being read again.
+  EXPECT_EQ(bytesSeenFrom(500.f), near);
+
+  EXPECT_EQ(TextureCache::LevelFor(0.5f), 0);
+  EXPECT_EQ(TextureCache::LevelFor(1.99f), 0);
+  EXPECT_EQ(TextureCache::LevelFor(2.f), 1);
+  EXPECT_EQ(TextureCache::LevelFor(3.9f), 1);
+  EXPECT_EQ(TextureCache::LevelFor(4.f), 2);
+  EXPECT_EQ(TextureCache::LevelFor(1e9f), 2);
+}
+
 TEST_F(DrawingTest, ACameraDrivenInFixedStepsIsDrawnMovingEvenly) {
   class Dolly : public Component {
     void FixedUpdate() override {

@@ -60,7 +60,7 @@ Gpu::~Gpu() {
 
 int Gpu::Draw(const DrawList& list, const PaintPlan& plan, const Color& background, const Texture* target) {
   Pass pass{list, target, target ? target->size : Screen::Size(), ProjectionOf(list.View(), target != nullptr)};
-  m_Textures.MakeRoomFor(list);
+  m_Textures.MakeRoomFor(list, pass.size);
   Upload(list, plan);
   BindTarget(pass);
   glViewport(0, 0, pass.size.x, pass.size.y);

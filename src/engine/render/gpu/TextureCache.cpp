@@ -1,6 +1,10 @@
 #include "engine/render/gpu/TextureCache.hpp"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
+
+#include <cmath>
+#include <limits>
 
 #include "engine/base/Log.hpp"
 #include "engine/render/DrawList.hpp"
@@ -16,6 +20,8 @@ constexpr int kSmallestAtlasLevel = 2;
 constexpr std::size_t kBudgetBytes = 96 << 20;
 constexpr float kSecondsUntilStale = 4.f;
 
+constexpr int kLargeBlockBytes = 1 << 20;
+
 void UploadColors(glm::ivec2 size, const Pixel* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
@@ -26,18 +32,42 @@ void UploadWithSmallerVersions(const Pixels& pixels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
-void UploadAtlasPage(const Texture& page) {
-  const std::optional<Pixels> pixels = LoadAtlasPage(page.file, page.size);
-  if (!pixels) Log::Error("The picture file \"{}\" is missing or damaged.", page.file);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestAtlasLevel);
-  const Pixels blank = Pixels::Filled({1, 1}, kClear);
-  UploadWithSmallerVersions(pixels ? *pixels : blank);
+/// The driver's copy is made once at its final size, with room for its smaller versions, and filled a band at a time:
+/// no whole copy of the page and no copy without those versions is ever alive beside it.
+void UploadAtlasPage(const Texture& page, int level) {
+  const glm::ivec2 size = page.size >> level;
+  const int levels = kSmallestAtlasLevel - level + 1;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  const bool read = ReadAtlasPageInBands(page.file, page.size, [level](int top, const Pixels& band) {
+    Pixels shrunk = band;
+    for (int halving = 0; halving < level; ++halving) shrunk = Halved(shrunk);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top >> level, shrunk.size.x, shrunk.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    shrunk.data.data());
+  });
+  if (!read) {
+    Log::Error("The picture file \"{}\" is missing or damaged.", page.file);
+    const Pixels blank = Pixels::Filled(size, kClear);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, blank.data.data());
+  }
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
-void Upload(const Texture& texture) {
+/// Along the shorter way across the quad, so that a sprite stretched one way is still seen finely the other.
+float TexelsPerPixel(const Quad& quad, Vec2 texelsPerUv, Vec2 pixelsPerUnit) {
+  float least = std::numeric_limits<float>::max();
+  for (const auto& [from, to] : {std::pair(0, 1), std::pair(1, 2)}) {
+    const float pixels = glm::length((quad[to].position - quad[from].position) * pixelsPerUnit);
+    if (pixels >= 1.f) least = std::min(least, glm::length((quad[to].uv - quad[from].uv) * texelsPerUv) / pixels);
+  }
+  return least;
+}
+
+void Upload(const Texture& texture, int level) {
   switch (texture.kind) {
     case Texture::Kind::White: return;
-    case Texture::Kind::AtlasPage: return UploadAtlasPage(texture);
+    case Texture::Kind::AtlasPage: return UploadAtlasPage(texture, level);
     case Texture::Kind::Picture: return UploadWithSmallerVersions(texture.pixels);
     case Texture::Kind::RenderTarget:
       return UploadColors(texture.size, Pixels::Filled(texture.size, kClear).data.data());
@@ -48,6 +78,17 @@ void Upload(const Texture& texture) {
 }
 
 }  // namespace
+
+TextureCache::TextureCache() {
+  // Pages and the driver's copies of them take megabytes each. Freed, they should go back to the system at once,
+  // which they stop doing once the heap has raised its threshold for that to the size of a large block freed earlier.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
+int TextureCache::LevelFor(float texelsPerPixel) {
+  if (!(texelsPerPixel >= 2.f)) return 0;
+  return std::min(kSmallestAtlasLevel, static_cast<int>(std::log2(std::min(texelsPerPixel, 16.f))));
+}
 
 TextureCache::Copy::Copy(const Texture& texture) : original(texture.weak_from_this()) {
   glGenTextures(1, &name);
@@ -64,12 +105,19 @@ TextureCache::Copy::~Copy() {
 
 TextureCache::Copy& TextureCache::CopyOf(const Texture& texture) {
   // An orphan's weak pointer holds on to the memory of its texture, so no other texture can have that address.
-  Copy& copy = m_Copies.try_emplace(&texture, texture).first->second;
+  const auto [entry, isNew] = m_Copies.try_emplace(&texture, texture);
+  Copy& copy = entry->second;
   copy.lastUsed = Time::UnscaledNow();
+  if (isNew && texture.kind == Texture::Kind::AtlasPage) {
+    const auto wanted = m_LevelsWanted.find(&texture);
+    copy.level = wanted == m_LevelsWanted.end() ? 0 : wanted->second;
+    // Halving goes a whole band at a time, and must come out even.
+    while (copy.level > 0 && texture.size % (1 << copy.level) != glm::ivec2(0)) --copy.level;
+  }
   if (copy.revision != texture.revision) {
     if (texture.complete) texture.complete();
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    Upload(texture);
+    Upload(texture, copy.level);
     copy.revision = texture.revision;
   }
   return copy;
@@ -85,10 +133,23 @@ void TextureCache::BindTarget(const Texture& texture) {
   if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
 }
 
-void TextureCache::MakeRoomFor(const DrawList& list) {
+void TextureCache::MakeRoomFor(const DrawList& list, glm::ivec2 targetSize) {
+  m_LevelsWanted.clear();
+  const Vec2 pixelsPerUnit = Vec2(targetSize) / list.View().Size();
   for (const DrawList::Run& run : list.Runs()) {
     if (const auto found = m_Copies.find(run.texture); found != m_Copies.end()) found->second.leftOver = false;
+    if (run.texture->kind != Texture::Kind::AtlasPage) continue;
+    int& level = m_LevelsWanted.try_emplace(run.texture, kSmallestAtlasLevel).first->second;
+    for (const Quad& quad : list.QuadsOf(run)) {
+      if (level == 0) break;
+      level = std::min(level, LevelFor(TexelsPerPixel(quad, run.texture->size, pixelsPerUnit)));
+    }
   }
+  // A copy too coarse for this list is made again, finer.
+  std::erase_if(m_Copies, [&](const auto& entry) {
+    const auto wanted = m_LevelsWanted.find(entry.first);
+    return wanted != m_LevelsWanted.end() && wanted->second < entry.second.level;
+  });
   std::erase_if(m_Copies, [](const auto& entry) { return entry.second.leftOver || entry.second.original.expired(); });
   if (Bytes() > kBudgetBytes) ReleaseStalestAtlas();
 }
@@ -117,7 +178,8 @@ std::size_t TextureCache::Bytes() const {
     if (const auto texture = copy.original.lock()) {
       const std::size_t texelBytes =
           texture->kind == Texture::Kind::DistanceField ? sizeof(std::uint16_t) : sizeof(Pixel);
-      bytes += texelBytes * texture->size.x * texture->size.y;
+      const glm::ivec2 size = texture->size >> copy.level;
+      bytes += texelBytes * size.x * size.y;
     }
   }
   return bytes;
