@@ -101,19 +101,23 @@ bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size,
   return left == 0 && input.pos == input.size;
 }
 
-Pixels Halved(const Pixels& pixels) {
-  Pixels half{pixels.size / 2, {}};
-  half.data.reserve(static_cast<size_t>(half.size.x) * half.size.y);
+Pixels Halved(const Pixels& pixels, int times) {
+  const int side = 1 << times;
+  Pixels half{pixels.size / side, {}};
+  half.data.resize(static_cast<size_t>(half.size.x) * half.size.y);
+  const int count = side * side;
+  std::vector<std::uint32_t> sums(static_cast<size_t>(half.size.x) * 4);
   for (int y = 0; y < half.size.y; ++y) {
-    for (int x = 0; x < half.size.x; ++x) {
-      const Pixel* four[] = {&pixels.At(2 * x, 2 * y), &pixels.At(2 * x + 1, 2 * y), &pixels.At(2 * x, 2 * y + 1),
-                             &pixels.At(2 * x + 1, 2 * y + 1)};
-      const auto mean = [&](std::uint8_t Pixel::*channel) {
-        return static_cast<std::uint8_t>(
-            (four[0]->*channel + four[1]->*channel + four[2]->*channel + four[3]->*channel + 2) / 4);
-      };
-      half.data.push_back({mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)});
+    std::ranges::fill(sums, count / 2);
+    for (int row = y * side; row < (y + 1) * side; ++row) {
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(&pixels.At(0, row));
+      for (int x = 0; x < half.size.x * side; ++x) {
+        std::uint32_t* sum = &sums[static_cast<size_t>(x / side) * 4];
+        for (int channel = 0; channel < 4; ++channel) sum[channel] += bytes[4 * x + channel];
+      }
     }
+    auto* out = reinterpret_cast<std::uint8_t*>(&half.At(0, y));
+    for (size_t index = 0; index < sums.size(); ++index) out[index] = static_cast<std::uint8_t>(sums[index] / count);
   }
   return half;
 }

@@ -52,8 +52,8 @@ std::optional<Pixels> LoadAtlasPage(const std::string& file, glm::ivec2 size);
 bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size,
                           const std::function<void(int top, const Pixels& band)>& take);
 
-/// Half as wide and half as high, each pixel the mean of four. An odd last row or column is left out.
-Pixels Halved(const Pixels& pixels);
+/// Halved that many times over, each pixel the mean of those that it covers. A row or column left over is dropped.
+Pixels Halved(const Pixels& pixels, int times = 1);
 
 /// The bytes of a PNG file.
 std::string EncodePng(const Pixels& pixels);

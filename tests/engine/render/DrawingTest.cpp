@@ -292,22 +292,30 @@ TEST_F(DrawingTest, WorksOutTheFieldsOfLettersOnlyOnceTheyAreSeen) {
   EXPECT_THAT(At(-2.f, 0.f), LooksLike(kBlack));
 }
 
-TEST_F(DrawingTest, LoadsAnAtlasWhenItIsDrawnAndDropsItWithTheScene) {
+TEST_F(DrawingTest, LoadsAnAtlasWhenItIsDrawnAndKeepsItThroughOneSceneThatDoesNot) {
   SceneLoader& scenes = Service<SceneLoader>();
   const Sprite baked = Sprite::AllIn("").at(0);
   const int withSprite = scenes.Register(
       {"Full", [&](Scene& scene) { scene.Add(Build("Sprite").With<SpriteRenderer>({.sprite = baked})); }});
   const int empty = scenes.Register({"Empty", [](Scene&) {}});
+  const auto bytesIn = [&](int scene) {
+    scenes.Load(scene);
+    RunFrames();
+    Capture();
+    return LastDrawStatistics().textureBytes;
+  };
   scenes.Load(withSprite);
   RunFrames();
   EXPECT_EQ(FindService<Gpu>(), nullptr);
 
   Capture();
-  EXPECT_GT(LastDrawStatistics().textureBytes, 0u);
-  scenes.Load(empty);
-  RunFrames();
-  Capture();
-  EXPECT_EQ(LastDrawStatistics().textureBytes, 0u);
+  const std::size_t page = LastDrawStatistics().textureBytes;
+  EXPECT_GT(page, 0u);
+  EXPECT_EQ(bytesIn(empty), page);
+  EXPECT_EQ(bytesIn(withSprite), page);
+  EXPECT_EQ(bytesIn(empty), page);
+  EXPECT_EQ(bytesIn(empty), 0u);
+  EXPECT_EQ(bytesIn(withSprite), page);
 }
 
 TEST_F(DrawingTest, KeepsAPageSeenOnlyShrunkAtAQuarterAndReadsItInFullWhenItIsShownLarger) {

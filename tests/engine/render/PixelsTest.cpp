@@ -64,6 +64,13 @@ TEST(PixelsTest, HalvesByTheMeanOfFourAndLeavesOutAnOddEdge) {
   const Pixels half = Halved(pixels);
   EXPECT_EQ(half.size, glm::ivec2(1, 1));
   EXPECT_EQ(half.At(0, 0), (Pixel{75, 0, 0, 75}));
+
+  const Pixels page = Numbered({8, 12});
+  const Pixels quarter = Halved(page, 2);
+  EXPECT_EQ(quarter.size, glm::ivec2(2, 3));
+  // The mean of x from 4 to 7 and of y from 8 to 11.
+  EXPECT_EQ(quarter.At(1, 2), (Pixel{6, 10, 0, 255}));
+  EXPECT_EQ(Halved(Halved(page)).data, quarter.data);
 }
 
 }  // namespace

@@ -40,10 +40,10 @@ void UploadAtlasPage(const Texture& page, int level) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
   glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
   const bool read = ReadAtlasPageInBands(page.file, page.size, [level](int top, const Pixels& band) {
-    Pixels shrunk = band;
-    for (int halving = 0; halving < level; ++halving) shrunk = Halved(shrunk);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top >> level, shrunk.size.x, shrunk.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    shrunk.data.data());
+    const Pixels shrunk = level > 0 ? Halved(band, level) : Pixels{};
+    const Pixels& sent = level > 0 ? shrunk : band;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top >> level, sent.size.x, sent.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    sent.data.data());
   });
   if (!read) {
     Log::Error("The picture file \"{}\" is missing or damaged.", page.file);
@@ -137,7 +137,10 @@ void TextureCache::MakeRoomFor(const DrawList& list, glm::ivec2 targetSize) {
   m_LevelsWanted.clear();
   const Vec2 pixelsPerUnit = Vec2(targetSize) / list.View().Size();
   for (const DrawList::Run& run : list.Runs()) {
-    if (const auto found = m_Copies.find(run.texture); found != m_Copies.end()) found->second.leftOver = false;
+    if (const auto found = m_Copies.find(run.texture); found != m_Copies.end()) {
+      found->second.leftOver = false;
+      found->second.scenesUnseen = 0;
+    }
     if (run.texture->kind != Texture::Kind::AtlasPage) continue;
     int& level = m_LevelsWanted.try_emplace(run.texture, kSmallestAtlasLevel).first->second;
     for (const Quad& quad : list.QuadsOf(run)) {
@@ -157,7 +160,8 @@ void TextureCache::MakeRoomFor(const DrawList& list, glm::ivec2 targetSize) {
 void TextureCache::EndScene() {
   for (auto& [address, copy] : m_Copies) {
     const auto texture = copy.original.lock();
-    copy.leftOver = texture && texture->kind == Texture::Kind::AtlasPage;
+    // A page outlives one scene that does not show it, such as a loading screen on the way back to where it was seen.
+    copy.leftOver = texture && texture->kind == Texture::Kind::AtlasPage && ++copy.scenesUnseen > 1;
   }
 }
 

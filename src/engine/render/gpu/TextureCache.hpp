@@ -29,7 +29,8 @@ class TextureCache {
   /// in full once something shows it larger.
   void MakeRoomFor(const DrawList& list, glm::ivec2 targetSize);
 
-  /// The pages that the next scene draws at once are kept for it, and the rest go.
+  /// The pages that the scene showed are kept for the next two. Of the others, those that the next scene draws at once
+  /// are kept for it, and the rest go.
   void EndScene();
 
   /// How much memory the copies take at the size they are kept, not counting their smaller versions.
@@ -50,6 +51,7 @@ class TextureCache {
     int revision = -1;
     int level = 0;  ///< The number of times that an atlas page was halved.
     float lastUsed = 0.f;
+    int scenesUnseen = 0;  ///< The scenes that have ended since an atlas page was last drawn.
     bool leftOver = false;
   };
 
