@@ -112,6 +112,12 @@ void Gpu::Upload(const DrawList& list, const PaintPlan& plan) {
     Extend(m_MaskBatches.emplace_back(NextBatch(run.texture, run.clip)), list, run);
   }
 
+  std::vector<const Texture*> textures;
+  for (const std::vector<Batch>* batches : {&m_Batches, &m_MaskBatches}) {
+    for (const Batch& batch : *batches) textures.push_back(batch.texture);
+  }
+  m_Textures.Prepare(textures);
+
   glBufferData(GL_ARRAY_BUFFER, list.Quads().size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(m_Indices).size_bytes(), m_Indices.data(), GL_STREAM_DRAW);
 }

@@ -4,7 +4,13 @@
 #include <malloc.h>
 
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <thread>
 
 #include "engine/base/Log.hpp"
 #include "engine/render/DrawList.hpp"
@@ -32,26 +38,97 @@ void UploadWithSmallerVersions(const Pixels& pixels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
-/// The driver's copy is made once at its final size, with room for its smaller versions, and filled a band at a time:
-/// no whole copy of the page and no copy without those versions is ever alive beside it.
-void UploadAtlasPage(const Texture& page, int level) {
-  const glm::ivec2 size = page.size >> level;
-  const int levels = kSmallestAtlasLevel - level + 1;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
-  const bool read = ReadAtlasPageInBands(page.file, page.size, [level](int top, const Pixels& band) {
-    const Pixels shrunk = level > 0 ? Halved(band, level) : Pixels{};
-    const Pixels& sent = level > 0 ? shrunk : band;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top >> level, sent.size.x, sent.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    sent.data.data());
-  });
-  if (!read) {
-    Log::Error("The picture file \"{}\" is missing or damaged.", page.file);
-    const Pixels blank = Pixels::Filled(size, kClear);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, blank.data.data());
+/// Reads pages each on a thread of its own, so that a screen that needs several waits for about the largest alone.
+/// The threads hand over bands, already shrunk, and wait while a page has some not yet taken.
+class PageReading {
+ public:
+  struct Band {
+    int page = 0;
+    int top = 0;  ///< In the rows of the page as it is kept.
+    Pixels pixels;
+  };
+
+  explicit PageReading(std::span<const std::pair<const Texture*, int>> pages) : m_Pages(pages.size()) {
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+      m_Readers.emplace_back([this, index, page = pages[index]] { Read(static_cast<int>(index), page); });
+    }
   }
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+
+  /// The next band of any page, or nothing once all have been read.
+  std::optional<Band> Next() {
+    std::unique_lock lock(m_Mutex);
+    m_Changed.wait(lock, [&] { return !m_Bands.empty() || m_Finished == m_Pages.size(); });
+    if (m_Bands.empty()) return std::nullopt;
+    Band band = std::move(m_Bands.front());
+    m_Bands.pop_front();
+    --m_Pages[band.page].waiting;
+    m_Changed.notify_all();
+    return band;
+  }
+
+  bool Failed(int page) const { return m_Pages[page].failed; }
+
+ private:
+  static constexpr int kBandsWaiting = 2;
+
+  struct Page {
+    int waiting = 0;
+    bool failed = false;
+  };
+
+  void Read(int index, std::pair<const Texture*, int> page) {
+    const auto [texture, level] = page;
+    const bool read = ReadAtlasPageInBands(texture->file, texture->size, [&](int top, const Pixels& band) {
+      Band shrunk{index, top >> level, level > 0 ? Halved(band, level) : band};
+      std::unique_lock lock(m_Mutex);
+      m_Changed.wait(lock, [&] { return m_Pages[index].waiting < kBandsWaiting; });
+      ++m_Pages[index].waiting;
+      m_Bands.push_back(std::move(shrunk));
+      m_Changed.notify_all();
+    });
+    const std::scoped_lock lock(m_Mutex);
+    m_Pages[index].failed = !read;
+    ++m_Finished;
+    m_Changed.notify_all();
+  }
+
+  std::mutex m_Mutex;
+  std::condition_variable m_Changed;
+  std::deque<Band> m_Bands;
+  std::vector<Page> m_Pages;
+  std::size_t m_Finished = 0;
+  std::vector<std::jthread> m_Readers;  ///< Last, so that they stop before the rest goes.
+};
+
+/// The driver's copy is made once at its final size, with room for its smaller versions, and filled a band at a time:
+/// no whole copy of a page and no copy without those versions is ever alive beside it.
+void UploadAtlasPages(std::span<const std::pair<const Texture*, int>> pages, std::span<const unsigned> names) {
+  for (std::size_t index = 0; index < pages.size(); ++index) {
+    const auto [page, level] = pages[index];
+    const glm::ivec2 size = page->size >> level;
+    const int levels = kSmallestAtlasLevel - level + 1;
+    glBindTexture(GL_TEXTURE_2D, names[index]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  }
+  PageReading reading(pages);
+  while (const std::optional<PageReading::Band> band = reading.Next()) {
+    const Pixels& pixels = band->pixels;
+    glBindTexture(GL_TEXTURE_2D, names[band->page]);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band->top, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data.data());
+  }
+  for (std::size_t index = 0; index < pages.size(); ++index) {
+    const auto [page, level] = pages[index];
+    glBindTexture(GL_TEXTURE_2D, names[index]);
+    if (reading.Failed(static_cast<int>(index))) {
+      Log::Error("The picture file \"{}\" is missing or damaged.", page->file);
+      const Pixels blank = Pixels::Filled(page->size >> level, kClear);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, blank.size.x, blank.size.y, GL_RGBA, GL_UNSIGNED_BYTE, blank.data.data());
+    }
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  }
 }
 
 /// Along the shorter way across the quad, so that a sprite stretched one way is still seen finely the other.
@@ -64,10 +141,10 @@ float TexelsPerPixel(const Quad& quad, Vec2 texelsPerUv, Vec2 pixelsPerUnit) {
   return least;
 }
 
-void Upload(const Texture& texture, int level) {
+void Upload(const Texture& texture) {
   switch (texture.kind) {
     case Texture::Kind::White: return;
-    case Texture::Kind::AtlasPage: return UploadAtlasPage(texture, level);
+    case Texture::Kind::AtlasPage: return;  // Read by `TextureCache::ReadPages`.
     case Texture::Kind::Picture: return UploadWithSmallerVersions(texture.pixels);
     case Texture::Kind::RenderTarget:
       return UploadColors(texture.size, Pixels::Filled(texture.size, kClear).data.data());
@@ -105,22 +182,35 @@ TextureCache::Copy::~Copy() {
 
 TextureCache::Copy& TextureCache::CopyOf(const Texture& texture) {
   // An orphan's weak pointer holds on to the memory of its texture, so no other texture can have that address.
-  const auto [entry, isNew] = m_Copies.try_emplace(&texture, texture);
-  Copy& copy = entry->second;
+  Copy& copy = m_Copies.try_emplace(&texture, texture).first->second;
   copy.lastUsed = Time::UnscaledNow();
-  if (isNew && texture.kind == Texture::Kind::AtlasPage) {
-    const auto wanted = m_LevelsWanted.find(&texture);
-    copy.level = wanted == m_LevelsWanted.end() ? 0 : wanted->second;
-    // Halving goes a whole band at a time, and must come out even.
-    while (copy.level > 0 && texture.size % (1 << copy.level) != glm::ivec2(0)) --copy.level;
-  }
   if (copy.revision != texture.revision) {
+    if (texture.kind == Texture::Kind::AtlasPage) {
+      const std::pair<const Texture*, Copy*> page(&texture, &copy);
+      ReadPages({&page, 1});
+      return copy;
+    }
     if (texture.complete) texture.complete();
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    Upload(texture, copy.level);
+    Upload(texture);
     copy.revision = texture.revision;
   }
   return copy;
+}
+
+void TextureCache::ReadPages(std::span<const std::pair<const Texture*, Copy*>> copies) {
+  std::vector<std::pair<const Texture*, int>> pages;
+  std::vector<unsigned> names;
+  for (const auto& [texture, copy] : copies) {
+    const auto wanted = m_LevelsWanted.find(texture);
+    copy->level = wanted == m_LevelsWanted.end() ? 0 : wanted->second;
+    // Halving goes a whole band at a time, and must come out even.
+    while (copy->level > 0 && texture->size % (1 << copy->level) != glm::ivec2(0)) --copy->level;
+    copy->revision = texture->revision;
+    pages.emplace_back(texture, copy->level);
+    names.push_back(copy->name);
+  }
+  UploadAtlasPages(pages, names);
 }
 
 void TextureCache::Bind(const Texture& texture) { glBindTexture(GL_TEXTURE_2D, CopyOf(texture).name); }
@@ -155,6 +245,19 @@ void TextureCache::MakeRoomFor(const DrawList& list, glm::ivec2 targetSize) {
   });
   std::erase_if(m_Copies, [](const auto& entry) { return entry.second.leftOver || entry.second.original.expired(); });
   if (Bytes() > kBudgetBytes) ReleaseStalestAtlas();
+}
+
+void TextureCache::Prepare(std::span<const Texture* const> textures) {
+  std::vector<std::pair<const Texture*, Copy*>> unread;
+  for (const Texture* texture : textures) {
+    if (texture->kind != Texture::Kind::AtlasPage) continue;
+    const auto [entry, isNew] = m_Copies.try_emplace(texture, *texture);
+    if (entry->second.revision != texture->revision &&
+        std::ranges::find(unread, texture, [](const auto& pair) { return pair.first; }) == unread.end()) {
+      unread.emplace_back(texture, &entry->second);
+    }
+  }
+  if (!unread.empty()) ReadPages(unread);
 }
 
 void TextureCache::EndScene() {

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/Texture.hpp"
 
@@ -28,6 +30,9 @@ class TextureCache {
   /// that size, shows each page: a page seen only shrunk is kept at a half or a quarter of its size, and is read again
   /// in full once something shows it larger.
   void MakeRoomFor(const DrawList& list, glm::ivec2 targetSize);
+
+  /// Reads at once, side by side, the atlas pages among these that are yet to be read.
+  void Prepare(std::span<const Texture* const> textures);
 
   /// The pages that the scene showed are kept for the next two. Of the others, those that the next scene draws at once
   /// are kept for it, and the rest go.
@@ -56,6 +61,7 @@ class TextureCache {
   };
 
   Copy& CopyOf(const Texture& texture);
+  void ReadPages(std::span<const std::pair<const Texture*, Copy*>> copies);
   void ReleaseStalestAtlas();
 
   std::unordered_map<const Texture*, Copy> m_Copies;
