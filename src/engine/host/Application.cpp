@@ -1,6 +1,7 @@
 #include "engine/host/Application.hpp"
 
 #include <cstdlib>
+#include <future>
 
 #include <fmt/core.h>
 
@@ -21,9 +22,13 @@ namespace {
 void Open(const Application& application) {
   Service<Resources>();
   Service<AudioMixer>().BeginOpeningDevice();
-  Service<KeyValueStore>().Open(Device::UserDataFolder(application.programName));
+  // The saves are read while the window and its graphics start, which take the longest of all.
+  KeyValueStore& store = Service<KeyValueStore>();
+  std::future<void> opening = std::async(
+      std::launch::async, [&store, folder = Device::UserDataFolder(application.programName)] { store.Open(folder); });
   Service<Window>().Open(application.title);
   Service<Window>().SetIcon(application.icon);
+  opening.get();
   Service<AudioMixer>().OpenDevice();
   Service<Device>().SetDriver(MakeDesktopDriver());
 }

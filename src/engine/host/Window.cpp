@@ -1,8 +1,10 @@
 #include "engine/host/Window.hpp"
 
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
@@ -39,6 +41,7 @@ void Window::Open(const std::string& title) {
   Create(title, StartingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(m_Window, kSmallestSize.x, kSmallestSize.y);
   m_Synchronised = SDL_GL_SetSwapInterval(1) == 0;
+  m_Unseen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
   m_Mode = Mode::OnDisplay;
   Measure();
 }
@@ -126,7 +129,11 @@ void Window::ToggleFullScreen() {
 }
 
 void Window::Present() {
-  if (IsOnDisplay()) SDL_GL_SwapWindow(m_Window);
+  if (!IsOnDisplay()) return;
+  SDL_GL_SwapWindow(m_Window);
+  // A window that no one can see swaps nothing, so nothing takes its frames off the driver's hands, and the driver
+  // would hold on to what each of them drew from for as long as the pictures lived.
+  if (m_Unseen) glFinish();
 }
 
 }  // namespace driftshot

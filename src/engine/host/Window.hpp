@@ -55,6 +55,7 @@ class Window {
   Mode m_Mode = Mode::Closed;
   bool m_VideoStarted = false;
   bool m_Synchronised = false;
+  bool m_Unseen = false;  ///< On a video driver that shows nothing.
   SDL_Window* m_Window = nullptr;
   void* m_Context = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/Pixels.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -62,6 +63,63 @@ std::optional<Pixels> LoadAtlasPage(const std::string& file, glm::ivec2 size) {
   const std::size_t bytes = pixels.data.size() * sizeof(Pixel);
   if (ZSTD_decompress(pixels.data.data(), bytes, packed.get(), packedBytes) != bytes) return std::nullopt;
   return pixels;
+}
+
+bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size,
+                          const std::function<void(int top, const Pixels& band)>& take) {
+  // About a megabyte at the widest.
+  constexpr int kBandBytes = 1 << 20;
+  std::size_t packedBytes = 0;
+  const std::unique_ptr<void, decltype(&SDL_free)> packed(SDL_LoadFile(file.c_str(), &packedBytes), SDL_free);
+  if (!packed || size.x <= 0 || size.y <= 0) return false;
+  const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx);
+  constexpr int kRowsAtATime = 4;
+  const int rowsPerBand = std::min(
+      std::max(kBandBytes / static_cast<int>(size.x * sizeof(Pixel)) / kRowsAtATime, 1) * kRowsAtATime, size.y);
+  Pixels band{{size.x, rowsPerBand}, std::vector<Pixel>(static_cast<size_t>(size.x) * rowsPerBand)};
+  ZSTD_inBuffer input{packed.get(), packedBytes, 0};
+  std::size_t left = 1;
+  for (int top = 0; top < size.y; top += band.size.y) {
+    if (const int rows = std::min(rowsPerBand, size.y - top); rows != band.size.y) {
+      band.size.y = rows;
+      band.data.resize(static_cast<size_t>(size.x) * rows);
+    }
+    ZSTD_outBuffer output{band.data.data(), band.data.size() * sizeof(Pixel), 0};
+    while (output.pos < output.size) {
+      const std::size_t before = output.pos;
+      left = ZSTD_decompressStream(unpacker.get(), &output, &input);
+      if (ZSTD_isError(left) || (output.pos == before && input.pos == input.size)) return false;
+    }
+    take(top, band);
+  }
+  if (left != 0) {
+    // The frame may still have its checksum to read.
+    ZSTD_outBuffer none{nullptr, 0, 0};
+    left = ZSTD_decompressStream(unpacker.get(), &none, &input);
+  }
+  // Nothing may follow the last row.
+  return left == 0 && input.pos == input.size;
+}
+
+Pixels Halved(const Pixels& pixels, int times) {
+  const int side = 1 << times;
+  Pixels half{pixels.size / side, {}};
+  half.data.resize(static_cast<size_t>(half.size.x) * half.size.y);
+  const int count = side * side;
+  std::vector<std::uint32_t> sums(static_cast<size_t>(half.size.x) * 4);
+  for (int y = 0; y < half.size.y; ++y) {
+    std::ranges::fill(sums, count / 2);
+    for (int row = y * side; row < (y + 1) * side; ++row) {
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(&pixels.At(0, row));
+      for (int x = 0; x < half.size.x * side; ++x) {
+        std::uint32_t* sum = &sums[static_cast<size_t>(x / side) * 4];
+        for (int channel = 0; channel < 4; ++channel) sum[channel] += bytes[4 * x + channel];
+      }
+    }
+    auto* out = reinterpret_cast<std::uint8_t*>(&half.At(0, y));
+    for (size_t index = 0; index < sums.size(); ++index) out[index] = static_cast<std::uint8_t>(sums[index] / count);
+  }
+  return half;
 }
 
 std::string EncodePng(const Pixels& pixels) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,15 @@ std::optional<Pixels> DecodeImage(std::string_view bytes);
 
 /// Reads a baked atlas page: these very bytes packed by Zstandard, which unpacks many times faster than PNG.
 std::optional<Pixels> LoadAtlasPage(const std::string& file, glm::ivec2 size);
+
+/// Reads a baked atlas page a band of rows at a time, so that the whole of it is never in memory at once. Each band
+/// goes to `take` with the index of its top row, and but for the last has a multiple of four rows. Says whether the
+/// file held exactly a page of that size.
+bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size,
+                          const std::function<void(int top, const Pixels& band)>& take);
+
+/// Halved that many times over, each pixel the mean of those that it covers. A row or column left over is dropped.
+Pixels Halved(const Pixels& pixels, int times = 1);
 
 /// The bytes of a PNG file.
 std::string EncodePng(const Pixels& pixels);

@@ -1,5 +1,9 @@
 #include "engine/render/Drawing.hpp"
 
+#include <fstream>
+
+#include <zstd.h>
+
 #include "engine/host/Screen.hpp"
 #include "engine/host/Window.hpp"
 #include "engine/render/Camera.hpp"
@@ -10,7 +14,9 @@
 #include "engine/render/gpu/Gpu.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "engine/text/WorldText.hpp"
+#include "playtest/TemporaryFolder.hpp"
 #include "support/EngineTest.hpp"
+#include "support/LogCapture.hpp"
 
 namespace driftshot {
 namespace {
@@ -314,22 +320,82 @@ TEST_F(DrawingTest, WorksOutTheFieldsOfLettersOnlyOnceTheyAreSeen) {
   EXPECT_THAT(At(-2.f, 0.f), LooksLike(kBlack));
 }
 
-TEST_F(DrawingTest, LoadsAnAtlasWhenItIsDrawnAndDropsItWithTheScene) {
+TEST_F(DrawingTest, LoadsAnAtlasWhenItIsDrawnAndKeepsItThroughOneSceneThatDoesNot) {
   SceneLoader& scenes = Service<SceneLoader>();
   const Sprite baked = Sprite::AllIn("").at(0);
   const int withSprite = scenes.Register(
       {"Full", [&](Scene& scene) { scene.Add(Build("Sprite").With<SpriteRenderer>({.sprite = baked})); }});
   const int empty = scenes.Register({"Empty", [](Scene&) {}});
+  const auto bytesIn = [&](int scene) {
+    scenes.Load(scene);
+    RunFrames();
+    Capture();
+    return LastDrawStatistics().textureBytes;
+  };
   scenes.Load(withSprite);
   RunFrames();
   EXPECT_EQ(FindService<Gpu>(), nullptr);
 
   Capture();
-  EXPECT_GT(LastDrawStatistics().textureBytes, 0u);
-  scenes.Load(empty);
+  const std::size_t page = LastDrawStatistics().textureBytes;
+  EXPECT_GT(page, 0u);
+  EXPECT_EQ(bytesIn(empty), page);
+  EXPECT_EQ(bytesIn(withSprite), page);
+  EXPECT_EQ(bytesIn(empty), page);
+  EXPECT_EQ(bytesIn(empty), 0u);
+  EXPECT_EQ(bytesIn(withSprite), page);
+}
+
+TEST_F(DrawingTest, KeepsAPageSeenOnlyShrunkAtAQuarterAndReadsItInFullWhenItIsShownLarger) {
+  const Sprite baked = Sprite::AllIn("").at(0);
+  Build("Sprite").With<SpriteRenderer>({.sprite = baked}).Spawn();
+  const auto bytesSeenFrom = [](float cameraSize) {
+    Camera::Main()->SetOrthographicSize(cameraSize);
+    RunFrames();
+    CaptureScreen();
+    return LastDrawStatistics().textureBytes;
+  };
+  const std::size_t far = bytesSeenFrom(500.f);
+  const std::size_t near = bytesSeenFrom(0.01f);
+  EXPECT_GT(far, 0u);
+  EXPECT_EQ(near, 16 * far);
+  // Shown small once more, it stays as it is rather than being read again.
+  EXPECT_EQ(bytesSeenFrom(500.f), near);
+
+  EXPECT_EQ(TextureCache::LevelFor(0.5f), 0);
+  EXPECT_EQ(TextureCache::LevelFor(1.99f), 0);
+  EXPECT_EQ(TextureCache::LevelFor(2.f), 1);
+  EXPECT_EQ(TextureCache::LevelFor(3.9f), 1);
+  EXPECT_EQ(TextureCache::LevelFor(4.f), 2);
+  EXPECT_EQ(TextureCache::LevelFor(1e9f), 2);
+}
+
+TEST_F(DrawingTest, ReadsThePagesOfAPictureSideBySideAndLeavesAMissingOneBlank) {
+  const TemporaryFolder folder;
+  const auto page = [&](std::string name, const Color& color) {
+    auto texture = std::make_shared<Texture>(Texture::Kind::AtlasPage, glm::ivec2(200, 200));
+    texture->file = folder.Path() / name;
+    if (color.a > 0.f) {
+      const Pixels pixels = Pixels::Filled(texture->size, color);
+      const std::size_t bytes = pixels.data.size() * sizeof(Pixel);
+      std::string packed(ZSTD_compressBound(bytes), '\0');
+      packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.data.data(), bytes, 1));
+      std::ofstream(texture->file, std::ios::binary) << packed;
+    }
+    return texture;
+  };
+  const float places[] = {-3.f, 0.f, 3.f};
+  const std::shared_ptr<Texture> pages[] = {page("red", kRed), page("green", kGreen), page("missing", kClear)};
+  for (int index = 0; index < 3; ++index) {
+    Build("Page").With<SpriteRenderer>({.sprite = Sprite::FromTexture(pages[index])}).At(places[index], 0.f).Spawn();
+  }
+  const LogCapture log;
   RunFrames();
   Capture();
-  EXPECT_EQ(LastDrawStatistics().textureBytes, 0u);
+  EXPECT_THAT(At(-3.f, 0.f), LooksLike(kRed));
+  EXPECT_THAT(At(0.f, 0.f), LooksLike(kGreen));
+  EXPECT_THAT(At(3.f, 0.f), LooksLike(kBlack));
+  EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("missing")));
 }
 
 TEST_F(DrawingTest, ACameraDrivenInFixedStepsIsDrawnMovingEvenly) {

@@ -60,7 +60,7 @@ Gpu::~Gpu() {
 
 int Gpu::Draw(const DrawList& list, const PaintPlan& plan, const Color& background, const Texture* target) {
   Pass pass{list, target, target ? target->size : Screen::Size(), ProjectionOf(list.View(), target != nullptr)};
-  m_Textures.MakeRoomFor(list);
+  m_Textures.MakeRoomFor(list, pass.size);
   Upload(list, plan);
   BindTarget(pass);
   glViewport(0, 0, pass.size.x, pass.size.y);
@@ -102,15 +102,20 @@ void Gpu::Extend(Batch& batch, const DrawList& list, const DrawList::Run& run) {
 
 void Gpu::Upload(const DrawList& list, const PaintPlan& plan) {
   m_Indices.clear();
+  m_Drawn.clear();
   m_Batches.clear();
   m_MaskBatches.clear();
   for (const PaintPlan::Batch& planned : plan.Batches()) {
     Batch& batch = m_Batches.emplace_back(NextBatch(planned.texture, planned.clip));
+    m_Drawn.push_back(planned.texture);
     plan.ForEachRun(planned, [&](const DrawList::Run& run) { Extend(batch, list, run); });
   }
   for (const DrawList::Run& run : list.MaskRuns()) {
     Extend(m_MaskBatches.emplace_back(NextBatch(run.texture, run.clip)), list, run);
+    m_Drawn.push_back(run.texture);
   }
+
+  m_Textures.Prepare(m_Drawn);
 
   glBufferData(GL_ARRAY_BUFFER, list.Quads().size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(m_Indices).size_bytes(), m_Indices.data(), GL_STREAM_DRAW);

@@ -63,7 +63,8 @@ class Gpu : public Tracked {
 
   std::vector<std::uint32_t> m_Indices;
   std::vector<Batch> m_Batches;
-  std::vector<Batch> m_MaskBatches;  ///< One for each of the list's mask runs.
+  std::vector<Batch> m_MaskBatches;     ///< One for each of the list's mask runs.
+  std::vector<const Texture*> m_Drawn;  ///< What the batches draw from.
 };
 
 }  // namespace driftshot

@@ -1,6 +1,16 @@
 #include "engine/render/gpu/TextureCache.hpp"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
+
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <thread>
 
 #include "engine/base/Log.hpp"
 #include "engine/render/DrawList.hpp"
@@ -16,6 +26,8 @@ constexpr int kSmallestAtlasLevel = 2;
 constexpr std::size_t kBudgetBytes = 96 << 20;
 constexpr float kSecondsUntilStale = 4.f;
 
+constexpr int kLargeBlockBytes = 1 << 20;
+
 void UploadColors(glm::ivec2 size, const Pixel* pixels) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
@@ -26,18 +38,113 @@ void UploadWithSmallerVersions(const Pixels& pixels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
-void UploadAtlasPage(const Texture& page) {
-  const std::optional<Pixels> pixels = LoadAtlasPage(page.file, page.size);
-  if (!pixels) Log::Error("The picture file \"{}\" is missing or damaged.", page.file);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestAtlasLevel);
-  const Pixels blank = Pixels::Filled({1, 1}, kClear);
-  UploadWithSmallerVersions(pixels ? *pixels : blank);
+/// Reads pages each on a thread of its own, so that a screen that needs several waits for about the largest alone.
+/// The threads hand over bands, already shrunk, and wait while a page has some not yet taken.
+class PageReading {
+ public:
+  struct Band {
+    int page = 0;
+    int top = 0;  ///< In the rows of the page as it is kept.
+    Pixels pixels;
+  };
+
+  explicit PageReading(std::span<const std::pair<const Texture*, int>> pages) : m_Pages(pages.size()) {
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+      m_Readers.emplace_back([this, index, page = pages[index]] { Read(static_cast<int>(index), page); });
+    }
+  }
+
+  /// The next band of any page, or nothing once all have been read.
+  std::optional<Band> Next() {
+    std::unique_lock lock(m_Mutex);
+    m_Changed.wait(lock, [&] { return !m_Bands.empty() || m_Finished == m_Pages.size(); });
+    if (m_Bands.empty()) return std::nullopt;
+    Band band = std::move(m_Bands.front());
+    m_Bands.pop_front();
+    --m_Pages[band.page].waiting;
+    m_Changed.notify_all();
+    return band;
+  }
+
+  bool Failed(int page) const { return m_Pages[page].failed; }
+
+ private:
+  static constexpr int kBandsWaiting = 2;
+
+  struct Page {
+    int waiting = 0;
+    bool failed = false;
+  };
+
+  void Read(int index, std::pair<const Texture*, int> page) {
+    const auto [texture, level] = page;
+    const bool read = ReadAtlasPageInBands(texture->file, texture->size, [&](int top, const Pixels& band) {
+      Band shrunk{index, top >> level, level > 0 ? Halved(band, level) : band};
+      std::unique_lock lock(m_Mutex);
+      m_Changed.wait(lock, [&] { return m_Pages[index].waiting < kBandsWaiting; });
+      ++m_Pages[index].waiting;
+      m_Bands.push_back(std::move(shrunk));
+      m_Changed.notify_all();
+    });
+    const std::scoped_lock lock(m_Mutex);
+    m_Pages[index].failed = !read;
+    ++m_Finished;
+    m_Changed.notify_all();
+  }
+
+  std::mutex m_Mutex;
+  std::condition_variable m_Changed;
+  std::deque<Band> m_Bands;
+  std::vector<Page> m_Pages;
+  std::size_t m_Finished = 0;
+  std::vector<std::jthread> m_Readers;  ///< Last, so that they stop before the rest goes.
+};
+
+/// The driver's copy is made once at its final size, with room for its smaller versions, and filled a band at a time:
+/// no whole copy of a page and no copy without those versions is ever alive beside it.
+void UploadAtlasPages(std::span<const std::pair<const Texture*, int>> pages, std::span<const unsigned> names) {
+  for (std::size_t index = 0; index < pages.size(); ++index) {
+    const auto [page, level] = pages[index];
+    const glm::ivec2 size = page->size >> level;
+    const int levels = kSmallestAtlasLevel - level + 1;
+    glBindTexture(GL_TEXTURE_2D, names[index]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+  }
+  PageReading reading(pages);
+  while (const std::optional<PageReading::Band> band = reading.Next()) {
+    const Pixels& pixels = band->pixels;
+    glBindTexture(GL_TEXTURE_2D, names[band->page]);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band->top, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data.data());
+  }
+  for (std::size_t index = 0; index < pages.size(); ++index) {
+    const auto [page, level] = pages[index];
+    glBindTexture(GL_TEXTURE_2D, names[index]);
+    if (reading.Failed(static_cast<int>(index))) {
+      Log::Error("The picture file \"{}\" is missing or damaged.", page->file);
+      const Pixels blank = Pixels::Filled(page->size >> level, kClear);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, blank.size.x, blank.size.y, GL_RGBA, GL_UNSIGNED_BYTE, blank.data.data());
+    }
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  }
+}
+
+/// Along the shorter way across the quad, so that a sprite stretched one way is still seen finely the other.
+float TexelsPerPixel(const Quad& quad, Vec2 texelsPerUv, Vec2 pixelsPerUnit) {
+  float least = std::numeric_limits<float>::max();
+  for (const auto& [from, to] : {std::pair(0, 1), std::pair(1, 2)}) {
+    const float pixels = glm::length((quad[to].position - quad[from].position) * pixelsPerUnit);
+    if (pixels >= 1.f) least = std::min(least, glm::length((quad[to].uv - quad[from].uv) * texelsPerUv) / pixels);
+  }
+  return least;
 }
 
 void Upload(const Texture& texture) {
   switch (texture.kind) {
     case Texture::Kind::White: return;
-    case Texture::Kind::AtlasPage: return UploadAtlasPage(texture);
+    case Texture::Kind::AtlasPage: return;  // Read by `TextureCache::ReadPages`.
     case Texture::Kind::Picture: return UploadWithSmallerVersions(texture.pixels);
     case Texture::Kind::RenderTarget:
       return UploadColors(texture.size, Pixels::Filled(texture.size, kClear).data.data());
@@ -48,6 +155,17 @@ void Upload(const Texture& texture) {
 }
 
 }  // namespace
+
+TextureCache::TextureCache() {
+  // Pages and the driver's copies of them take megabytes each. Freed, they should go back to the system at once,
+  // which they stop doing once the heap has raised its threshold for that to the size of a large block freed earlier.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
+int TextureCache::LevelFor(float texelsPerPixel) {
+  if (!(texelsPerPixel >= 2.f)) return 0;
+  return std::min(kSmallestAtlasLevel, static_cast<int>(std::log2(std::min(texelsPerPixel, 16.f))));
+}
 
 TextureCache::Copy::Copy(const Texture& texture) : original(texture.weak_from_this()) {
   glGenTextures(1, &name);
@@ -67,12 +185,32 @@ TextureCache::Copy& TextureCache::CopyOf(const Texture& texture) {
   Copy& copy = m_Copies.try_emplace(&texture, texture).first->second;
   copy.lastUsed = Time::UnscaledNow();
   if (copy.revision != texture.revision) {
+    if (texture.kind == Texture::Kind::AtlasPage) {
+      const std::pair<const Texture*, Copy*> page(&texture, &copy);
+      ReadPages({&page, 1});
+      return copy;
+    }
     if (texture.complete) texture.complete();
     glBindTexture(GL_TEXTURE_2D, copy.name);
     Upload(texture);
     copy.revision = texture.revision;
   }
   return copy;
+}
+
+void TextureCache::ReadPages(std::span<const std::pair<const Texture*, Copy*>> copies) {
+  std::vector<std::pair<const Texture*, int>> pages;
+  std::vector<unsigned> names;
+  for (const auto& [texture, copy] : copies) {
+    const auto wanted = m_LevelsWanted.find(texture);
+    copy->level = wanted == m_LevelsWanted.end() ? 0 : wanted->second;
+    // Halving goes a whole band at a time, and must come out even.
+    while (copy->level > 0 && texture->size % (1 << copy->level) != glm::ivec2(0)) --copy->level;
+    copy->revision = texture->revision;
+    pages.emplace_back(texture, copy->level);
+    names.push_back(copy->name);
+  }
+  UploadAtlasPages(pages, names);
 }
 
 void TextureCache::Bind(const Texture& texture) { glBindTexture(GL_TEXTURE_2D, CopyOf(texture).name); }
@@ -85,18 +223,48 @@ void TextureCache::BindTarget(const Texture& texture) {
   if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
 }
 
-void TextureCache::MakeRoomFor(const DrawList& list) {
+void TextureCache::MakeRoomFor(const DrawList& list, glm::ivec2 targetSize) {
+  m_LevelsWanted.clear();
+  const Vec2 pixelsPerUnit = Vec2(targetSize) / list.View().Size();
   for (const DrawList::Run& run : list.Runs()) {
-    if (const auto found = m_Copies.find(run.texture); found != m_Copies.end()) found->second.leftOver = false;
+    if (const auto found = m_Copies.find(run.texture); found != m_Copies.end()) {
+      found->second.leftOver = false;
+      found->second.scenesUnseen = 0;
+    }
+    if (run.texture->kind != Texture::Kind::AtlasPage) continue;
+    int& level = m_LevelsWanted.try_emplace(run.texture, kSmallestAtlasLevel).first->second;
+    for (const Quad& quad : list.QuadsOf(run)) {
+      if (level == 0) break;
+      level = std::min(level, LevelFor(TexelsPerPixel(quad, run.texture->size, pixelsPerUnit)));
+    }
   }
+  // A copy too coarse for this list is made again, finer.
+  std::erase_if(m_Copies, [&](const auto& entry) {
+    const auto wanted = m_LevelsWanted.find(entry.first);
+    return wanted != m_LevelsWanted.end() && wanted->second < entry.second.level;
+  });
   std::erase_if(m_Copies, [](const auto& entry) { return entry.second.leftOver || entry.second.original.expired(); });
   if (Bytes() > kBudgetBytes) ReleaseStalestAtlas();
+}
+
+void TextureCache::Prepare(std::span<const Texture* const> textures) {
+  std::vector<std::pair<const Texture*, Copy*>> unread;
+  for (const Texture* texture : textures) {
+    if (texture->kind != Texture::Kind::AtlasPage) continue;
+    const auto [entry, isNew] = m_Copies.try_emplace(texture, *texture);
+    if (entry->second.revision != texture->revision &&
+        std::ranges::find(unread, texture, [](const auto& pair) { return pair.first; }) == unread.end()) {
+      unread.emplace_back(texture, &entry->second);
+    }
+  }
+  if (!unread.empty()) ReadPages(unread);
 }
 
 void TextureCache::EndScene() {
   for (auto& [address, copy] : m_Copies) {
     const auto texture = copy.original.lock();
-    copy.leftOver = texture && texture->kind == Texture::Kind::AtlasPage;
+    // A page outlives one scene that does not show it, such as a loading screen on the way back to where it was seen.
+    copy.leftOver = texture && texture->kind == Texture::Kind::AtlasPage && ++copy.scenesUnseen > 1;
   }
 }
 
@@ -117,7 +285,8 @@ std::size_t TextureCache::Bytes() const {
     if (const auto texture = copy.original.lock()) {
       const std::size_t texelBytes =
           texture->kind == Texture::Kind::DistanceField ? sizeof(std::uint16_t) : sizeof(Pixel);
-      bytes += texelBytes * texture->size.x * texture->size.y;
+      const glm::ivec2 size = texture->size >> copy.level;
+      bytes += texelBytes * size.x * size.y;
     }
   }
   return bytes;

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/render/Texture.hpp"
 
@@ -13,6 +15,8 @@ class DrawList;
 /// The graphics card's copies of textures. Each is made when it is first needed.
 class TextureCache {
  public:
+  TextureCache();
+
   /// Binds a texture to the active unit, to be sampled.
   void Bind(const Texture& texture);
 
@@ -22,14 +26,23 @@ class TextureCache {
   void Release(const Texture& texture) { m_Copies.erase(&texture); }
 
   /// Frees the copies of textures that no longer exist, the atlas pages of an earlier scene that this list has no use
-  /// for and, while over budget, the page that has gone unused the longest.
-  void MakeRoomFor(const DrawList& list);
+  /// for and, while over budget, the page that has gone unused the longest. Works out how finely the list, painted at
+  /// that size, shows each page: a page seen only shrunk is kept at a half or a quarter of its size, and is read again
+  /// in full once something shows it larger.
+  void MakeRoomFor(const DrawList& list, glm::ivec2 targetSize);
 
-  /// The pages that the next scene draws at once are kept for it, and the rest go.
+  /// Reads at once, side by side, the atlas pages among these that are yet to be read.
+  void Prepare(std::span<const Texture* const> textures);
+
+  /// The pages that the scene showed are kept for the next two. Of the others, those that the next scene draws at once
+  /// are kept for it, and the rest go.
   void EndScene();
 
-  /// How much memory the copies take, not counting their smaller versions.
+  /// How much memory the copies take at the size they are kept, not counting their smaller versions.
   std::size_t Bytes() const;
+
+  /// How many times a page is halved on its way to the graphics card, drawn at these texels to a pixel at the least.
+  static int LevelFor(float texelsPerPixel);
 
  private:
   struct Copy {
@@ -41,14 +54,18 @@ class TextureCache {
     unsigned name = 0;
     unsigned framebuffer = 0;
     int revision = -1;
+    int level = 0;  ///< The number of times that an atlas page was halved.
     float lastUsed = 0.f;
+    int scenesUnseen = 0;  ///< The scenes that have ended since an atlas page was last drawn.
     bool leftOver = false;
   };
 
   Copy& CopyOf(const Texture& texture);
+  void ReadPages(std::span<const std::pair<const Texture*, Copy*>> copies);
   void ReleaseStalestAtlas();
 
   std::unordered_map<const Texture*, Copy> m_Copies;
+  std::unordered_map<const Texture*, int> m_LevelsWanted;  ///< Of the pages in the list being painted.
 };
 
 }  // namespace driftshot
