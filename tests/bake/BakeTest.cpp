@@ -125,6 +125,27 @@ TEST_F(BakeTest, SpillsAFullAtlasOntoASecondPage) {
   EXPECT_NE(resources.FindSprite("Skies/A")->page, resources.FindSprite("Skies/B")->page);
 }
 
+TEST_F(BakeTest, CopiesListedSpritesOntoAnotherAtlasAndKeepsTheOriginals) {
+  Write("art/Crew/Hats.svg", Svg(R"(viewBox="0 0 4 4")", R"(<symbol id="Top"><rect width="4" height="4"/></symbol>
+                                                            <symbol id="Cap"/>)"));
+  Write("art/Sea/Wave.svg", Svg(R"(viewBox="0 0 8 4" data-tile="x")", R"(<rect width="8" height="4" fill="#00f"/>)"));
+  Write("copies.txt", "# The story's own.\nstory Crew/\n\nstory Sea/Wave  # tiled as ever\n");
+  ASSERT_EQ(Bake(), "");
+
+  const Resources resources(At("baked"));
+  const SpriteRecord& wave = *resources.FindSprite("Sea/Wave");
+  const SpriteRecord& copy = *resources.FindSprite("story/Sea/Wave");
+  EXPECT_EQ(resources.Pages()[copy.page].atlas, "story");
+  EXPECT_EQ(resources.Pages()[wave.page].atlas, "Sea");
+  EXPECT_EQ(copy.pixelSize, wave.pixelSize);
+  EXPECT_EQ(PixelOf(resources, copy, {-1, -1}), PixelOf(resources, wave, {-1, -1}));
+  EXPECT_EQ(resources.FindSprite("story/Crew/Hats/Top")->page, copy.page);
+  EXPECT_TRUE(resources.FindSprite("story/Crew/Hats/Cap") && resources.FindSprite("Crew/Hats/Cap"));
+
+  Write("copies.txt", "story Sea/Waves\n");
+  EXPECT_THAT(Bake(), testing::AllOf(HasSubstr("copies.txt"), HasSubstr("\"Sea/Waves\" names no sprite")));
+}
+
 TEST_F(BakeTest, NamesABrokenSourceAndItsFault) {
   const std::string box = R"(viewBox="0 0 4 4")";
   const std::string scoreHead = "X:1\nM:4/4\nL:1/4\nQ:1/4=240\n%%loop 64\nK:C\n";

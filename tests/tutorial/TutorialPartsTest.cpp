@@ -1,6 +1,10 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "scenes/templates/tutorial/TutorialTemplates.hpp"
 #include "support/GameTest.hpp"
@@ -71,6 +75,23 @@ TEST_F(TutorialPartsTest, ComicsFollowOneAnotherAndFinishOnceHoweverFastTheTaps)
     RunFor(0.05f);
   }
   EXPECT_THAT(m_Log, ElementsAre("page", "page", "page", "finish"));
+}
+
+TEST_F(TutorialPartsTest, TheComicsPanelsPaintFromTheComicsOwnAtlasAlone) {
+  SkipTo(Scenes::MainMenu);
+  const auto pageOf = [](const Sprite& sprite) { return sprite.GetData().texture.get(); };
+  const Texture* comicPage = pageOf("SpriteBase/Comic/Paper");
+  const Ref<SceneObject> stage = Build("Stage").Spawn();
+  for (const Page& page : OpeningStory().pages) page.panels.Instantiate({.parent = stage});
+
+  std::set<std::string> elsewhere;
+  const auto check = [&](const Sprite& sprite) {
+    if (sprite && pageOf(sprite) != comicPage) elsewhere.emplace(sprite.Path());
+  };
+  stage->ForEachInChildren<SpriteRenderer>([&](SpriteRenderer& drawing) { check(drawing.GetSprite()); });
+  stage->ForEachInChildren<Image>([&](Image& image) { check(image.GetSprite()); });
+  EXPECT_THAT(elsewhere, testing::IsEmpty());
+  EXPECT_GT(stage->GetAllInChildren<SpriteRenderer>().size(), 100u);
 }
 
 TEST_F(TutorialPartsTest, TheTaskPanelAnswersOnlyForItsCurrentTaskOnceThatIsTyped) {

@@ -8,6 +8,7 @@
 #include "engine/scene/World.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Ui.hpp"
 #include "engine/ui/UiTweens.hpp"
 
 namespace driftshot {
@@ -19,12 +20,13 @@ constexpr float kFadeInSeconds = 0.3f;
 constexpr float kFadeOutSeconds = 0.1f;
 
 /// A window may open in a scene's first frame, while the fader still covers everything.
-Pixels CaptureWithoutFader() {
+template <class Take>
+auto WithoutFader(const Take& take) {
   const auto fader = FindComponent<FadeUiManager>();
   const auto cover = fader ? fader->Object().Get<CanvasGroup>() : nullptr;
   const float alpha = cover ? cover->Alpha() : 0.f;
   if (cover) cover->SetAlpha(0.f);
-  Pixels picture = CaptureCamera(*Camera::Main(), glm::max(Screen::Size() / kShrink, 1));
+  auto picture = take();
   if (cover) cover->SetAlpha(alpha);
   return picture;
 }
@@ -33,11 +35,16 @@ Pixels CaptureWithoutFader() {
 
 void UIBlur::OnAttached() { m_ImageBlur = Object().Get<Image>(); }
 
+void UIBlur::OnDisable() { DropStill(); }
+
 void UIBlur::Initialize(float delay) {
   m_Fade.Kill();
   m_Hiding = false;
 
-  Pixels screenShot = CaptureWithoutFader();
+  DropStill();
+  Pixels screenShot =
+      WithoutFader([] { return CaptureCamera(*Camera::Main(), glm::max(Screen::Size() / kShrink, 1)); });
+  if (!m_ImageBlur->Enabled() || m_ImageBlur->Alpha() < 1.f) ShowStill();
   Object().Get<BlurFilter>()->Blur(std::move(screenShot), [self = Ref(this), delay](Pixels blurred) {
     if (!self || self->m_Hiding) return;
     self->m_ImageBlur->SetSprite(Sprite::FromPixels(std::move(blurred), Vec2(0.f)));
@@ -53,11 +60,27 @@ void UIBlur::ShowBluredImage(bool show, float delay) {
     // again from nothing would let the world flash through between the two windows.
     if (!m_ImageBlur->Enabled()) m_ImageBlur->SetAlpha(0.f);
     m_ImageBlur->SetEnabled(true);
-    m_Fade = TweenAlpha(m_ImageBlur, 1.f, kFadeInSeconds).Delay(delay);
+    m_Fade = TweenAlpha(m_ImageBlur, 1.f, kFadeInSeconds).Delay(delay).OnComplete([this] { DropStill(); });
   } else {
+    DropStill();
     m_Fade = TweenAlpha(m_ImageBlur, 0.f, kFadeOutSeconds).OnComplete([this] { Object().Destroy(); });
   }
   m_Fade.Unscaled();
+}
+
+void UIBlur::ShowStill() {
+  const Ref<SceneObject> parent = Object().Parent();
+  const auto still = WithoutFader([] { return StillOfCamera(*Camera::Main(), Screen::Size()); });
+  if (!parent || !still) return;
+  m_Still = Ui("BlurStill")
+                .With<Image>({.sprite = Sprite::FromTexture(still), .stopsPointer = false})
+                .Spawn({.parent = parent});
+  m_Still->SetSiblingIndex(Object().SiblingIndex());
+}
+
+void UIBlur::DropStill() {
+  if (m_Still) m_Still->Destroy();
+  m_Still = {};
 }
 
 }  // namespace driftshot

@@ -69,6 +69,14 @@ Pixels CaptureCamera(const Camera& camera, glm::ivec2 size) {
   return Service<Window>().IsOpen() ? Capture(&camera, size) : Pixels::Filled(size, camera.Background());
 }
 
+std::shared_ptr<Texture> StillOfCamera(const Camera& camera, glm::ivec2 size) {
+  if (!Service<Window>().IsOpen()) return nullptr;
+  const std::shared_ptr<Texture> still = Texture::RenderTarget(glm::max(size, 1));
+  Service<Painter>().DrawPicture(&camera, still.get());
+  still->opaque = camera.Background().a >= 1.f;
+  return still;
+}
+
 DrawStatistics LastDrawStatistics() { return Service<Painter>().Statistics(); }
 
 }  // namespace driftshot

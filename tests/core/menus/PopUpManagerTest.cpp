@@ -3,7 +3,9 @@
 #include "core/menus/BackButton.hpp"
 #include "core/menus/UIBlur.hpp"
 #include "engine/host/Device.hpp"
+#include "engine/host/Window.hpp"
 #include "engine/render/Pixels.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/scene/World.hpp"
 #include "support/GameTest.hpp"
 #include "support/LoopbackServer.hpp"
@@ -106,6 +108,32 @@ TEST_F(PopUpTest, TheBlurSurvivesAQuickReopeningButNotAQuickClose) {
   PopUps().CloseAllPopUps();
   RunFor(kSettle);
   EXPECT_FALSE(FindComponent<UIBlur>());
+}
+
+TEST_F(PopUpTest, AStillOfTheScreenStandsBelowTheBackdropOnlyWhileItFadesIn) {
+  Service<Window>().OpenOffscreen({320, 180});
+  const auto still = [] {
+    const Ref<SceneObject> backdrop = FindComponent<UIBlur>()->Object();
+    const Ref<SceneObject> before =
+        backdrop->SiblingIndex() > 0 ? backdrop->Parent()->Children()[backdrop->SiblingIndex() - 1] : nullptr;
+    return before && before->Name() == "BlurStill" ? before : nullptr;
+  };
+  Ask();
+  RunFrames(1);
+  ASSERT_TRUE(still());
+  EXPECT_TRUE(still()->Get<Image>()->GetSprite().GetData().texture->opaque);
+  RunFor(kSettle);
+  EXPECT_FALSE(still());
+
+  // Closed before the backdrop has faded in.
+  PopUps().CloseAllPopUps();
+  RunFor(kSettle);
+  Ask();
+  RunFrames(1);
+  ASSERT_TRUE(still());
+  PopUps().CloseAllPopUps();
+  RunFrames(1);
+  EXPECT_FALSE(still());
 }
 
 TEST_F(PopUpTest, ConfirmingTheExitQuestionSavesAndQuits) {

@@ -1,6 +1,7 @@
 #include "bake/art/ArtBake.hpp"
 
 #include <algorithm>
+#include <sstream>
 
 #include "bake/art/Flags.hpp"
 
@@ -21,10 +22,37 @@ void AddSprite(const SpriteSource& sprite, const SpritePlace& place, BakedFolder
                     top, right, bottom, sprite.units);
 }
 
+/// Each line of the list is "ATLAS PATH", and a path that ends in "/" takes every sprite below it. The copy is named
+/// "ATLAS/PATH", so that a scene drawn from one atlas alone can have all its pictures there.
+std::vector<SpriteSource> ReadCopies(const Path& list, const std::vector<SpriteSource>& sprites) {
+  std::vector<SpriteSource> copies;
+  if (!exists(list)) return copies;
+  std::istringstream lines(ReadFile(list));
+  for (std::string line; std::getline(lines, line);) {
+    line = line.substr(0, line.find('#'));
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (line.empty()) continue;
+    const size_t blank = line.find(' ');
+    if (blank == std::string::npos) throw SourceError(list, fmt::format("\"{}\" names no atlas and path", line));
+    const std::string atlas = line.substr(0, blank);
+    const std::string path = line.substr(line.find_first_not_of(' ', blank));
+    const size_t before = copies.size();
+    for (const SpriteSource& sprite : sprites) {
+      if (path.ends_with('/') ? !sprite.path.starts_with(path) : sprite.path != path) continue;
+      SpriteSource& copy = copies.emplace_back(sprite);
+      copy.path = fmt::format("{}/{}", atlas, sprite.path);
+      copy.atlas = atlas;
+    }
+    if (copies.size() == before) throw SourceError(list, fmt::format("\"{}\" names no sprite", path));
+  }
+  return copies;
+}
+
 }  // namespace
 
 ArtBake::ArtBake(const Path& assets) : m_Sprites(ReadSprites(assets / "art", assets / "art")) {
   std::ranges::move(ReadFlags(assets / "flags.txt"), std::back_inserter(m_Sprites));
+  std::ranges::move(ReadCopies(assets / "copies.txt", m_Sprites), std::back_inserter(m_Sprites));
   for (const SpriteSource& sprite : m_Sprites) m_Groups[sprite.atlas].sprites.push_back(&sprite);
 }
 

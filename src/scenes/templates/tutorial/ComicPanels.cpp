@@ -57,15 +57,22 @@ struct ComicScript {
   JSON_FIELDS(Title, Pages)
 };
 
+/// The comic's own copy of a picture, which lies on the comic's atlas as all else on its pages does: a page then paints
+/// in a few calls. assets/copies.txt lists them; the comic's own drawings need none.
+Sprite OnComicPage(std::string_view path) {
+  const Sprite copy = Sprite::Find(fmt::format("comic/{}", path));
+  return copy ? copy : Sprite(path);
+}
+
 Builder Drawing(const Sprite& sprite, Vec2 at = Vec2(0.f), Color tint = kWhite) {
   return Build(std::string(sprite.Name())).At(at).With<SpriteRenderer>({.sprite = sprite, .color = tint});
 }
 
 /// A skin's sprites, laid out as the rig has them at rest, but for the arms.
 Builder Figure(const ComicProp& prop) {
-  const auto part = [&](std::string_view name) { return Sprite(fmt::format("CrewSkins/{}/{}", prop.Crew, name)); };
+  const auto part = [&](std::string_view name) { return OnComicPage(fmt::format("CrewSkins/{}/{}", prop.Crew, name)); };
   const auto feature = [&](std::string_view own, std::string_view kind) {
-    return prop.Face.empty() ? part(own) : Sprite(fmt::format("SpriteBase/Crew/{}{}", prop.Face, kind));
+    return prop.Face.empty() ? part(own) : OnComicPage(fmt::format("SpriteBase/Crew/{}{}", prop.Face, kind));
   };
   const Vec2 hips(0.f, prop.Tall ? -0.27f : -0.31f);
   const Vec2 neck(0.f, prop.Tall ? -0.012f : -0.08f);
@@ -80,7 +87,7 @@ Builder Figure(const ComicProp& prop) {
       Drawing(part("Torso"), hips),
   });
   if (!prop.Holds.empty())
-    figure.Child(Drawing(prop.Holds, shoulder + 0.16f * DirectionAt(holdingArm - 20.f)).Angle(holdingArm));
+    figure.Child(Drawing(OnComicPage(prop.Holds), shoulder + 0.16f * DirectionAt(holdingArm - 20.f)).Angle(holdingArm));
   return figure.Children({
       Drawing(part("ArmRight"), shoulder).Angle(holdingArm - 20.f),
       Drawing(part("ArmLeft"), {-shoulder.x, shoulder.y}).Angle(freeArm),
@@ -108,17 +115,18 @@ Builder Waves(const ComicProp& prop) {
                       .stopsPointer = false})
         .With<Kit::IdleMotion>({.scroll = {0.04f, 0.f}});
   };
-  const Sprite wave = "Worlds/Sea/Wave";
+  const Sprite wave = OnComicPage("Worlds/Sea/Wave");
   const VerticalGradient shading = Shading(prop.Water);
   return Kit::Box("Water", Stretch(0, kPanelHeight / 2.f - prop.Y - 14.f * prop.Scale, 0, 0))
       .Children({Kit::Wash("Depths", Stretch(0, wave.Size().y * prop.Scale / 2.f, 0, 0), shading.bottom),
-                 band(wave, kWhite, shading), band("Worlds/Sea/Foam", kWhite.WithAlpha(prop.Scale * 0.9f), {})});
+                 band(wave, kWhite, shading),
+                 band(OnComicPage("Worlds/Sea/Foam"), kWhite.WithAlpha(prop.Scale * 0.9f), {})});
 }
 
 Builder Staged(const ComicProp& prop) {
   if (!prop.Water.empty()) return Waves(prop);
   const float scale = kUnit * prop.Scale;
-  return (prop.Crew.empty() ? Drawing(prop.Art, Vec2(0.f), ColorOf(prop.Tint)) : Figure(prop))
+  return (prop.Crew.empty() ? Drawing(OnComicPage(prop.Art), Vec2(0.f), ColorOf(prop.Tint)) : Figure(prop))
       .At(prop.X, prop.Y)
       .Angle(prop.Angle)
       .Scale(prop.Flip ? -scale : scale, scale)
@@ -127,13 +135,13 @@ Builder Staged(const ComicProp& prop) {
 }
 
 Builder Staged(const ComicPanel& panel) {
-  constexpr const char* kShape = "Kit/Shape/Rounded";
+  const Sprite shape = OnComicPage("Kit/Shape/Rounded");
   const Builder view = Kit::Box("View")
-                           .With<Mask>({.shape = kShape, .borderScale = 0.6f})
+                           .With<Mask>({.shape = shape, .borderScale = 0.6f})
                            .Child(Kit::Box("Sky").With<Image>({.gradient = Shading(panel.Sky), .stopsPointer = false}));
   for (const ComicProp& prop : panel.Props) view.Child(Staged(prop));
   return Kit::Box("Panel", Centre(panel.X, kPanelsLift).Size(panel.Width, kPanelHeight))
-      .Children({Kit::Picture("Border", Stretch(-kBorder), kShape, Palette::Outline), view});
+      .Children({Kit::Picture("Border", Stretch(-kBorder), shape, Palette::Outline), view});
 }
 
 }  // namespace
