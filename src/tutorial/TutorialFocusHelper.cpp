@@ -129,7 +129,8 @@ void TutorialFocusHelper::ShowArsenalMenuItem(Action OnFinish, ItemType type, bo
   const Ref<SceneObject> row =
       ObjectOf(HomeScreenMenu::Current().GetHomeScreenArsenalDressRoomComponent().GetFirstInventoryItem(type));
   const auto item = row && row->ChildCount() > 0 ? row->Child(0)->Get<RectTransform>() : nullptr;
-  Show({DragLesson("FOCUS_ARSENALMENU_DRAG", LabelledHole(item, Side::TopCenter),
+  // The label stands on the side of the slots, where the drag goes: above, it would cover the tabs' names.
+  Show({DragLesson("FOCUS_ARSENALMENU_DRAG", LabelledHole(item, Side::MiddleLeft),
                    withTemplate ? TeachingPanelBooster : Template(), OrNoteAsShown(std::move(OnFinish), "ArsenalMenu_"),
                    Delay)});
 }
