@@ -5,6 +5,7 @@
 #include "support/GameTest.hpp"
 #include "tutorial/overlay/Backdrops.hpp"
 #include "tutorial/overlay/MessageTeachingFocus.hpp"
+#include "tutorial/overlay/TutorialSpeech.hpp"
 
 namespace driftshot {
 namespace {
@@ -105,9 +106,20 @@ TEST_F(TeachingOverlayTest, TheFingerKeepsToTheScreen) {
 
 TEST_F(TeachingOverlayTest, TheGuideStandsClearOfTheHole) {
   const TutorialSpeechData guide{.Speechtext = "Look here", .childAligment = SpeechAnchor::UpperLeft};
-  m_Overlay->SetData({.speechData = guide, .focusData = {{.targetTrans = Target(TopLeft(40, -40))}}});
+  m_Overlay->SetData({.speechData = guide, .focusData = {{.targetTrans = Target(TopLeft(40, -300))}}});
   RunFor(1.f);
   EXPECT_EQ(m_Overlay->ActiveTutorialData.speechData->childAligment, SpeechAnchor::LowerLeft);
+}
+
+TEST_F(TeachingOverlayTest, TheGuideLeavesTheTopBarInSightAlsoBehindADarkBackdrop) {
+  const TutorialSpeechData guide{.Speechtext = "Look here", .childAligment = SpeechAnchor::UpperLeft};
+  m_Overlay->SetData({.speechData = guide, .tutorialTransparencyData = Backdrops::TapAnywhere(0.9f)});
+  RunFor(1.f);
+  const TutorialSpeech& speech = *m_Overlay->tutorialSpeechScript;
+  const RectTransform& screen = *m_Overlay->Object().Get<RectTransform>();
+  const float perUnit = screen.WorldBounds().Size().y / screen.Size().y;
+  const float barFoot = screen.WorldBounds().max.y - speech.TopBarRoom * perUnit;
+  EXPECT_LE(speech.Speechtext->Rectangle().WorldBounds().max.y, barFoot);
 }
 
 TEST(GuideCorner, MovesAcrossOnlyWhenThatClearsTheHole) {
