@@ -122,6 +122,20 @@ TEST_F(TeachingOverlayTest, TheGuideLeavesTheTopBarInSightAlsoBehindADarkBackdro
   EXPECT_LE(speech.Speechtext->Rectangle().WorldBounds().max.y, barFoot);
 }
 
+TEST(HoleMargins, KeepTheHoleOnTheScreenAndOnItsTarget) {
+  const Rect screen{{-960.f, -540.f}, {960.f, 540.f}};
+  const struct {
+    Rect target;
+    Vec2 margins;
+  } cases[] = {
+      {Rect::Around({0, 0}, {300, 200}), Vec2(100.f)},
+      {Rect::Around({890, 0}, {100, 100}), {40.f, 100.f}},
+      {Rect::Around({-900, 500}, {100, 60}), {20.f, 20.f}},
+      {Rect::Around({1000, 0}, {100, 100}), {0.f, 100.f}},
+  };
+  for (const auto& [target, margins] : cases) EXPECT_EQ(MarginsOnScreen(target, 100.f, screen), margins);
+}
+
 TEST(GuideCorner, MovesAcrossOnlyWhenThatClearsTheHole) {
   const Rect screen{{-960.f, -540.f}, {960.f, 540.f}};
   const Vec2 speech{1300.f, 400.f};
