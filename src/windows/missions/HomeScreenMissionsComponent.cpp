@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include <fmt/format.h>
 
 #include "core/WhileAlive.hpp"
 #include "core/events/Cues.hpp"
