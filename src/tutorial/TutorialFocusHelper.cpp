@@ -129,8 +129,9 @@ void TutorialFocusHelper::ShowArsenalMenuItem(Action OnFinish, ItemType type, bo
   const Ref<SceneObject> row =
       ObjectOf(HomeScreenMenu::Current().GetHomeScreenArsenalDressRoomComponent().GetFirstInventoryItem(type));
   const auto item = row && row->ChildCount() > 0 ? row->Child(0)->Get<RectTransform>() : nullptr;
-  // The label stands on the side of the slots, where the drag goes: above, it would cover the tabs' names.
-  Show({DragLesson("FOCUS_ARSENALMENU_DRAG", LabelledHole(item, Side::MiddleLeft),
+  // Like the raft's, this lesson has no "Tap here": it asks for a drag, whose hint crosses the way to the slots, and a
+  // label above the booster would cover the names of the tabs.
+  Show({DragLesson("FOCUS_ARSENALMENU_DRAG", Hole(item, Side::TopCenter),
                    withTemplate ? TeachingPanelBooster : Template(), OrNoteAsShown(std::move(OnFinish), "ArsenalMenu_"),
                    Delay)});
 }
