@@ -119,9 +119,9 @@ void TutorialFocusHelper::ShowDailyLoginFocus(Ref<RectTransform> DayRect, Ref<Re
          .focusData = Hole(DayRect, Side::BottomCenter),
          .tutorialTransparencyData = kBackdrop,
          .Delay = Delay},
+        // Only a tap on the button ends this one, which claims the gift.
         {.speechData = GuideLine("FOCUS_MAINMENU_DAILYLOGIN_1", Guides::Skipper, UpperRight, 400),
          .focusData = Hole(ClaimButtonRect, Side::MiddleLeft, Side::MiddleLeft),
-         .tutorialTransparencyData = kBackdrop,
          .OnFinish = Then(std::move(OnFinish))}});
 }
 
