@@ -162,6 +162,7 @@ TEST(GuideLine, SaysATapGoesOnOnlyWhenAnyTapDoes) {
       {{}, true},
       {{.tutorialTransparencyData = Backdrops::TapAnywhere(0.4f)}, true},
       {{.tutorialTransparencyData = Backdrops::PassThrough}, false},
+      {{.tutorialTransparencyData = Backdrops::BeginsTheAim}, false},
       {{.tutorialTransparencyData = blind}, false},
       {{.focusData = TutorialFocusData{}}, false},
       {{.buttonData = TutorialButtonData{}}, false},

@@ -121,10 +121,10 @@ SpeechAnchor AnchorClearOf(const Rect& hole, SpeechAnchor anchor, Vec2 extent, c
 }
 
 bool WaitsForAnyTap(const TutorialData& step) {
-  // A step with a hole is ended there, and one with buttons by them.
+  // A step with a hole is ended there, and one with buttons by them. A touch that goes through to the game plays on.
   if (step.focusData || step.buttonData) return false;
   const auto backdrop = step.tutorialTransparencyData.value_or(TutorialTransparencyData{});
-  return backdrop.Interactable || backdrop.CloseOnAnyClick;
+  return backdrop.BlockRaycast && (backdrop.Interactable || backdrop.CloseOnAnyClick);
 }
 
 void MessageTeachingFocus::SetData(TutorialData step) {
