@@ -42,7 +42,8 @@ constexpr SpecialShot kSpecialShots[] = {
 
 void BattleManager::SetCurrentProjectile(Ref<SceneObject> projectile) {
   m_CurrentProjectile = projectile;
-  if (!Career::IsTutorialFinished()) return;
+  // Nothing may break into the lessons, which also fill the match after the tutorial's.
+  if (Career::IsInTraining()) return;
   RollBarrel();
   RollMysteryBox();
 }

@@ -26,6 +26,9 @@ constexpr float kCloseEnough = 0.1f;
 constexpr float kFollowSpeed = 9.f;
 constexpr float kTravelSpeed = 5.f;
 constexpr float kOpeningSize = 9.f;
+/// How far above the middle a followed ball flies, as a share of half the view's height. The camera looks that much
+/// below the ball, so that the rafts stay clear of the controls until it is high, and are back in place as it lands.
+constexpr float kBallAboveMiddle = 0.45f;
 
 /// How low it hangs, and how near and far it zooms.
 struct Framing {
@@ -59,17 +62,17 @@ bool IsTeamAttackShot() { return BattleManager::Instance().m_ShotWithTeamAttack;
 void MainCameraController::FixedUpdate() {
   if (!m_CameraIsReady || _CameraState == CameraState::TeamAttackCamera) return;
 
+  Camera& camera = *_CameraSettings.MainCamera;
   if (_Telemetry.Target) {
-    Object().SetPosition(Lerp(Object().Position(), Clamped(*_Telemetry.Target), kFixedStep * m_CameraSpeed));
+    Vec3 goal = _Telemetry.Target->Position();
+    if (_CameraState == CameraState::FollowProjectile) goal.y -= kBallAboveMiddle * camera.OrthographicSize();
+    Object().SetPosition(Lerp(Object().Position(), Clamped(goal), kFixedStep * m_CameraSpeed));
     CheckState();
   }
-  Camera& camera = *_CameraSettings.MainCamera;
   camera.SetOrthographicSize(Lerp(camera.OrthographicSize(), _Telemetry.ZoomTarget, kFixedStep * m_CameraZoomSpeed));
 }
 
-Vec3 MainCameraController::Clamped(const SceneObject& target) const {
-  return glm::clamp(target.Position(), m_MinClampPosition, m_MaxClampPosition);
-}
+Vec3 MainCameraController::Clamped(Vec3 goal) const { return glm::clamp(goal, m_MinClampPosition, m_MaxClampPosition); }
 
 bool MainCameraController::HasArrived() const {
   const Vec2 goal(_Telemetry.Target->Position().x, _CameraSettings.Y_MinBoundary);
@@ -134,7 +137,7 @@ void MainCameraController::SetupCamera() {
   if (!Career::IsTutorialFinished()) {
     FrameRaftOn(PivotOf(kPlayerSide));
     _CameraSettings.MainCamera->SetOrthographicSize(_CameraSettings.MinZoomSize);
-    Object().SetPosition(Clamped(*PivotOf(kPlayerSide)));
+    Object().SetPosition(Clamped(PivotOf(kPlayerSide)->Position()));
   } else if (IsBossModeStored()) {
     SetFirstZoom(kOpponentSide);
   } else {
@@ -151,7 +154,7 @@ void MainCameraController::SetFirstZoom(int first) {
   _Telemetry.Target = PivotOf(first);
   FrameRaftOn(_Telemetry.Target);
   _CameraSettings.MainCamera->SetOrthographicSize(kOpeningSize);
-  Object().SetPosition(Clamped(*_Telemetry.Target));
+  Object().SetPosition(Clamped(_Telemetry.Target->Position()));
 }
 
 void MainCameraController::FlyToStartingSide(int side) {

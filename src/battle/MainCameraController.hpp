@@ -92,7 +92,7 @@ class MainCameraController : public SingletonObj<MainCameraController> {
   void FixedUpdate() override;
   void Update() override;
 
-  Vec3 Clamped(const SceneObject& target) const;
+  Vec3 Clamped(Vec3 goal) const;
   bool HasArrived() const;
   void CheckState();
   void OnArrived();

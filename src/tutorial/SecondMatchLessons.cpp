@@ -226,7 +226,7 @@ void TutorialSequenceHelper::ShowTutorialTeamAttackPt1() {
        .focusData = TeamAttackFocus(FollowTypes::Position),
        .OnFinish = Then(use)},
       {.speechData = GuideLine("STORY_INGAME_TEAMATK_2"),
-       .tutorialTransparencyData = Backdrops::TapAnywhere(0.f),
+       .tutorialTransparencyData = Backdrops::BeginsTheAim,
        .OnStart = [] { Battle().SetFireSequence(false); },
        .OnFinish = Then(fire)},
   });

@@ -119,9 +119,9 @@ void TutorialFocusHelper::ShowDailyLoginFocus(Ref<RectTransform> DayRect, Ref<Re
          .focusData = Hole(DayRect, Side::BottomCenter),
          .tutorialTransparencyData = kBackdrop,
          .Delay = Delay},
+        // Only a tap on the button ends this one, which claims the gift.
         {.speechData = GuideLine("FOCUS_MAINMENU_DAILYLOGIN_1", Guides::Skipper, UpperRight, 400),
          .focusData = Hole(ClaimButtonRect, Side::MiddleLeft, Side::MiddleLeft),
-         .tutorialTransparencyData = kBackdrop,
          .OnFinish = Then(std::move(OnFinish))}});
 }
 
@@ -129,7 +129,9 @@ void TutorialFocusHelper::ShowArsenalMenuItem(Action OnFinish, ItemType type, bo
   const Ref<SceneObject> row =
       ObjectOf(HomeScreenMenu::Current().GetHomeScreenArsenalDressRoomComponent().GetFirstInventoryItem(type));
   const auto item = row && row->ChildCount() > 0 ? row->Child(0)->Get<RectTransform>() : nullptr;
-  Show({DragLesson("FOCUS_ARSENALMENU_DRAG", LabelledHole(item, Side::TopCenter),
+  // Like the raft's, this lesson has no "Tap here": it asks for a drag, whose hint crosses the way to the slots, and a
+  // label above the booster would cover the names of the tabs.
+  Show({DragLesson("FOCUS_ARSENALMENU_DRAG", Hole(item, Side::TopCenter),
                    withTemplate ? TeachingPanelBooster : Template(), OrNoteAsShown(std::move(OnFinish), "ArsenalMenu_"),
                    Delay)});
 }

@@ -5,6 +5,7 @@
 #include "support/GameTest.hpp"
 #include "tutorial/overlay/Backdrops.hpp"
 #include "tutorial/overlay/MessageTeachingFocus.hpp"
+#include "tutorial/overlay/TutorialSpeech.hpp"
 
 namespace driftshot {
 namespace {
@@ -105,9 +106,34 @@ TEST_F(TeachingOverlayTest, TheFingerKeepsToTheScreen) {
 
 TEST_F(TeachingOverlayTest, TheGuideStandsClearOfTheHole) {
   const TutorialSpeechData guide{.Speechtext = "Look here", .childAligment = SpeechAnchor::UpperLeft};
-  m_Overlay->SetData({.speechData = guide, .focusData = {{.targetTrans = Target(TopLeft(40, -40))}}});
+  m_Overlay->SetData({.speechData = guide, .focusData = {{.targetTrans = Target(TopLeft(40, -300))}}});
   RunFor(1.f);
   EXPECT_EQ(m_Overlay->ActiveTutorialData.speechData->childAligment, SpeechAnchor::LowerLeft);
+}
+
+TEST_F(TeachingOverlayTest, TheGuideLeavesTheTopBarInSightAlsoBehindADarkBackdrop) {
+  const TutorialSpeechData guide{.Speechtext = "Look here", .childAligment = SpeechAnchor::UpperLeft};
+  m_Overlay->SetData({.speechData = guide, .tutorialTransparencyData = Backdrops::TapAnywhere(0.9f)});
+  RunFor(1.f);
+  const TutorialSpeech& speech = *m_Overlay->tutorialSpeechScript;
+  const RectTransform& screen = *m_Overlay->Object().Get<RectTransform>();
+  const float perUnit = screen.WorldBounds().Size().y / screen.Size().y;
+  const float barFoot = screen.WorldBounds().max.y - speech.TopBarRoom * perUnit;
+  EXPECT_LE(speech.Speechtext->Rectangle().WorldBounds().max.y, barFoot);
+}
+
+TEST(HoleMargins, KeepTheHoleOnTheScreenAndOnItsTarget) {
+  const Rect screen{{-960.f, -540.f}, {960.f, 540.f}};
+  const struct {
+    Rect target;
+    Vec2 margins;
+  } cases[] = {
+      {Rect::Around({0, 0}, {300, 200}), Vec2(100.f)},
+      {Rect::Around({890, 0}, {100, 100}), {40.f, 100.f}},
+      {Rect::Around({-900, 500}, {100, 60}), {20.f, 20.f}},
+      {Rect::Around({1000, 0}, {100, 100}), {0.f, 100.f}},
+  };
+  for (const auto& [target, margins] : cases) EXPECT_EQ(MarginsOnScreen(target, 100.f, screen), margins);
 }
 
 TEST(GuideCorner, MovesAcrossOnlyWhenThatClearsTheHole) {
@@ -136,6 +162,7 @@ TEST(GuideLine, SaysATapGoesOnOnlyWhenAnyTapDoes) {
       {{}, true},
       {{.tutorialTransparencyData = Backdrops::TapAnywhere(0.4f)}, true},
       {{.tutorialTransparencyData = Backdrops::PassThrough}, false},
+      {{.tutorialTransparencyData = Backdrops::BeginsTheAim}, false},
       {{.tutorialTransparencyData = blind}, false},
       {{.focusData = TutorialFocusData{}}, false},
       {{.buttonData = TutorialButtonData{}}, false},

@@ -67,7 +67,9 @@ TEST_F(ProgressWindowsTest, TheMissionsAlsoWorkAsAPanel) {
   Templates().MissionsHomeMessage.Instantiate({.parent = Home().Object()});
   HomeScreenMissionsComponent panel(Home());
   panel.InitialiseComponent();
-  EXPECT_EQ(FindObject("MisionsTimeRemainingText")->Get<Label>()->Text().find(':'), 2u);
+  // The day's countdown has its units, so that its last minutes do not read as seconds.
+  EXPECT_THAT(FindObject("MisionsTimeRemainingText")->Get<Label>()->Text(),
+              testing::MatchesRegex("[0-9]+h:[0-9]+m:[0-9]+s"));
   EXPECT_TRUE(FindObject("Item3"));
   PressBack();
   EXPECT_FALSE(panel.PanelObj->IsActive());

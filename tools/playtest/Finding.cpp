@@ -8,9 +8,11 @@
 #include "engine/render/Camera.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/text/WorldText.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Pointer.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace driftshot {
 namespace {
@@ -89,6 +91,25 @@ std::string ObstacleTo(const SceneObject& object) {
   const Ref<SceneObject> receiver = PressReceiverAtPixel(pixel);
   const bool reached = front->IsWithin(object) || object.IsWithin(receiver ? *receiver : *front);
   return reached ? "" : "is covered by " + front->Path();
+}
+
+float ShownTextSize(const SceneObject& object) {
+  const auto label = object.Get<Label>();
+  if (!label) return 0.f;
+  const Affine toPixels = PixelsToWorld().Inverse();
+  const float pixelsPerUnit =
+      glm::length(toPixels.Point(object.ToWorld(Vec2(0.f, 1.f))) - toPixels.Point(object.ToWorld(Vec2(0.f))));
+  return label->Layout().FittedSize() * pixelsPerUnit / Canvas::PixelsPerUnit();
+}
+
+std::vector<std::pair<Ref<SceneObject>, float>> TextsSmallerThan(float least) {
+  std::vector<std::pair<Ref<SceneObject>, float>> small;
+  for (const Ref<SceneObject>& shown : FindShown(kTextPrefix)) {
+    const auto label = shown->Get<Label>();
+    const float size = ShownTextSize(*shown);
+    if (label && !label->Text().empty() && size > 0.f && size < least) small.emplace_back(shown, size);
+  }
+  return small;
 }
 
 void PrintTree(const SceneObject& object, int depth) {

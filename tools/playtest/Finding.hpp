@@ -24,6 +24,12 @@ std::string TextsWithin(const SceneObject& object);
 /// Why a finger put on the object's middle would not reach it; empty if it would.
 std::string ObstacleTo(const SceneObject& object);
 
+/// The size that a label is shown at, in canvas units, once it has shrunk to fit and been scaled with its parents.
+float ShownTextSize(const SceneObject& object);
+
+/// The texts shown, and how large, that are smaller than `least` canvas units: 28 is the least that reads on a phone.
+std::vector<std::pair<Ref<SceneObject>, float>> TextsSmallerThan(float least = 28.f);
+
 /// Prints what is shown on and below an object, with texts and places on screen.
 void PrintTree(const SceneObject& object, int depth = 0);
 

@@ -104,7 +104,7 @@ bool TextLayout::TryScale(float scale) {
 
   m_Scale = scale;
   m_Bounds = {corner, corner + size};
-  m_Overflows = block.splitsWords || exceeds(0) || exceeds(1);
+  m_Overflows = (block.splitsWords && !m_Style.splitsWords) || exceeds(0) || exceeds(1);
   return !m_Overflows;
 }
 

@@ -27,6 +27,8 @@ struct TextStyle {
   TextAlign align = TextAlign::Centre;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   bool wrap = true;
+  /// A word too long for its line may be split there, rather than shrink the text: for names, which need no blanks.
+  bool splitsWords = false;
   float lineHeight = 1.2f;    ///< As a share of the size.
   float letterSpacing = 0.f;  ///< As a share of the size.
   bool richText = true;       ///< Off for what players type, so that tags show as written.

@@ -182,8 +182,14 @@ void HomeScreenArsenalDressRoomComponent::AfterTutorial_Init() {
 
 void HomeScreenArsenalDressRoomComponent::DragBoosterTutorial() {
   if (Locate::Player().TutorialStageCheckComplete(kLessonPrefix, kLessonId)) return;
-  PopUpManager::Instance().ShowQueue([] {
-    const Action finish = [] { Locate::Player().TutorialStageSetComplete(kLessonPrefix, kLessonId); };
+  // The guide stands where the hint is, which would peep out beside it.
+  const Ref<SceneObject> hint = Find("Vacant");
+  PopUpManager::Instance().ShowQueue([hint] {
+    if (hint) hint->SetActive(false);
+    const Action finish = [hint] {
+      Locate::Player().TutorialStageSetComplete(kLessonPrefix, kLessonId);
+      if (hint) hint->SetActive(true);
+    };
     TutorialFocusHelper::Instance().ShowArsenalMenuItem(finish, ItemType::Booster, true, kLessonDelay);
   });
 }

@@ -34,7 +34,8 @@ Style Style::Tinted(Color tint) const { return Varied(*this, &TextStyle::color, 
 Style Style::Typed() const {
   Style typed = *this;
   typed.richText = false;
-  typed.wrap = false;
+  typed.wrap = true;
+  typed.splitsWords = true;
   typed.minSize = size * kSmallestTypedShare;
   return typed;
 }

@@ -50,7 +50,8 @@ struct Style : TextStyle {
   Style Right() const;
   Style Top() const;
   Style Tinted(Color tint) const;
-  /// For what a player typed: tags show as written, and a name of the widest letters still fits on one line.
+  /// For what a player typed: tags show as written, and a long name takes a second line where there is room for one,
+  /// split between letters if it has no blank, before it shrinks.
   Style Typed() const;
 };
 

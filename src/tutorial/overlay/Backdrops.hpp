@@ -11,5 +11,7 @@ inline constexpr TutorialTransparencyData TapToContinue{.alpha = 0.f};
 inline constexpr TutorialTransparencyData PassThrough{.alpha = 0.f, .BlockRaycast = false, .Interactable = false};
 /// The step ends as the finger comes down, wherever that is.
 constexpr TutorialTransparencyData TapAnywhere(float alpha) { return {.alpha = alpha, .CloseOnAnyClick = true}; }
+/// Unseen; the finger that comes down ends the step and goes on beneath it, as the aim that the line asks for.
+inline constexpr TutorialTransparencyData BeginsTheAim{.alpha = 0.f, .BlockRaycast = false, .CloseOnAnyClick = true};
 
 }  // namespace driftshot::Backdrops

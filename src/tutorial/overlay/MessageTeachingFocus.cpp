@@ -16,8 +16,6 @@ namespace driftshot {
 namespace {
 
 constexpr float kBackdropFadeSeconds = 0.4f;
-/// A backdrop lighter than this leaves the bar at the top of the screen to be read.
-constexpr float kSeeThroughAlpha = 0.5f;
 
 }  // namespace
 
@@ -123,10 +121,10 @@ SpeechAnchor AnchorClearOf(const Rect& hole, SpeechAnchor anchor, Vec2 extent, c
 }
 
 bool WaitsForAnyTap(const TutorialData& step) {
-  // A step with a hole is ended there, and one with buttons by them.
+  // A step with a hole is ended there, and one with buttons by them. A touch that goes through to the game plays on.
   if (step.focusData || step.buttonData) return false;
   const auto backdrop = step.tutorialTransparencyData.value_or(TutorialTransparencyData{});
-  return backdrop.Interactable || backdrop.CloseOnAnyClick;
+  return backdrop.BlockRaycast && (backdrop.Interactable || backdrop.CloseOnAnyClick);
 }
 
 void MessageTeachingFocus::SetData(TutorialData step) {
@@ -202,8 +200,8 @@ void MessageTeachingFocus::TutorialSpeechSetup() {
   const auto& focus = ActiveTutorialData.focusData;
   tutorialSpeechScript->Object().SetActive(speech.has_value());
   if (!speech) return;
-  const auto backdrop = ActiveTutorialData.tutorialTransparencyData.value_or(TutorialTransparencyData{});
-  tutorialSpeechScript->KeepBelowTopBar(backdrop.alpha < kSeeThroughAlpha);
+  // Even behind a dark backdrop the bar tells whose turn it is, and the guide would stand on it.
+  tutorialSpeechScript->KeepBelowTopBar();
   tutorialSpeechScript->ShowContinueHint(WaitsForAnyTap(ActiveTutorialData));
   tutorialSpeechScript->SetData(*speech, ActiveTutorialData.buttonData);
   if (!focus) return;

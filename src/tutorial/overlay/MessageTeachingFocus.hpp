@@ -22,6 +22,10 @@ bool WaitsForAnyTap(const TutorialData& step);
 /// that one leaves the hole clear.
 SpeechAnchor AnchorClearOf(const Rect& hole, SpeechAnchor anchor, Vec2 extent, const Rect& screen);
 
+/// What a hole round that target may add to its width and height, at most `margins`, and no more than keeps it on the
+/// screen without moving it off its target's middle.
+Vec2 MarginsOnScreen(const Rect& target, float margins, const Rect& screen);
+
 /// The overlay that every guided step is shown on: a backdrop, perhaps with a hole over one thing, and a guide who
 /// speaks. It shows one step or a queue of them, and closes after the last.
 ///
@@ -133,6 +137,8 @@ class MessageTeachingFocus : public PopUp {
   /// The pointer has gone down since the step was shown, so that one long press cannot end two steps.
   bool m_WasTouched = false;
   Vec2 m_SizeAtSetup{0.f};
+  /// What the hole adds to its target's size.
+  Vec2 m_Margins{0.f};
 };
 
 }  // namespace driftshot

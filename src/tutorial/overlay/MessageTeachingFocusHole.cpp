@@ -36,6 +36,11 @@ int CellOf(AnchorPresets preset) { return static_cast<int>(preset) - 1; }
 
 }  // namespace
 
+Vec2 MarginsOnScreen(const Rect& target, float margins, const Rect& screen) {
+  const Vec2 room = glm::min(target.min - screen.min, screen.max - target.max);
+  return glm::clamp(2.f * room, Vec2(0.f), Vec2(margins));
+}
+
 void MessageTeachingFocus::FocusSetup() {
   const auto& focus = ActiveTutorialData.focusData;
   FocusrRectContainerGroup->SetAlpha(focus ? 1.f : 0.f);
@@ -54,6 +59,9 @@ void MessageTeachingFocus::FocusSetup() {
   focusRectContainer->SetSize(rectangle ? rectangle->Size() : Vec2(focus->CustomWidth, focus->CustomHeight));
   MoveToTarget();
   m_SizeAtSetup = focusRectContainer->ParentRect()->Size();
+  const Vec2 centre = Vec2(focusRectContainer->Object().LocalPosition()) + focusRectContainer->LocalRect().Centre();
+  m_Margins = MarginsOnScreen(Rect::Around(centre, focusRectContainer->Size()), focus->Margins,
+                              focusRectContainer->ParentRect()->LocalRect());
 
   SetUpFocusTextAligment(WithRoomFor(focus->childAligment, MessageRect->Size()));
   SetUpFingerAligment(WithRoomFor(focus->fingerAligment, FingerPointer->Size() / 2.f));
@@ -63,7 +71,7 @@ void MessageTeachingFocus::FocusSetup() {
 
 Rect MessageTeachingFocus::OpenHole() const {
   const Vec2 centre = Vec2(focusRectContainer->Object().LocalPosition()) + focusRectContainer->LocalRect().Centre();
-  return Rect::Around(centre, focusRectContainer->Size() + ActiveTutorialData.focusData->Margins);
+  return Rect::Around(centre, focusRectContainer->Size() + m_Margins);
 }
 
 void MessageTeachingFocus::KeepLabelClear() {
@@ -117,7 +125,7 @@ void MessageTeachingFocus::AnimateFocus() {
   const Vec2 size = focusRectContainer->Size();
   focusRect->Object().SetLocalScale(1.f);
   Sequence(focusRect)
-      .Append(TweenSizeDelta(focusRect, size + focus.Margins, kGrowSeconds).From(size))
+      .Append(TweenSizeDelta(focusRect, size + m_Margins, kGrowSeconds).From(size))
       .Join(TweenNumber(this, 1.f / CutOutMask->BorderScale(), corners, kFlourishSeconds,
                         [this](float shrink) { CutOutMask->SetBorderScale(1.f / shrink); }))
       .OnComplete([this] { OnHoleOpened(); });

@@ -60,14 +60,11 @@ void TutorialSpeech::SetData(const TutorialSpeechData& speech, const std::option
 
 Vec2 TutorialSpeech::Extent() const { return {vGroup->ContentLength(kHorizontal), vGroup->ContentLength(kVertical)}; }
 
-void TutorialSpeech::KeepBelowTopBar(bool below) {
-  m_belowTopBar = below;
-  Object().Get<RectTransform>()->SetPlace(Stretch(0.f, below ? TopBarRoom : 0.f, 0.f, 0.f));
-}
+void TutorialSpeech::KeepBelowTopBar() { Object().Get<RectTransform>()->SetPlace(Stretch(0.f, TopBarRoom, 0.f, 0.f)); }
 
 Rect TutorialSpeech::Room(const Rect& screen) const {
   Rect room = screen;
-  if (m_belowTopBar) room.max.y -= TopBarRoom;
+  room.max.y -= TopBarRoom;
   return room;
 }
 

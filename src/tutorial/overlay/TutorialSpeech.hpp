@@ -22,9 +22,9 @@ class TutorialSpeech : public Component {
   void ShowContinueHint(bool shown) { m_showsContinueHint = shown; }
   /// The room that the speech shown takes in its corner, with the margins round it.
   Vec2 Extent() const;
-  /// Whether a guide at the top stands below the bar there, as it must where the screen shows through the backdrop.
-  void KeepBelowTopBar(bool below);
-  /// The screen, less the top bar when the guide keeps below it.
+  /// Has a guide at the top stand below the bar there, which even behind a dark backdrop says whose turn it is.
+  void KeepBelowTopBar();
+  /// The screen, less the top bar.
   Rect Room(const Rect& screen) const;
 
   // Set by the template
@@ -68,7 +68,6 @@ class TutorialSpeech : public Component {
   /// The pivot that the guide slides in from: 1 on the left of the screen, and 0 on the right.
   float m_avatarMovePivotDirection = 1.f;
   bool m_showsContinueHint = false;
-  bool m_belowTopBar = false;
   Place m_textPlace;
 };
 

@@ -201,7 +201,12 @@ void DailyRewardWindow::TotorialDailyLoginBonus() {
 
   TutorialFocusHelper::Instance().ShowDailyLoginFocus(
       CurrentActiveRewardCellItem->Object().Get<RectTransform>(), ClaimButton->Rectangle().ParentRect(),
-      [] { Locate::Player().TutorialStageSetComplete(kStepPrefix, kStep); }, kDelay);
+      // The hole takes the tap that was meant for the button beneath, and so claims in its stead.
+      [self = Ref(this)] {
+        Locate::Player().TutorialStageSetComplete(kStepPrefix, kStep);
+        if (self && !self->IsClosing()) self->OpenReward(false);
+      },
+      kDelay);
 }
 
 }  // namespace driftshot

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include <fmt/format.h>
 
 #include "core/WhileAlive.hpp"
 #include "core/events/Cues.hpp"
@@ -41,9 +40,8 @@ void HomeScreenMissionsComponent::CloseMenu() {
 
 void HomeScreenMissionsComponent::ShowTimeLeft(TimeScope scope) {
   const TimeLeft left(m_selectedTimeStamp);
-  m_MisionsTimeRemainingText->SetText(scope == TimeScope::Daily
-                                          ? left.Clock()
-                                          : fmt::format("{:02}d:{:02}h:{:02}m", left.days, left.hours, left.minutes));
+  // With its units, so that a day's last minutes do not read as seconds.
+  m_MisionsTimeRemainingText->SetText(scope == TimeScope::Daily ? left.HoursToSeconds() : left.DaysToMinutes());
 }
 
 void HomeScreenMissionsComponent::OnAdDoubleMissionsRewardSuccess() {

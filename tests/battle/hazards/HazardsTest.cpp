@@ -117,6 +117,17 @@ TEST_F(HazardsTest, TheOpponentsHitChargesItsTeamAttackAndSinksTheBox) {
   Play("expect-no GiftOffer\n wait-gone MysteryBox");
 }
 
+TEST_F(HazardsTest, NoBoxBreaksIntoTheLessonsOfTheSecondMatch) {
+  for (const int matches : {1, 2}) {
+    BeginMatch(matches);
+    Locate::Player().UserVars.NextMatchMysteryBoxChance = 1.f;
+    Battle().m_MysteryBoxShouldAppear = true;
+    Battle().TeamRound = kOpponentSide;
+    Battle().SetCurrentProjectile(nullptr);
+    EXPECT_EQ(static_cast<bool>(Battle().m_FloatingMysteryBox), matches > 1) << matches;
+  }
+}
+
 TEST_F(HazardsTest, WindComesFromTheEleventhMatchAndNeverFromAWeightOfZero) {
   using enum WindController::WindDirection;
   for (const int matches : {10, 11}) {

@@ -77,6 +77,14 @@ TEST_F(TextLayoutTest, ShrinksRatherThanSplitAWordAndStopsAtItsSmallestSize) {
   const TextLayout cramped = Laid("Mannschaftsangriff", {.size = 60.f, .minSize = 50.f}, {300.f, 50.f});
   EXPECT_FLOAT_EQ(cramped.FittedSize(), 50.f);
   EXPECT_TRUE(cramped.Overflows());
+
+  // A name may take a second line between any two letters, and shrinks only as far as two lines need.
+  const TextLayout name =
+      Laid("WWWWWWWWWWWWWWWW", {.size = 60.f, .minSize = 10.f, .splitsWords = true}, {300.f, 100.f});
+  EXPECT_EQ(name.LineCount(), 2);
+  EXPECT_GT(name.FittedSize(),
+            2.f * Laid("WWWWWWWWWWWWWWWW", {.size = 60.f, .minSize = 10.f}, {300.f, 100.f}).FittedSize());
+  EXPECT_FALSE(name.Overflows());
 }
 
 TEST_F(TextLayoutTest, AlignsEachLineInItsBox) {

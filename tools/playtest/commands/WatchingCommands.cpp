@@ -55,6 +55,20 @@ void Dump(Playtester& tester, const Arguments& arguments) {
   for (int i = 0; i < Service<World>().RootCount(); ++i) PrintTree(Service<World>().Root(i));
 }
 
+void SmallTexts(Playtester&, const Arguments& arguments) {
+  for (const auto& [label, size] : TextsSmallerThan(arguments.NumberOr(0, 28.f))) {
+    fmt::print("{} {:.0f} \"{}\"\n", label->Path(), size, TextsWithin(*label));
+  }
+}
+
+void ExpectReadable(Playtester& tester, const Arguments& arguments) {
+  const Ref<SceneObject> within = tester.WaitFor(arguments.Text(0), 0.f);
+  for (const auto& [label, size] : TextsSmallerThan(arguments.NumberOr(1, 28.f))) {
+    if (label->IsWithin(*within))
+      throw PlaytestFailure(fmt::format("\"{}\" is shown at {:.0f}", TextsWithin(*label), size));
+  }
+}
+
 void Screenshot(Playtester& tester, const Arguments& arguments) { tester.Screenshot(arguments.Text(0)); }
 void Restart(Playtester& tester, const Arguments&) { tester.Restart(); }
 
@@ -75,6 +89,9 @@ const ScriptCommand kCommands[] = {
     {"expect-count NAME COUNT", "fails unless that many are shown", ExpectCount},
     {"expect-quit", "fails unless the game has asked to end", ExpectQuit},
     {"dump [NAME]", "prints what is shown, with texts and places", Dump},
+    {"expect-readable NAME [LEAST]", "fails if a text on or below it is shown smaller than that, or 28",
+     ExpectReadable},
+    {"small-texts [LEAST]", "lists the texts shown smaller than that many canvas units, 28 if not said", SmallTexts},
     {"screenshot FILE", "writes a PNG", Screenshot},
     {"move-date AMOUNT UNIT", "moves the wall clock by seconds, minutes, hours or days", MoveDate},
     {"restart", "kills the game and starts it again on the same saves", Restart},

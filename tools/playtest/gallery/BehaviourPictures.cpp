@@ -55,7 +55,7 @@ Ref<SceneObject> EmptyStage(Playtester& tester) {
 Builder Tile(const char* title, std::initializer_list<Builder> content) {
   return Kit::Panel(title, Sized(kTileSize.x, kTileSize.y), Kit::Surface::Plum)
       .Children(content)
-      .Child(Kit::Text("Title", BottomBand(44, 14).Shifted(0, 10), title, Kit::Display(24)));
+      .Child(Kit::Text("Title", BottomBand(44, 10).Shifted(0, 10), title, Kit::Display(30)));
 }
 
 Builder Prop(Sprite sprite, float x = 0.f) { return Kit::Picture("Prop", Centre(x, kPropY).Size(80), sprite); }
@@ -113,14 +113,14 @@ Builder CurveRow() {
                                                      .Curve_Y = Hump(),
                                                      .Mul_Y = 50})}),
       Tile("Turn", {Prop(kStar).With<RotationAnimation>({.rotationSpeed = 120, .direction = -1})}),
-      Tile("Tween back and forth", {Prop(kCoin, -60)
-                                        .With<TweenController>({._tweenType = TweenController::TweenType::MoveOut,
-                                                                .Relative = true,
-                                                                .Loop = kLoopForever,
-                                                                ._LoopType = LoopType::Yoyo,
-                                                                ._TargetLocation = {120, 0, 0},
-                                                                ._Duration = 0.6f,
-                                                                ._moveEase = Ease::InOutQuad})}),
+      Tile("Back and forth", {Prop(kCoin, -60)
+                                  .With<TweenController>({._tweenType = TweenController::TweenType::MoveOut,
+                                                          .Relative = true,
+                                                          .Loop = kLoopForever,
+                                                          ._LoopType = LoopType::Yoyo,
+                                                          ._TargetLocation = {120, 0, 0},
+                                                          ._Duration = 0.6f,
+                                                          ._moveEase = Ease::InOutQuad})}),
       Tile("Slide in", {Prop(kGem).With<PositionLerpAnimation>(
                            {.initialPos = {-120, kPropY}, .finalPos = {60, kPropY}, .animationSpeed = 3})}),
       Tile("Scrolled pattern", {pattern.With<MaterialOffsetMove>({.scrollSpeed = 0.6f, .scrollSpeedY = 0.3f})}),
@@ -151,7 +151,7 @@ Builder WidgetRow(Ref<SceneObject>& focusBox, Ref<ColorSwap>& colour, Ref<UI_Swi
                      Tile("Filled cell",
                           {Kit::ItemCell("Cell", Centre(0, kPropY).Size(120), Tone::Blue)
                                .Child(Kit::Picture("Icon", Centre().Size(80)).Into(cellIcon))
-                               .Child(Kit::Text("Amount", BottomBand(34), "", Kit::Display(26)).Into(cellText))
+                               .Child(Kit::Text("Amount", BottomBand(40), "", Kit::Display(30)).Into(cellText))
                                .With<UI_SetupTemplate>({cellText, cellIcon})
                                .Into(setUp)
                                .With<UI_CanvasGroupFade>()}),
@@ -186,15 +186,15 @@ Builder SwipeCard(float x) {
 Builder Ranking() {
   Ref<RectTransform> highlighted;
   const auto row = [](int place) {
-    return Kit::Box("Row", TopBand(14).Shifted(0, -4 - 15.f * place))
-        .Child(Kit::Text("Place", LeftBand(40), "", Kit::Display(14)));
+    return Kit::Box("Row", TopBand(36).Shifted(0, -36.f * place))
+        .Child(Kit::Text("Place", LeftBand(40), "", Kit::Display(30)));
   };
-  const Builder rows = Kit::Box("Rows", Stretch(90, 6, 90, 50));
-  for (int place = 0; place < 7; ++place) {
+  const Builder rows = Kit::Box("Rows", Stretch(90, 2, 90, 44));
+  for (int place = 0; place < 3; ++place) {
     const Builder line = row(place);
     if (place == 2) {
       line.Into(highlighted)
-          .Child(Kit::Box("Mover", Stretch()).Child(Kit::Picture("Arrow", Right(0, 0).Size(15), Kit::Icon("Play"))));
+          .Child(Kit::Box("Mover", Stretch()).Child(Kit::Picture("Arrow", Right(0, 0).Size(26), Kit::Icon("Play"))));
     }
     rows.Child(line);
   }
@@ -213,10 +213,10 @@ Builder StillList() {
 
 Builder ListRow(Ref<Transform_UI>& shown) {
   std::vector<Ref<Toggle>> switches;
-  const Builder toggles = Kit::TabRow("Tabs", Centre(0, kPropY).Size(250, 70), 8);
+  const Builder toggles = Kit::TabRow("Tabs", Centre(0, kPropY).Size(250, 84), 8);
   for (const char* caption : {"1", "2", "3"}) {
     Ref<Toggle> toggle;
-    toggles.Child(Kit::Tab("Tab", Sized(76, 64), caption).Into(toggle));
+    toggles.Child(Kit::Tab("Tab", Sized(76, 80), caption).Into(toggle));
     switches.push_back(toggle);
   }
   const Builder mover = Prop(kStar, -90);
@@ -242,7 +242,7 @@ Builder Token(Sprite sprite, float size) {
   return Build("Token").With<SpriteRenderer>({.sprite = sprite, .size = Vec2(size)});
 }
 
-void SpawnWorldPieces(Ref<SceneObject> canvas, Ref<MenuManager> menus, Ref<ColorSwap> colour) {
+void SpawnWorldPieces(Ref<SceneObject> canvas) {
   // A crate with a label held above it, and one held under it.
   const auto crate = Token("SpriteBase/RaftPieces/Box_Wood_1x1", 1.2f)
                          .Named("GalleryCrate")
@@ -251,13 +251,13 @@ void SpawnWorldPieces(Ref<SceneObject> canvas, Ref<MenuManager> menus, Ref<Color
                          .With<MU_ColliderAnchors>()
                          .With<ConstantMovement>({.moveDirection = {1, 0, 0}, .speed = 1.5f})
                          .Spawn();
-  Kit::Text("Above", Sized(220, 50), "Followed", Kit::Display(28))
+  Kit::Text("Above", Sized(220, 50), "Followed", Kit::Display(32))
       .With<MU_FollowTargetWithName>({.TargetName = "GalleryCrate",
                                       .UseColliderAnchor = true,
                                       .Anchor = ColliderAnchor::TopCenter,
                                       .m_Offset = {0, -30, 0}})
       .Spawn({canvas});
-  Kit::Text("Below", Sized(220, 50), "Placed", Kit::Display(28))
+  Kit::Text("Below", Sized(220, 50), "Placed", Kit::Display(32))
       .With<MU_WorldToScreenPosition>({.ColliderAnchor = crate->Get<MU_ColliderAnchors>(),
                                        ._RunOn = MU_WorldToScreenPosition::RunOn::OnEndFrame,
                                        .Anchor = ColliderAnchor::BotCenter})
@@ -306,12 +306,16 @@ void SpawnWorldPieces(Ref<SceneObject> canvas, Ref<MenuManager> menus, Ref<Color
       })
       .Spawn();
 
-  // Sparkles started by their group; a sequence that turns pages and colours; relays that are asked to act.
+  // Sparkles started by their group.
   Ref<ParticleSystem> sparkles;
   Kit::Twinkles("Sparkles", Pinned({0.5f, 0.f}, 0, 160).Size(600, 120))
       .Into(sparkles)
       .Spawn({canvas})
       ->Add<ParticlesSystemGroup>(ParticlesSystemGroup::Settings{{sparkles}, true});
+}
+
+/// A sequence that turns pages and colours, and relays that are asked to act.
+void SpawnSequence(Ref<MenuManager> menus, Ref<ColorSwap> colour) {
   Build("Sequence")
       .With<InvokeEvent>({{EventList(colour, [colour] { colour->SwapColor(true); })}})
       .With<Tool_ActionSequence>([menus](Tool_ActionSequence& sequence) {
@@ -335,10 +339,10 @@ void ShowMoreBehaviours(Playtester& tester) {
   Ref<Transform_UI> shown;
   Kit::Box("Safe")
       .With<SafeArea>()
-      .Child(Kit::Column("Tiles", TopBand(4 * kTileSize.y + 3 * 12 + 20, 8), 12)
+      .Child(Kit::Column("Tiles", Centre().Size(6 * kTileSize.x + 5 * 16, 4 * kTileSize.y + 3 * 24), 24)
                  .Children({MotionRow(), CurveRow(), WidgetRow(focusBox, colour, swipe, setUp, menus), ListRow(shown)}))
       .Spawn({stage});
-  SpawnWorldPieces(stage, menus, colour);
+  SpawnSequence(menus, colour);
 
   tester.Wait(0.1f);
   focusBox->Add<KeyboardInputFocus>(KeyboardInputFocus::Settings{focusBox->Get<RectTransform>()})->OnInputFocus(true);
@@ -350,9 +354,16 @@ void ShowMoreBehaviours(Playtester& tester) {
   tester.Wait(0.6f);
 }
 
+void ShowWorldBehaviours(Playtester& tester) {
+  SpawnWorldPieces(EmptyStage(tester));
+  tester.Wait(0.7f);
+}
+
 const GalleryPicture kMoreBehaviours("effects-behaviours-more",
-                                     "movers, trackers, relays, spawners and small widgets that no screen uses yet",
-                                     ShowMoreBehaviours);
+                                     "movers, relays and small widgets that no screen uses yet", ShowMoreBehaviours);
+const GalleryPicture kWorldBehaviours("effects-behaviours-world",
+                                      "trackers and spawners in the world, and labels that follow a crate",
+                                      ShowWorldBehaviours);
 
 }  // namespace
 }  // namespace driftshot

@@ -23,6 +23,9 @@ bool TakePicture(const PlaytestOptions& options, const GalleryPicture& picture, 
   }
   // Also after a failure, which the picture may explain.
   tester.Screenshot(file);
+  for (const auto& [label, size] : TextsSmallerThan()) {
+    fmt::print("  {} is shown at {:.0f}: \"{}\"\n", label->Path(), size, TextsWithin(*label));
+  }
   return reached;
 }
 

@@ -27,7 +27,7 @@ Builder PrizeCell(std::string name, Tone tone, float scale) {
               Kit::Picture("Icon", Centre(0, 28).Size(170))
                   .Into(icon)
                   .With<Kit::IdleMotion>({.rock = 3.f, .pulse = 0.03f, .period = 2.f}),
-              Kit::Text("Title", BottomBand(56, 16).Shifted(0, 26), "", Kit::Display(34)).Into(title),
+              Kit::Text("Title", BottomBand(60, 10).Shifted(0, 26), "", Kit::Display(40)).Into(title),
               Kit::Capsule("AmountRow", CentredOn({1.f, 1.f}, -56, -14).Size(136, 60), "Kit/Panel/Track", 60)
                   .Child(Kit::Text("Amount", Stretch(12, 0), "", Kit::Display(40).Tinted(Palette::Gold)).Into(amount)),
           });

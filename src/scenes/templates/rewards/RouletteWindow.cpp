@@ -47,7 +47,7 @@ Builder RouletteSlot() {
   return root.Children({
       Kit::Picture("Face", Stretch(12, 10), slot.Faces.front()).Into(slot.Face),
       Kit::Picture("Icon", Centre(0, 30).Size(190)).Into(slot.Icon),
-      Kit::Text("Title", BottomBand(56, 28).Shifted(0, 38), "", Kit::Display(36)).Into(slot.Title),
+      Kit::Text("Title", BottomBand(56, 24).Shifted(0, 38), "", Kit::Display(38)).Into(slot.Title),
       Kit::Text("Amount", TopBand(50, 34).Shifted(0, -24), "", Kit::Display(36).Right()).Into(slot.Amount),
   });
 }

@@ -17,8 +17,8 @@ constexpr Color kShade = Color::Hex(0x1c1530);
 /// From wherever the hole is, this reaches past every edge of any screen.
 constexpr float kShadeReach = 5000.f;
 constexpr CanvasGroup::Settings kUntouchable{.blocksRaycasts = false};
-/// Below the bar at the top of the screen, which holds the names, the clock and the purse.
-constexpr float kTopBarRoom = 172.f;
+/// Below the bar at the top of the screen, which holds the names, the clock with whose turn it is, and the purse.
+constexpr float kTopBarRoom = 230.f;
 
 /// A guide leans out of a frame, whose foot hides where the picture is cut off.
 Builder Guide(TutorialSpeech& speech) {

@@ -94,15 +94,21 @@ Builder Badge(const std::string& marker) {
                           {.sprite = "SpriteBase/Markers/" + marker, .sortingLayer = SortingLayers::Effects}));
 }
 
-/// Once the fuse is lit the shot throbs under a countdown, and slows down so as not to skitter off the raft.
+/// Once the fuse is lit the shot throbs under a countdown, and slows down so as not to skitter off the raft. The
+/// seconds stand on a clock's dial, so that they do not read as part of a damage number that floats past.
 Builder Fused(const Builder& shot) {
   constexpr float kLitDrag = 2.f;
+  constexpr float kDialSide = 1.05f;
   const Ref<SceneObject> look = shot.Object()->Child(0);
-  const Builder countdown = Sign(
-      "Countdown",
-      Build("Seconds").With<WorldText>({.style = {.size = 0.8f, .outline = 0.16f, .outlineColor = Palette::Outline},
-                                        .sortingLayer = SortingLayers::Effects,
-                                        .order = 1}));
+  const Builder countdown =
+      Sign("Countdown",
+           Build("Dial")
+               .With<SpriteRenderer>(
+                   {.sprite = "Kit/Clock/Dial", .sortingLayer = SortingLayers::Effects, .size = Vec2(kDialSide)})
+               .Child(Build("Seconds").With<WorldText>(
+                   {.style = {.size = 0.65f, .outline = 0.16f, .outlineColor = Palette::Outline},
+                    .sortingLayer = SortingLayers::Effects,
+                    .order = 1})));
   shot.Get<Projectile>()->EventsList.OnStartTimer.Add([look, sign = countdown.Object(), body = shot.Get<Body>()] {
     body->SetDrag(kLitDrag);
     sign->SetActive(true);
