@@ -71,6 +71,8 @@ TEST(PixelsTest, HalvesByTheMeanOfFourAndLeavesOutAnOddEdge) {
   // The mean of x from 4 to 7 and of y from 8 to 11.
   EXPECT_EQ(quarter.At(1, 2), (Pixel{6, 10, 0, 255}));
   EXPECT_EQ(Halved(Halved(page)).data, quarter.data);
+  // Any number of times, with the mean rounded to the nearest.
+  EXPECT_EQ(Halved(Numbered({16, 8}), 3).At(1, 0), (Pixel{12, 4, 0, 255}));
 }
 
 }  // namespace

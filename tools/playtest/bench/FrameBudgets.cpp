@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 #include "engine/base/Services.hpp"
 #include "engine/host/Screen.hpp"
 #include "engine/render/Camera.hpp"
@@ -121,9 +123,15 @@ FrameTimes ArsenalFrames() {
   return timer.Summary();
 }
 
-double LongestSceneChange() {
-  double longest = 0.0;
-  double lastEnded = ProcessorMilliseconds();
+namespace {
+
+/// The real time of each scene change on a way through the game, in the order they come: from the end of the old
+/// scene's last frame to the end of the frame at which the new one has arrived. The pictures that a change reads are
+/// read on threads of their own while the game waits for them, so the time is taken on the wall clock. The playtest
+/// lets no time pass while the game waits for its own reasons, such as fades and the loading screen's bar.
+std::vector<double> SceneChangeTimes() {
+  std::vector<double> times;
+  double lastEnded = RealMilliseconds();
   bool changed = false;
   Playtester tester;
   // The graphics start before the first scene, as they do with a window.
@@ -135,8 +143,8 @@ double LongestSceneChange() {
   int framesSinceChange = 0;
   Service<FrameLoop>().On(Phase::Finish).Add([&] {
     if (changed && ++framesSinceChange < kFramesToArrive) return;
-    const double began = std::exchange(lastEnded, ProcessorMilliseconds());
-    if (std::exchange(changed, false)) longest = std::max(longest, lastEnded - began);
+    const double began = std::exchange(lastEnded, RealMilliseconds());
+    if (std::exchange(changed, false)) times.push_back(lastEnded - began);
     framesSinceChange = 0;
   });
   tester.Run(R"(career 20 10
@@ -148,7 +156,23 @@ double LongestSceneChange() {
                 tap GoToMainMenuButton
                 wait-scene MainMenu
                 wait 0.1)");
-  return longest;
+  return times;
+}
+
+}  // namespace
+
+double LongestSceneChange() {
+  // Each change at its quickest of a few ways through, so that other work on the machine counts for little.
+  constexpr int kWays = 3;
+  std::vector<double> quickest = SceneChangeTimes();
+  for (int way = 1; way < kWays; ++way) {
+    const std::vector<double> times = SceneChangeTimes();
+    if (times.size() != quickest.size()) throw std::runtime_error("the way through the game changed between runs");
+    for (std::size_t change = 0; change < times.size(); ++change) {
+      quickest[change] = std::min(quickest[change], times[change]);
+    }
+  }
+  return quickest.empty() ? 0.0 : std::ranges::max(quickest);
 }
 
 PictureCost DearestPicture() {
