@@ -72,12 +72,16 @@ void StillBehindDim::OnDisable() { Drop(); }
 void StillBehindDim::LateUpdate() {
   const Ref<SceneObject> window = WindowOf(Object());
   const auto dim = Object().Get<Image>();
+  // From the moment the window starts to show until it starts to go: the still stands outside the window's group, so
+  // that the window fades in over it as it would over the world.
+  const float alpha = CanvasGroup::EffectOn(Object()).alpha;
+  const bool fading = alpha < m_Alpha;
+  m_Alpha = alpha;
   // The scene changes behind a fader, and a still would keep that from showing as the fader lifts. A blurred backdrop
   // already hides the world, and its picture may still be on its way when the window is shown.
   const CanvasGroup* fader = FaderGroup();
-  const bool shown = window && dim && dim->Enabled() && dim->Alpha() >= kDarkEnough &&
-                     CanvasGroup::EffectOn(Object()).alpha >= 1.f && !(fader && fader->Alpha() > 0.f) &&
-                     !FindComponent<UIBlur>();
+  const bool shown = window && dim && dim->Enabled() && dim->Alpha() >= kDarkEnough && alpha > 0.f && !fading &&
+                     !(fader && fader->Alpha() > 0.f) && !FindComponent<UIBlur>();
   if (!shown) return Drop();
   if (!m_Still) m_Still = StandStillBelow(*window, window->Get<CanvasGroup>().Get());
 }

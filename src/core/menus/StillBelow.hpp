@@ -22,8 +22,9 @@ CanvasGroup* FaderGroup();
 Ref<SceneObject> StandStillBelow(SceneObject& object, CanvasGroup* leftOut = nullptr);
 
 /// On a dim so dark that little shows through it, stands a still of the screen below the window that the dim belongs
-/// to, the nearest object above with a `CanvasGroup`, for as long as the window is fully shown. The dim then folds
-/// into the still, and the view is painted once where it was painted several times over for a tenth of it to show.
+/// to, the nearest object above with a `CanvasGroup`, from when the window begins to show until it begins to go. The
+/// dim then folds into the still, and the view is painted once where it was painted several times over for a tenth of
+/// it to show.
 class StillBehindDim : public Component {
  public:
   /// A dim at least this dark.
@@ -35,6 +36,7 @@ class StillBehindDim : public Component {
   void Drop();
 
   Ref<SceneObject> m_Still;
+  float m_Alpha = 0.f;
 };
 
 }  // namespace driftshot

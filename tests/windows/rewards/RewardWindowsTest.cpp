@@ -106,7 +106,7 @@ TEST_F(RewardWindowsTest, TheListBadgesItsItemsAndIsOnlyLeftByAnAnswer) {
   EXPECT_FALSE(list);
 }
 
-TEST_F(RewardWindowsTest, ADarkWindowStandsOnAStillOfTheScreenOnlyWhileItIsFullyShownAndNothingFades) {
+TEST_F(RewardWindowsTest, ADarkWindowStandsOnAStillOfTheScreenUntilItOrAFaderGoes) {
   Service<Window>().OpenOffscreen({320, 180});
   const auto list = Open<MessageRewardedItem>(Templates().MessageRewardItem);
   const std::vector<PackItemsData> items{{.itemOriginalID = "SC", .itemType = "SC"}};
@@ -118,8 +118,9 @@ TEST_F(RewardWindowsTest, ADarkWindowStandsOnAStillOfTheScreenOnlyWhileItIsFully
         window.SiblingIndex() > 0 ? window.Parent()->Children()[window.SiblingIndex() - 1] : nullptr;
     return before && before->Name() == "BlurStill" ? before : nullptr;
   };
-  RunFrames(1);
-  EXPECT_FALSE(still()) << "While the window fades in, the world shows through it";
+  RunFrames(3);
+  ASSERT_LT(CanvasGroup::EffectOn(list->Object()).alpha, 1.f);
+  ASSERT_TRUE(still()) << "The window fades in over the still";
   RunFor(1.f);
   ASSERT_TRUE(still());
   EXPECT_TRUE(still()->Get<Image>()->GetSprite().GetData().texture->opaque);
