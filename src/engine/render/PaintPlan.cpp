@@ -79,38 +79,36 @@ const Quad* CoverIn(const DrawList::Run& run, const DrawList& list) {
   return nullptr;
 }
 
-/// Within a byte, for the colours of a quad to count as one tint that only its alpha changes across.
-constexpr float kTintTolerance = 1.5f / 255.f;
-
-/// The tint of a quad, as a share of its alpha in each channel, when the same across all its corners.
-std::optional<glm::vec3> TintOf(const Quad& quad) {
-  std::optional<glm::vec3> tint;
-  for (const Vertex& vertex : quad) {
-    const glm::vec4 colour = Unit(vertex.color);
-    if (colour.a <= 0.f) continue;
-    if (!tint) tint = glm::vec3(colour) / colour.a;
-    if (glm::any(glm::greaterThan(glm::abs(*tint * colour.a - glm::vec3(colour)), glm::vec3(kTintTolerance)))) {
-      return std::nullopt;
-    }
-  }
-  return tint.value_or(glm::vec3(1.f));
-}
+/// How far, in a channel, a quad under a folded wash may come out from how it looks under the wash itself.
+constexpr float kFoldError = 2.f / 255.f;
 
 /// Whether a quad's colours are multiplied in after its flash, so that a wash over it must go into its colours.
 bool TakesWashInColour(const Quad& quad, const Texture& texture) {
   return texture.kind == Texture::Kind::DistanceField || (texture.kind == Texture::Kind::White && quad[0].flash.a == 0);
 }
 
-/// The flash that shows a quad as it would look under a wash: for its tint to come out right, the wash's colour is
-/// divided by the tint, which it multiplies in afterwards. None where that would take more than full brightness.
+/// The flash that shows a quad as it would look under a wash. The quad's tint multiplies the flash afterwards, so
+/// the wash's colour is divided by the tint: for a tint that changes from corner to corner, by one between its
+/// extremes, if that comes out close enough at every corner. None where it would take more than full brightness.
 std::optional<Pixel> FlashUnder(const glm::vec4& wash, const Quad& quad) {
-  const std::optional<glm::vec3> tint = TintOf(quad);
-  if (!tint) return std::nullopt;
   glm::vec3 added{0.f};
   for (int channel = 0; channel < 3; ++channel) {
     if (wash[channel] <= 0.f) continue;
-    added[channel] = (*tint)[channel] > 0.f ? wash[channel] / (*tint)[channel] : 2.f;
-    if (added[channel] > 1.f + kTintTolerance) return std::nullopt;
+    float lowest = 1.f, highest = 0.f;
+    for (const Vertex& vertex : quad) {
+      const glm::vec4 colour = Unit(vertex.color);
+      if (colour.a <= 0.f) continue;
+      lowest = std::min(lowest, colour[channel] / colour.a);
+      highest = std::max(highest, colour[channel] / colour.a);
+    }
+    if (lowest > highest) continue;
+    if (lowest <= 0.f) return std::nullopt;
+    added[channel] = wash[channel] * (1.f / lowest + 1.f / highest) / 2.f;
+    if (added[channel] > 1.f + kFoldError) return std::nullopt;
+    for (const Vertex& vertex : quad) {
+      const glm::vec4 colour = Unit(vertex.color);
+      if (std::abs(added[channel] * colour[channel] - wash[channel] * colour.a) > kFoldError) return std::nullopt;
+    }
   }
   return FromUnit(glm::vec4(added, wash.a) + Unit(quad[0].flash) * (1.f - wash.a));
 }
