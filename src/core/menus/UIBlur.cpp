@@ -1,14 +1,9 @@
 #include "core/menus/UIBlur.hpp"
 
-#include "core/loading/FadeUiManager.hpp"
+#include "core/menus/StillBelow.hpp"
 #include "engine/host/Screen.hpp"
 #include "engine/render/Blur.hpp"
-#include "engine/render/Camera.hpp"
-#include "engine/render/Drawing.hpp"
-#include "engine/scene/World.hpp"
-#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/Ui.hpp"
 #include "engine/ui/UiTweens.hpp"
 
 namespace driftshot {
@@ -18,18 +13,6 @@ namespace {
 constexpr int kShrink = 4;
 constexpr float kFadeInSeconds = 0.3f;
 constexpr float kFadeOutSeconds = 0.1f;
-
-/// A window may open in a scene's first frame, while the fader still covers everything.
-template <class Take>
-auto WithoutFader(const Take& take) {
-  const auto fader = FindComponent<FadeUiManager>();
-  const auto cover = fader ? fader->Object().Get<CanvasGroup>() : nullptr;
-  const float alpha = cover ? cover->Alpha() : 0.f;
-  if (cover) cover->SetAlpha(0.f);
-  auto picture = take();
-  if (cover) cover->SetAlpha(alpha);
-  return picture;
-}
 
 }  // namespace
 
@@ -42,8 +25,7 @@ void UIBlur::Initialize(float delay) {
   m_Hiding = false;
 
   DropStill();
-  Pixels screenShot =
-      WithoutFader([] { return CaptureCamera(*Camera::Main(), glm::max(Screen::Size() / kShrink, 1)); });
+  Pixels screenShot = ScreenWithoutFader(Screen::Size() / kShrink);
   if (!m_ImageBlur->Enabled() || m_ImageBlur->Alpha() < 1.f) ShowStill();
   Object().Get<BlurFilter>()->Blur(std::move(screenShot), [self = Ref(this), delay](Pixels blurred) {
     if (!self || self->m_Hiding) return;
@@ -68,15 +50,7 @@ void UIBlur::ShowBluredImage(bool show, float delay) {
   m_Fade.Unscaled();
 }
 
-void UIBlur::ShowStill() {
-  const Ref<SceneObject> parent = Object().Parent();
-  const auto still = WithoutFader([] { return StillOfCamera(*Camera::Main(), Screen::Size()); });
-  if (!parent || !still) return;
-  m_Still = Ui("BlurStill")
-                .With<Image>({.sprite = Sprite::FromTexture(still), .stopsPointer = false})
-                .Spawn({.parent = parent});
-  m_Still->SetSiblingIndex(Object().SiblingIndex());
-}
+void UIBlur::ShowStill() { m_Still = StandStillBelow(Object(), FaderGroup()); }
 
 void UIBlur::DropStill() {
   if (m_Still) m_Still->Destroy();

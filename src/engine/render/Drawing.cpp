@@ -38,8 +38,9 @@ class Painter {
     } else {
       m_List.Begin({Vec2(0.f), Vec2(1.f)});
     }
-    m_Plan.Make(m_List);
-    m_Statistics.drawCalls += Service<Gpu>().Draw(m_List, m_Plan, camera ? camera->Background() : kBlack, target);
+    const Color background = camera ? camera->Background() : kBlack;
+    m_Plan.Make(m_List, background);
+    m_Statistics.drawCalls += Service<Gpu>().Draw(m_List, m_Plan, background, target);
     m_Statistics.quads += static_cast<int>(m_List.Quads().size());
   }
 

@@ -79,12 +79,73 @@ const Quad* CoverIn(const DrawList::Run& run, const DrawList& list) {
   return nullptr;
 }
 
+/// How far, in a channel, a quad under a folded wash may come out from how it looks under the wash itself.
+constexpr float kFoldError = 2.f / 255.f;
+
+/// Whether a quad's colours are multiplied in after its flash, so that a wash over it must go into its colours.
+bool TakesWashInColour(const Quad& quad, const Texture& texture) {
+  return texture.kind == Texture::Kind::DistanceField || (texture.kind == Texture::Kind::White && quad[0].flash.a == 0);
+}
+
+/// The flash that shows a quad as it would look under a wash. The quad's tint multiplies the flash afterwards, so
+/// the wash's colour is divided by the tint: for a tint that changes from corner to corner, by one between its
+/// extremes, if that comes out close enough at every corner. None where it would take more than full brightness.
+std::optional<Pixel> FlashUnder(const glm::vec4& wash, const Quad& quad) {
+  glm::vec3 added{0.f};
+  for (int channel = 0; channel < 3; ++channel) {
+    if (wash[channel] <= 0.f) continue;
+    float lowest = 1.f, highest = 0.f;
+    for (const Vertex& vertex : quad) {
+      const glm::vec4 colour = Unit(vertex.color);
+      if (colour.a <= 0.f) continue;
+      lowest = std::min(lowest, colour[channel] / colour.a);
+      highest = std::max(highest, colour[channel] / colour.a);
+    }
+    if (lowest > highest) continue;
+    if (lowest <= 0.f) return std::nullopt;
+    added[channel] = wash[channel] * (1.f / lowest + 1.f / highest) / 2.f;
+    if (added[channel] > 1.f + kFoldError) return std::nullopt;
+    for (const Vertex& vertex : quad) {
+      const glm::vec4 colour = Unit(vertex.color);
+      if (std::abs(added[channel] * colour[channel] - wash[channel] * colour.a) > kFoldError) return std::nullopt;
+    }
+  }
+  return FromUnit(glm::vec4(added, wash.a) + Unit(quad[0].flash) * (1.f - wash.a));
+}
+
+/// A flat colour laid over a whole view is folded into every quad before it and into the view's background, which
+/// must then be opaque: each of them is shown as it would look under the wash, and the view is painted once less.
+/// Every quad must take the wash, or none does.
+bool FoldWash(const glm::vec4& wash, std::span<const DrawList::Run> below, DrawList& list, glm::vec4* background) {
+  for (const DrawList::Run& run : below) {
+    for (const Quad& quad : list.QuadsOf(run)) {
+      if (!TakesWashInColour(quad, *run.texture) && !FlashUnder(wash, quad)) return false;
+    }
+  }
+  for (const DrawList::Run& run : below) {
+    for (Quad& quad : list.Quads().subspan(run.firstQuad, run.quadCount)) {
+      if (TakesWashInColour(quad, *run.texture)) {
+        for (Vertex& vertex : quad) {
+          const glm::vec4 colour = Unit(vertex.color);
+          vertex.color = FromUnit(glm::vec4(glm::vec3(colour) * (1.f - wash.a) + glm::vec3(wash) * colour.a, colour.a));
+        }
+      } else {
+        const Pixel flash = *FlashUnder(wash, quad);
+        for (Vertex& vertex : quad) vertex.flash = flash;
+      }
+    }
+  }
+  if (background) *background = wash + *background * (1.f - wash.a);
+  return true;
+}
+
 }  // namespace
 
-void PaintPlan::Make(DrawList& list) {
+void PaintPlan::Make(DrawList& list, Color clear) {
   m_Strokes.clear();
   m_Batches.clear();
   m_Background.reset();
+  m_Order.clear();
 
   std::span runs = list.Runs();
   for (size_t index = runs.size(); index-- > 0;) {
@@ -94,9 +155,46 @@ void PaintPlan::Make(DrawList& list) {
     const int hidden = static_cast<int>(cover - list.QuadsOf(rest).data());
     rest.firstQuad += hidden;
     rest.quadCount -= hidden;
-    return PaintFromCover(rest, runs.subspan(index + 1), list);
+    PaintFromCover(rest, runs.subspan(index + 1), list);
+    return PaintInOrder(list, clear);
   }
-  for (const DrawList::Run& run : runs) Add(run, list);
+  m_Order.assign(runs.begin(), runs.end());
+  PaintInOrder(list, clear);
+}
+
+void PaintPlan::PaintInOrder(DrawList& list, Color clear) {
+  // Behind a cover that is a picture, the background does not show.
+  const bool covered = !m_Order.empty() && CoverIn(m_Order.front(), list) && !m_Background;
+  std::optional<glm::vec4> background;
+  if (!covered) {
+    const Pixel base = Pixel::From(m_Background.value_or(clear));
+    if (base.a == UINT8_MAX) background = Unit(base);
+  }
+  bool folded = false;
+  if (covered || background) {
+    m_Folded.clear();
+    for (const DrawList::Run& run : m_Order) {
+      DrawList::Run piece{run.place, run.texture, run.clip, run.firstQuad, 0};
+      for (int index = run.firstQuad; index < run.firstQuad + run.quadCount; ++index) {
+        const Quad& quad = list.Quads()[index];
+        if (IsWash(quad, run, list)) {
+          if (piece.quadCount > 0) m_Folded.push_back(piece);
+          const glm::vec4 wash = Unit(quad[0].color);
+          if (FoldWash(wash, m_Folded, list, background ? &*background : nullptr)) {
+            folded = true;
+            piece = {run.place, run.texture, run.clip, index + 1, 0};
+            continue;
+          }
+          piece = {run.place, run.texture, run.clip, index, 0};
+        }
+        ++piece.quadCount;
+      }
+      if (piece.quadCount > 0) m_Folded.push_back(piece);
+    }
+    std::swap(m_Order, m_Folded);
+  }
+  if (folded && background) m_Background = FromUnit(*background).ToColor();
+  for (const DrawList::Run& run : m_Order) Add(run, list);
 }
 
 void PaintPlan::PaintFromCover(const DrawList::Run& run, std::span<const DrawList::Run> after, DrawList& list) {
@@ -133,10 +231,10 @@ void PaintPlan::PaintFromCover(const DrawList::Run& run, std::span<const DrawLis
     if (veiled) {
       for (Vertex& vertex : cover) vertex.flash = FromUnit(*veil);
     }
-    Add({run.place, run.texture, run.clip, run.firstQuad, 1}, list);
+    m_Order.push_back({run.place, run.texture, run.clip, run.firstQuad, 1});
   }
-  if (rest.quadCount > 0) Add(rest, list);
-  for (const DrawList::Run& next : after) Add(next, list);
+  if (rest.quadCount > 0) m_Order.push_back(rest);
+  m_Order.insert(m_Order.end(), after.begin(), after.end());
 }
 
 void PaintPlan::Add(const DrawList::Run& run, const DrawList& list) {

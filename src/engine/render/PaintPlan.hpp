@@ -9,8 +9,8 @@
 namespace driftshot {
 
 /// The cheapest way to paint a finished list. What lies behind an opaque picture that fills the view is left out, and
-/// flat washes of colour over all of such a picture, like the dims of windows on a blurred backdrop, are folded into
-/// the picture's flash. A run is brought forward to join an earlier one of its texture whenever it overlaps nothing in
+/// flat washes of colour over the whole view, like the dims of windows, are folded into the colours of all that is
+/// below them. A run is brought forward to join an earlier one of its texture whenever it overlaps nothing in
 /// between. None of this changes a pixel. A plan keeps its memory from frame to frame.
 class PaintPlan {
  public:
@@ -25,8 +25,9 @@ class PaintPlan {
     int lastStroke;
   };
 
-  /// May change the flash of the list's cover, when washes are folded into it.
-  void Make(DrawList& list);
+  /// May change the colours and flashes of the list's quads, when washes over the whole view are folded into what is
+  /// below them. `clear` is the colour that the view starts from.
+  void Make(DrawList& list, Color clear = kBlack);
 
   /// Where one flat colour hides all that is behind it, the target is cleared to that instead.
   const std::optional<Color>& Background() const { return m_Background; }
@@ -53,6 +54,8 @@ class PaintPlan {
 
   /// Paints a cover, the quads of its run after it and the runs that follow.
   void PaintFromCover(const DrawList::Run& run, std::span<const DrawList::Run> after, DrawList& list);
+  /// Folds the washes of `m_Order` into what is below them where it can, then adds what is left.
+  void PaintInOrder(DrawList& list, Color clear);
   /// Adds a run to a batch, or else each of its pieces that lie apart, or else to a batch of its own.
   void Add(const DrawList::Run& run, const DrawList& list);
   /// Cuts a run into `m_Pieces` where its quads lie apart: the last icon of one row and the card of the next have
@@ -67,6 +70,8 @@ class PaintPlan {
   std::vector<Stroke> m_Strokes;
   std::vector<Batch> m_Batches;
   std::vector<DrawList::Run> m_Pieces;
+  std::vector<DrawList::Run> m_Order;
+  std::vector<DrawList::Run> m_Folded;
 };
 
 }  // namespace driftshot

@@ -1,6 +1,7 @@
 #include "scenes/kit/Panels.hpp"
 
 #include "core/Layers.hpp"
+#include "core/menus/StillBelow.hpp"
 #include "engine/host/Screen.hpp"
 #include "engine/ui/Ui.hpp"
 #include "scenes/kit/Buttons.hpp"
@@ -46,7 +47,9 @@ Widget WindowRoot(std::string name) { return Box(std::move(name)).With<CanvasGro
 
 Widget Backdrop(std::string name, float darkness) {
   constexpr float kOverhang = 120.f;
-  return Wash(std::move(name), Stretch(-kOverhang), Palette::Outline.WithAlpha(darkness)).With<Button>();
+  const Widget dim = Wash(std::move(name), Stretch(-kOverhang), Palette::Outline.WithAlpha(darkness)).With<Button>();
+  if (darkness >= StillBehindDim::kDarkEnough) dim.With<StillBehindDim>();
+  return dim;
 }
 
 Window::Window(std::string name, const Settings& settings)

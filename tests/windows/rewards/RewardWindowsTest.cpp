@@ -3,12 +3,17 @@
 #include "core/locale/LocaleManager.hpp"
 #include "core/locale/Localization.hpp"
 #include "core/menus/PopUpManager.hpp"
+#include "core/menus/StillBelow.hpp"
 #include "core/menus/UiManager.hpp"
 #include "data/Locate.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/rewards/RewardsManager.hpp"
+#include "engine/host/Window.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Ui.hpp"
 #include "home/HomeScreenMenu.hpp"
 #include "support/GameTest.hpp"
@@ -99,6 +104,40 @@ TEST_F(RewardWindowsTest, TheListBadgesItsItemsAndIsOnlyLeftByAnAnswer) {
   RunFor(0.5f);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(list);
+}
+
+TEST_F(RewardWindowsTest, ADarkWindowStandsOnAStillOfTheScreenUntilItOrAFaderGoes) {
+  Service<Window>().OpenOffscreen({320, 180});
+  const auto list = Open<MessageRewardedItem>(Templates().MessageRewardItem);
+  const std::vector<PackItemsData> items{{.itemOriginalID = "SC", .itemType = "SC"}};
+  list->SetData(items, {}, count, false, "Yours", "Next", "Claim");
+  const auto still = [&]() -> Ref<SceneObject> {
+    if (!list) return {};
+    const SceneObject& window = list->Object();
+    const Ref<SceneObject> before =
+        window.SiblingIndex() > 0 ? window.Parent()->Children()[window.SiblingIndex() - 1] : nullptr;
+    return before && before->Name() == "BlurStill" ? before : nullptr;
+  };
+  RunFrames(3);
+  ASSERT_LT(CanvasGroup::EffectOn(list->Object()).alpha, 1.f);
+  ASSERT_TRUE(still()) << "The window fades in over the still";
+  RunFor(1.f);
+  ASSERT_TRUE(still());
+  EXPECT_TRUE(still()->Get<Image>()->GetSprite().GetData().texture->opaque);
+
+  const auto fader = FaderGroup();
+  ASSERT_TRUE(fader);
+  const float faded = fader->Alpha();
+  fader->SetAlpha(0.5f);
+  RunFrames(1);
+  EXPECT_FALSE(still()) << "The scene changes behind a fader";
+  fader->SetAlpha(faded);
+  RunFrames(1);
+  ASSERT_TRUE(still());
+
+  Tap("NextButton");
+  RunFrames(2);
+  EXPECT_FALSE(still()) << "The world shows again as the window fades out";
 }
 
 TEST_F(RewardWindowsTest, EveryPrizeIsNamedInThePlayersLanguageAndStaysWithinTheList) {

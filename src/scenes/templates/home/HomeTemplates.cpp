@@ -1,5 +1,6 @@
 #include "scenes/templates/home/HomeTemplates.hpp"
 
+#include "core/menus/StillBelow.hpp"
 #include "data/design/TemplateList.hpp"
 #include "home/arsenal/InventoryItemRowCellView.hpp"
 #include "home/cells/LootBoxPrize.hpp"
@@ -37,13 +38,13 @@ Builder LootBoxPrizePanel() {
               buttons,
           });
   // The dimming fades with the panel, so that the prize never reads as part of the screen behind it.
-  const Builder shown =
-      Kit::Box("Shown", Stretch())
-          .With<CanvasGroup>()
-          .Children({
-              Kit::Wash("Dimming", Stretch(-120), Palette::Outline.WithAlpha(kRewardBackdropDarkness)),
-              panel.Into(prize.MainInfoUI).Hidden(),
-          });
+  const Builder shown = Kit::Box("Shown", Stretch())
+                            .With<CanvasGroup>()
+                            .Children({
+                                Kit::Wash("Dimming", Stretch(-120), Palette::Outline.WithAlpha(kRewardBackdropDarkness))
+                                    .With<StillBehindDim>(),
+                                panel.Into(prize.MainInfoUI).Hidden(),
+                            });
   return root.Child(shown.Into(prize.MainInfoGroup));
 }
 
