@@ -91,8 +91,10 @@ void TutorialSequenceHelper::HideAimAnims() {
 void TutorialSequenceHelper::ShowTutorialDragPowerFocus() {
   Listen(Notices::HideAimAnims, &Self::HideAimAnims);
   MessageTeachingFocus& overlay = OpenOverlay();
-  overlay.tutorialData = {.speechData = GuideLine("STORY_AIM_0", Guides::CaptainBrine),
-                          .tutorialTransparencyData = Backdrops::TapToContinue};
+  TutorialSpeechData line = GuideLine("STORY_AIM_0", Guides::CaptainBrine);
+  // The match's bar is not in yet, and below its room the buttons would hang over the crew's heads.
+  line.belowTopBar = false;
+  overlay.tutorialData = {.speechData = line, .tutorialTransparencyData = Backdrops::TapToContinue};
   overlay.AddButtonData({DefaultButtonsType::TellMeMore, DefaultButtonsType::Skip})
       .AddOnFinish([this](CompleteState state) {
         state == CompleteState::Skipped ? ShowTutorialPowerAngleSimple() : ShowTutorialPowerAngleDetailed();

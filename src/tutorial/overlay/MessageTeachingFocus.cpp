@@ -201,7 +201,7 @@ void MessageTeachingFocus::TutorialSpeechSetup() {
   tutorialSpeechScript->Object().SetActive(speech.has_value());
   if (!speech) return;
   // Even behind a dark backdrop the bar tells whose turn it is, and the guide would stand on it.
-  tutorialSpeechScript->KeepBelowTopBar();
+  tutorialSpeechScript->KeepBelowTopBar(speech->belowTopBar);
   tutorialSpeechScript->ShowContinueHint(WaitsForAnyTap(ActiveTutorialData));
   tutorialSpeechScript->SetData(*speech, ActiveTutorialData.buttonData);
   if (!focus) return;

@@ -34,6 +34,9 @@ struct TutorialSpeechData {
   std::string Speechtext = "Defaulte Text";
   SpeechAnchor childAligment = SpeechAnchor::UpperLeft;
   int Prefered_Width = kUsualWidth;
+  /// Off while the screen shows no top bar, as in the match before its bar comes in: the guide and its buttons then
+  /// stand at the very top, clear of the crew below.
+  bool belowTopBar = true;
 };
 
 /// The hole in the backdrop, with its label and finger.

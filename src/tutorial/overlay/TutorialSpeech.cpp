@@ -60,11 +60,14 @@ void TutorialSpeech::SetData(const TutorialSpeechData& speech, const std::option
 
 Vec2 TutorialSpeech::Extent() const { return {vGroup->ContentLength(kHorizontal), vGroup->ContentLength(kVertical)}; }
 
-void TutorialSpeech::KeepBelowTopBar() { Object().Get<RectTransform>()->SetPlace(Stretch(0.f, TopBarRoom, 0.f, 0.f)); }
+void TutorialSpeech::KeepBelowTopBar(bool barShown) {
+  m_topRoom = barShown ? TopBarRoom : 0.f;
+  Object().Get<RectTransform>()->SetPlace(Stretch(0.f, m_topRoom, 0.f, 0.f));
+}
 
 Rect TutorialSpeech::Room(const Rect& screen) const {
   Rect room = screen;
-  room.max.y -= TopBarRoom;
+  room.max.y -= m_topRoom;
   return room;
 }
 

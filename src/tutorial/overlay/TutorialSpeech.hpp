@@ -22,9 +22,10 @@ class TutorialSpeech : public Component {
   void ShowContinueHint(bool shown) { m_showsContinueHint = shown; }
   /// The room that the speech shown takes in its corner, with the margins round it.
   Vec2 Extent() const;
-  /// Has a guide at the top stand below the bar there, which even behind a dark backdrop says whose turn it is.
-  void KeepBelowTopBar();
-  /// The screen, less the top bar.
+  /// Has a guide at the top stand below the bar there, which even behind a dark backdrop says whose turn it is, or,
+  /// with no bar shown, at the very top.
+  void KeepBelowTopBar(bool barShown = true);
+  /// The screen, less the top bar where it shows.
   Rect Room(const Rect& screen) const;
 
   // Set by the template
@@ -69,6 +70,7 @@ class TutorialSpeech : public Component {
   float m_avatarMovePivotDirection = 1.f;
   bool m_showsContinueHint = false;
   Place m_textPlace;
+  float m_topRoom = 0.f;
 };
 
 }  // namespace driftshot

@@ -169,7 +169,10 @@ TEST_F(ShippedTables, EveryMissionCanBeFinishedAndPaid) {
     EXPECT_TRUE(ids.insert(mission.Id).second);
     const std::optional<MissionType> type = ParseEnum<MissionType>(mission.Type);
     ASSERT_TRUE(type && EnumName(*type) == mission.Type);
-    EXPECT_THAT(*type, testing::Not(AnyOf(MissionType::AccumulateXHC, MissionType::AccumulateXXP)));
+    // A mission is a goal to play towards, and the first ones a new player meets are drawn from these: none pays
+    // for losing crew.
+    EXPECT_THAT(*type, testing::Not(AnyOf(MissionType::AccumulateXHC, MissionType::AccumulateXXP,
+                                          MissionType::LoseXCrewMember)));
     EXPECT_THAT(mission.Scope, AnyOf("Daily", "Weekly", "Monthly"));
     EXPECT_GT(mission.Amount, 0);
     ExpectWorthWinning({mission.Reward.ToBaseReward()});
