@@ -46,11 +46,9 @@ Pixel FromUnit(const glm::vec4& colour) {
           static_cast<std::uint8_t>(bytes.a)};
 }
 
-/// Whether a cover shows its picture as it is but for a flash, which can then also take the washes over it.
+/// Whether a cover has one flash all over, which can then also take the washes over it.
 bool TakesVeil(const Quad& quad) {
-  return std::ranges::all_of(quad, [&](const Vertex& vertex) {
-    return vertex.color == Pixel{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX} && vertex.flash == quad[0].flash;
-  });
+  return std::ranges::all_of(quad, [&](const Vertex& vertex) { return vertex.flash == quad[0].flash; });
 }
 
 /// The part of the view that a cover must hide.
@@ -79,49 +77,17 @@ const Quad* CoverIn(const DrawList::Run& run, const DrawList& list) {
   return nullptr;
 }
 
-/// How far, in a channel, a quad under a folded wash may come out from how it looks under the wash itself.
-constexpr float kFoldError = 2.f / 255.f;
-
-/// Whether a quad's colours are multiplied in after its flash, so that a wash over it must go into its colours.
+/// Whether a quad's colours can take a wash over it: its flash, if it has one, would otherwise go on after the wash.
 bool TakesWashInColour(const Quad& quad, const Texture& texture) {
   return texture.kind == Texture::Kind::DistanceField || (texture.kind == Texture::Kind::White && quad[0].flash.a == 0);
 }
 
-/// The flash that shows a quad as it would look under a wash. The quad's tint multiplies the flash afterwards, so
-/// the wash's colour is divided by the tint: for a tint that changes from corner to corner, by one between its
-/// extremes, if that comes out close enough at every corner. None where it would take more than full brightness.
-std::optional<Pixel> FlashUnder(const glm::vec4& wash, const Quad& quad) {
-  glm::vec3 added{0.f};
-  for (int channel = 0; channel < 3; ++channel) {
-    if (wash[channel] <= 0.f) continue;
-    float lowest = 1.f, highest = 0.f;
-    for (const Vertex& vertex : quad) {
-      const glm::vec4 colour = Unit(vertex.color);
-      if (colour.a <= 0.f) continue;
-      lowest = std::min(lowest, colour[channel] / colour.a);
-      highest = std::max(highest, colour[channel] / colour.a);
-    }
-    if (lowest > highest) continue;
-    if (lowest <= 0.f) return std::nullopt;
-    added[channel] = wash[channel] * (1.f / lowest + 1.f / highest) / 2.f;
-    if (added[channel] > 1.f + kFoldError) return std::nullopt;
-    for (const Vertex& vertex : quad) {
-      const glm::vec4 colour = Unit(vertex.color);
-      if (std::abs(added[channel] * colour[channel] - wash[channel] * colour.a) > kFoldError) return std::nullopt;
-    }
-  }
-  return FromUnit(glm::vec4(added, wash.a) + Unit(quad[0].flash) * (1.f - wash.a));
-}
+/// A flash goes on after a quad's tint, so a wash over the quad joins the flash it already has.
+Pixel FlashUnder(const glm::vec4& wash, const Pixel& flash) { return FromUnit(wash + Unit(flash) * (1.f - wash.a)); }
 
 /// A flat colour laid over a whole view is folded into every quad before it and into the view's background, which
 /// must then be opaque: each of them is shown as it would look under the wash, and the view is painted once less.
-/// Every quad must take the wash, or none does.
-bool FoldWash(const glm::vec4& wash, std::span<const DrawList::Run> below, DrawList& list, glm::vec4* background) {
-  for (const DrawList::Run& run : below) {
-    for (const Quad& quad : list.QuadsOf(run)) {
-      if (!TakesWashInColour(quad, *run.texture) && !FlashUnder(wash, quad)) return false;
-    }
-  }
+void FoldWash(const glm::vec4& wash, std::span<const DrawList::Run> below, DrawList& list, glm::vec4* background) {
   for (const DrawList::Run& run : below) {
     for (Quad& quad : list.Quads().subspan(run.firstQuad, run.quadCount)) {
       if (TakesWashInColour(quad, *run.texture)) {
@@ -130,13 +96,12 @@ bool FoldWash(const glm::vec4& wash, std::span<const DrawList::Run> below, DrawL
           vertex.color = FromUnit(glm::vec4(glm::vec3(colour) * (1.f - wash.a) + glm::vec3(wash) * colour.a, colour.a));
         }
       } else {
-        const Pixel flash = *FlashUnder(wash, quad);
+        const Pixel flash = FlashUnder(wash, quad[0].flash);
         for (Vertex& vertex : quad) vertex.flash = flash;
       }
     }
   }
   if (background) *background = wash + *background * (1.f - wash.a);
-  return true;
 }
 
 }  // namespace
@@ -180,12 +145,10 @@ void PaintPlan::PaintInOrder(DrawList& list, Color clear) {
         if (IsWash(quad, run, list)) {
           if (piece.quadCount > 0) m_Folded.push_back(piece);
           const glm::vec4 wash = Unit(quad[0].color);
-          if (FoldWash(wash, m_Folded, list, background ? &*background : nullptr)) {
-            folded = true;
-            piece = {run.place, run.texture, run.clip, index + 1, 0};
-            continue;
-          }
-          piece = {run.place, run.texture, run.clip, index, 0};
+          FoldWash(wash, m_Folded, list, background ? &*background : nullptr);
+          folded = true;
+          piece = {run.place, run.texture, run.clip, index + 1, 0};
+          continue;
         }
         ++piece.quadCount;
       }

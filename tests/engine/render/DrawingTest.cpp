@@ -183,33 +183,37 @@ TEST_F(DrawingTest, FoldsDimsOverAPictureThatHidesTheViewIntoIt) {
   EXPECT_NEAR(LastDrawStatistics().overdraw, 1.01f, 0.001f);
 }
 
-TEST_F(DrawingTest, FoldsAWashOverTheWholeViewIntoAllThatIsBelowItWhereverThatCanBeShown) {
-  // Half-seen tinted pictures and a flat block over a grey background, under a haze and then a dim.
+TEST_F(DrawingTest, FoldsAWashOverTheWholeViewIntoAllThatIsBelowIt) {
+  // Half-seen tinted pictures, one of them flashed, and a flat block over a grey background, under a haze and then a
+  // dim. A flash goes on after the tint: the flashed green picture shows the white of its flash.
   Camera::Main()->SetBackground(Color{0.5f, 0.5f, 0.5f});
   const Sprite half = Sprite::FromPixels(Pixels::Filled({100, 100}, kWhite.WithAlpha(0.5f)));
   const auto picture = [&](float x, float y, Color tint) {
-    Build("Picture").At(x, y).Scale(2.f).With<SpriteRenderer>({.sprite = half, .color = tint}).Spawn();
+    return Build("Picture").At(x, y).Scale(2.f).With<SpriteRenderer>({.sprite = half, .color = tint}).Spawn();
   };
   picture(-3.f, 0.f, Color{1.f, 0.5f, 0.5f});
   picture(0.f, 0.f, kWhite);
+  picture(0.f, -3.f, kGreen)->Get<SpriteRenderer>()->SetFlash(kWhite.WithAlpha(0.5f));
   Block(kBlue).At(3.f, 0.f).Scale(2.f).Spawn();
   Block(kWhite.WithAlpha(0.5f)).Scale(10.f).Spawn();
   Block(kBlack.WithAlpha(0.5f)).Scale(10.f).Spawn();
   Capture();
   EXPECT_THAT(At(-3.f, 0.f), LooksLike(Color{0.4375f, 0.375f, 0.375f}));
   EXPECT_THAT(At(0.f, 0.f), LooksLike(Color{0.4375f, 0.4375f, 0.4375f}));
+  EXPECT_THAT(At(0.f, -3.f), LooksLike(Color{0.375f, 0.4375f, 0.375f}));
   EXPECT_THAT(At(3.f, 0.f), LooksLike(Color{0.25f, 0.25f, 0.5f}));
   EXPECT_THAT(At(-4.5f, 4.5f), LooksLike(Color{0.375f, 0.375f, 0.375f}));
-  EXPECT_NEAR(LastDrawStatistics().overdraw, 0.12f, 0.001f);
+  EXPECT_NEAR(LastDrawStatistics().overdraw, 0.16f, 0.001f);
 
-  // A red haze cannot be shown through a picture tinted without red: it is painted as it is.
+  // A red haze also goes into a picture tinted without red, and into the flash of a flashed one.
   picture(0.f, 3.f, kGreen);
   Block(kRed.WithAlpha(0.5f)).Scale(10.f).Spawn();
   Capture();
   EXPECT_THAT(At(-3.f, 0.f), LooksLike(Color{0.71875f, 0.1875f, 0.1875f}));
   EXPECT_THAT(At(3.f, 0.f), LooksLike(Color{0.625f, 0.125f, 0.25f}));
   EXPECT_THAT(At(0.f, 3.f), LooksLike(Color{0.59375f, 0.34375f, 0.09375f}));
-  EXPECT_NEAR(LastDrawStatistics().overdraw, 1.16f, 0.001f);
+  EXPECT_THAT(At(0.f, -3.f), LooksLike(Color{0.6875f, 0.21875f, 0.1875f}));
+  EXPECT_NEAR(LastDrawStatistics().overdraw, 0.20f, 0.001f);
 }
 
 TEST_F(DrawingTest, PicturesFarApartInOneRunJoinCallsEachOnItsOwn) {

@@ -56,14 +56,18 @@ void main() {
   vec2 within = clamp((depth - shading) / softness + vec2(0.5, -0.5), 0.0, 1.0);
   result = color * (within.x - within.y);
 #elif PLAIN
-  result = vec4(1.0 - flash.a + flash.rgb, 1.0) * color;
+  // The flash goes on after the tint, so that a wash over a tinted quad can always be folded into its flash.
+  result = color;
+  result.rgb = result.rgb * (1.0 - flash.a) + flash.rgb * result.a;
 #else
   vec4 texel = texture(picture, uv, kSharpening);
 #if RECOLOURED
   texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, kBrightness)), shading.x);
-  texel.rgb = texel.rgb * (1.0 - flash.a) + flash.rgb * texel.a;
 #endif
   result = texel * color;
+#if RECOLOURED
+  result.rgb = result.rgb * (1.0 - flash.a) + flash.rgb * result.a;
+#endif
 #endif
 
 #if MASKED

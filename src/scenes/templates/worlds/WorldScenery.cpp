@@ -50,8 +50,10 @@ struct Layout {
 Builder Layer(const char* name, float distance) { return Build(name).With<DepthLayer>({.distance = distance}); }
 
 Builder Picture(const char* name, const SpriteRenderer::Settings& settings, const Color& haze) {
+  // The flash goes on after the tint: tinting the haze as well keeps a tinted prop as hazy as it was meant to be.
+  const Color tinted = haze * settings.color.WithAlpha(1.f);
   return Build(name).With<SpriteRenderer>(settings).Edit<SpriteRenderer>(
-      [&](SpriteRenderer& picture) { picture.SetFlash(haze); });
+      [&](SpriteRenderer& picture) { picture.SetFlash(tinted); });
 }
 
 CloudsEffect::Settings Drifting(float speed) {
