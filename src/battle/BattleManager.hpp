@@ -157,6 +157,8 @@ class BattleManager : public SingletonObj<BattleManager> {
   bool AI_HasFreeSpaceForTeamAttack() const;
   /// Shoots, or else walks to where it can, or else chops its way free.
   void CrewShotAI();
+  /// The shooter found every pose of its arm blocked by its own side: somebody else takes the shot this turn.
+  void PassBlockedAiShot();
   /// A living member of the side that `side` is fighting, at random; empty if there is none.
   Ref<SceneObject> GetAiTarget(int side) const;
   void FillUpAITeamAttack() { m_AiTeamAttackScore = kFullTeamAttack; }
@@ -395,6 +397,8 @@ class BattleManager : public SingletonObj<BattleManager> {
   int m_CrewOutOfPositionOrder = 0;
   /// The opponent's wait for its axe, or its team attack.
   RoutineHandle m_AiRoutine;
+  /// Those of the opponent's crew whose every aim runs into their own side from where they stand, this turn.
+  std::vector<int> m_AiBlockedSlots;
 
   ItemType m_CurrentProjectileType{};
   std::string m_CurrentBoosterId;

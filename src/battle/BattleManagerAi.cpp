@@ -88,6 +88,7 @@ void BattleManager::BoosterCheck() {
 }
 
 void BattleManager::AIShootCheck() {
+  m_AiBlockedSlots.clear();
   BoosterCheck();
   const bool attacksAsTeam = m_AiTeamAttackScore >= kFullTeamAttack && TeamOf(TeamRound).TeamHealth > 1 &&
                              Rule_UseTeamAttackState() && AI_HasFreeSpaceForTeamAttack() &&
@@ -118,15 +119,31 @@ Ref<SceneObject> BattleManager::GetAiTarget(int side) const {
 }
 
 void BattleManager::CrewShotAI() {
-  const std::vector<int> order = ShuffledLivingSlots(TeamRound);
-  if (order.empty()) {
+  const std::vector<int> living = ShuffledLivingSlots(TeamRound);
+  if (living.empty()) {
     GameEnded = true;
     return OnGameEnded(true);
   }
+  std::vector<int> order = living;
+  std::erase_if(order, [&](int slot) { return std::ranges::find(m_AiBlockedSlots, slot) != m_AiBlockedSlots.end(); });
 
   const Probe probe(TeamRound);
-  if (CrewShotAI_Step1_TryToShoot(probe, order) || CrewShotAI_Step2_MoveToNewPosition(probe, order)) return;
+  if (CrewShotAI_Step1_TryToShoot(probe, order) ||
+      CrewShotAI_Step2_MoveToNewPosition(probe, order.empty() ? living : order)) {
+    return;
+  }
   m_AiRoutine = StartRoutine(TryToShootAgain());
+}
+
+void BattleManager::PassBlockedAiShot() {
+  const int slot = TeamPlayerIndex[TeamRound];
+  ActiveMember()->RemoveWeapon();
+  m_AiBlockedSlots.push_back(slot);
+  // A frame later, so that the blocked shooter's own aiming has ended first.
+  m_AiRoutine = StartRoutine([](BattleManager& battle) -> Routine {
+    co_await NextFrame();
+    battle.CrewShotAI();
+  }(*this));
 }
 
 bool BattleManager::CrewShotAI_Step1_TryToShoot(const Probe& probe, const std::vector<int>& order) {
@@ -146,6 +163,8 @@ bool BattleManager::CrewShotAI_Step2_MoveToNewPosition(const Probe& probe, const
   for (const Ref<SceneObject>& marker : _TeamBuild->GetSwapPositionObjects()) {
     if (!probe.HasFreeRay(marker->Position2D())) continue;
     TeamPlayerIndex[TeamRound] = order.front();
+    // From a new place it may shoot again.
+    std::erase(m_AiBlockedSlots, order.front());
     _TeamBuild->SetNewFixedPosition(ActiveMember(), marker->Position2D());
     return true;
   }
@@ -157,6 +176,8 @@ Routine BattleManager::TryToShootAgain() {
   for (const int slot : ShuffledLivingSlots(TeamRound)) {
     if (TeamOf(TeamRound).Member(slot)->DestroyRaftPieces()) break;
   }
+  // With the pieces gone, everybody may try again.
+  m_AiBlockedSlots.clear();
   co_await Seconds(kRetryDelay);
   CrewShotAI();
 }

@@ -101,6 +101,13 @@ Routine CrewMember::SimulateAiShooting() {
       co_await SweepAim(kAimSweeps.at(arc));
       if (IsAimBlockedNow()) TurnToClearPose();
     }
+    // Its own side is in the way of whatever it does here: it does not fire, and a mate shoots instead.
+    if (IsAimBlockedNow()) {
+      std::exchange(m_AiTarget, nullptr)->Destroy();
+      _WeaponTrajectory->Object().SetActive(false);
+      if (MayActForItsSide()) BattleManager::Instance().PassBlockedAiShot();
+      co_return;
+    }
   }
 
   GameManager::Log("Start shooting!!!");

@@ -32,8 +32,13 @@ constexpr float kMarkerReach = 0.05f;
 /// The band is narrow for short shots, and widens from a power of 15 on.
 float BandAt(float power) { return Lerp(1.7f, 0.3f, InverseLerp(28.f, 15.f, power)); }
 
-/// Visits the test points that touch something, segment by segment and each segment backwards, while `visit` says so.
+/// Visits the test points that touch something, from the curve's start on, segment by segment and each segment
+/// backwards, while `visit` says so.
 void ForEachTouch(Curve2D curve, Probe probe, auto visit) {
+  // Each segment tests its end and not its start, so the start of the curve, where a shot leaves the muzzle, comes
+  // first.
+  if (curve.empty()) return;
+  if (Physics::Overlap(Shape::Circle(curve.front(), probe.radius), probe.layers) && !visit(curve.front())) return;
   for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
     // Nearly every segment is in open air, which one query shows as well as twenty.
     if (!Physics::Overlap(Shape::Capsule(curve[i], curve[i + 1], probe.radius), probe.layers)) continue;

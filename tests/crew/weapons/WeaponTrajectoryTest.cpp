@@ -52,6 +52,15 @@ TEST_F(WeaponTrajectoryTest, AWiderShotIsBlockedByWhatABallClears) {
   EXPECT_EQ(preview->InTheWay().size(), 1u);
 }
 
+TEST_F(WeaponTrajectoryTest, APieceThatOnlyTheMuzzleTouchesBlocksTheAim) {
+  Aim(15.f);
+  // Behind the muzzle, with its edge 0.15 away: a ball leaves in touch with it, and the line of fire moves away.
+  const Vec2 along = glm::normalize(preview->Points[1] - preview->Points[0]);
+  Place(Layers::Raft, preview->Points[0] - 0.2f * along);
+  EXPECT_TRUE(preview->HitOwnState());
+  EXPECT_EQ(preview->InTheWay().size(), 1u);
+}
+
 TEST_F(WeaponTrajectoryTest, ListsWhatTheShotRunsIntoInTheOrderMet) {
   Aim(15.f);
   const Ref<SceneObject> mate = Place(Layers::Character, preview->Points[3]);
