@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/host/Window.hpp"
+#include "engine/render/Drawing.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -75,6 +77,33 @@ TEST_F(TutorialPartsTest, ComicsFollowOneAnotherAndFinishOnceHoweverFastTheTaps)
     RunFor(0.05f);
   }
   EXPECT_THAT(m_Log, ElementsAre("page", "page", "page", "finish"));
+}
+
+TEST_F(TutorialPartsTest, APageTurnsOverAStillOfTheOneThatGoesAndPaintsLittleMoreThanOnePage) {
+  SkipTo(Scenes::MainMenu);
+  Service<Window>().OpenOffscreen({320, 180});
+  const Ref<MessageComicStory> story = MessageComicStory::Open();
+  std::vector<Page> pages = OpeningStory().pages;
+  pages.resize(2);
+  for (Page& page : pages) page = {.page = Sprite("SpriteBase/Comic/Paper"), .panels = page.panels};
+  story->Comics = {{.pages = pages}};
+  story->SetData(0, false, {});
+  const auto overdraw = [] {
+    CaptureScreen();
+    return LastDrawStatistics().overdraw;
+  };
+  RunFor(1.f);
+  const float onePage = overdraw();
+  ASSERT_GT(onePage, 2.f) << "A page of panels";
+
+  Tap("PositiveButton");
+  RunFor(0.35f);
+  // The page that goes shows through the one that comes, as a single picture of itself.
+  EXPECT_LT(overdraw(), onePage + 1.5f);
+  RunFor(1.f);
+  EXPECT_FALSE(story->Object().FindDescendant("BlurStill"))
+      << "Once the turn is over, only the page that came is painted";
+  EXPECT_LE(overdraw(), onePage + 0.5f);
 }
 
 TEST_F(TutorialPartsTest, TheComicsPanelsPaintFromTheComicsOwnAtlasAlone) {

@@ -3,6 +3,7 @@
 #include "core/GameManager.hpp"
 #include "core/locale/LocaleManager.hpp"
 #include "core/menus/PopUpManager.hpp"
+#include "core/menus/StillBelow.hpp"
 #include "core/sound/SoundManager.hpp"
 #include "data/design/TemplateList.hpp"
 #include "engine/ui/Button.hpp"
@@ -100,6 +101,9 @@ void MessageComicStory::FadeImaged(const Page& page) {
   isShowingImage = true;
   GlobalInteraction(false);
   MainInfoGroup->SetAlpha(1.f);
+  // A new sheet hides the old one once it has faded in. Until then the old one shows through it, as it was when the
+  // page was turned; a still of it is painted once where its paper and each of its panels were painted.
+  if (page.page && PageImage->Alpha() > 0.f) StandStillOfPage();
   TmpImage->SetSprite(page.page);
   TmpImage->SetEnabled(static_cast<bool>(page.page));
   if (page.panels) page.panels.Instantiate({.parent = TmpImage->Object()});
@@ -109,7 +113,23 @@ void MessageComicStory::FadeImaged(const Page& page) {
       .OnComplete([this, &page] { SettlePage(page); });
 }
 
+void MessageComicStory::StandStillOfPage() {
+  // What lies over the page is left out of the picture for as long as it takes: it goes on over the still.
+  std::vector<Ref<SceneObject>> over;
+  for (Ref<SceneObject> below = PageImage->Object(); below != Object() && below->Parent(); below = below->Parent()) {
+    const std::vector<Ref<SceneObject>> siblings = below->Parent()->Children();
+    for (size_t index = below->SiblingIndex() + 1; index < siblings.size(); ++index) {
+      if (siblings[index]->ActiveSelf()) over.push_back(siblings[index]);
+    }
+  }
+  for (const Ref<SceneObject>& object : over) object->SetActive(false);
+  m_PageStill = StandStillBelow(TmpImage->Object());
+  for (const Ref<SceneObject>& object : over) object->SetActive(true);
+}
+
 void MessageComicStory::SettlePage(const Page& page) {
+  if (m_PageStill) m_PageStill->Destroy();
+  m_PageStill = {};
   if (page.page) {
     PageImage->SetSprite(page.page);
     PageImage->SetAlpha(1.f);

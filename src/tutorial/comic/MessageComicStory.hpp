@@ -46,6 +46,8 @@ class MessageComicStory : public PopUp {
   void StartShowing(int comicIndex);
   void FadeImaged(const Page& page);
   void SettlePage(const Page& page);
+  /// Stands a still of the page that is shown, without what lies over it, below the page that fades in.
+  void StandStillOfPage();
   void ShowBubble(const Page& page);
   void ContinueShowHide(bool show);
   void OnCompleteAction();
@@ -58,6 +60,8 @@ class MessageComicStory : public PopUp {
   bool m_showAllComicsTogather = false;
   bool isShowingTitle = false;
   bool isShowingImage = false;
+  /// The page that goes, as a picture while the next one fades in over it: its panels are then not painted again.
+  Ref<SceneObject> m_PageStill;
   bool isShowingBubble = false;
   Tween activeBubbleTween;
 };
