@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 #include "core/WhileAlive.hpp"
 #include "core/events/Cues.hpp"
 #include "data/Locate.hpp"
