@@ -3,6 +3,7 @@
 #include "battle/screen/MessageBattleLobbyVersus.hpp"
 #include "battle/setup/PlayerPersonalInfo.hpp"
 #include "battle/setup/RandomNamesAI.hpp"
+#include "core/menus/StillBelow.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/ui/Pointer.hpp"
 #include "scenes/kit/Festive.hpp"
@@ -27,15 +28,18 @@ float Outwards(int side) { return side == kPlayerSide ? -1.f : 1.f; }
 /// As wide as the screen, but never higher than 1080, so that a tall screen keeps the rafts near its middle.
 Builder Stage(std::string name) { return Kit::Box(std::move(name), Span({0.f, 0.5f}, {1.f, 0.5f}).Size(0, 1080)); }
 
-/// Two skies, blue and red, that meet in a slanting seam. They reach beyond any screen.
-Builder SplitSky() {
+/// Two skies, blue and red, that meet in a slanting seam. They reach beyond any screen. Over a window's fade-in, the
+/// screen behind them can `standStill`, so that it is painted once while it shows through.
+Builder SplitSky(bool standStill = false) {
   constexpr Vec2 kHalf{1900.f, 2200.f};
   constexpr float kSlant = -9.f;
   const auto rays = [](int side) {
     return Kit::Rays("Rays", Bottom(Outwards(side) * (kSideX + 60.f), -200).Size(1240), kWhite.WithAlpha(0.4f));
   };
+  const Builder blue = Kit::Wash("BlueSky", Centre().Size(2.f * kHalf.x, kHalf.y), Color::Hex(0x3d9df0));
+  if (standStill) blue.With<StillBehindDim>();
   return Kit::Box("Skies").With<HitArea>().Children({
-      Kit::Wash("BlueSky", Centre().Size(2.f * kHalf.x, kHalf.y), Color::Hex(0x3d9df0)),
+      blue,
       Kit::Box("Slant").Angle(kSlant).Children({
           Kit::Wash("RedSky", Centre(Outwards(kOpponentSide) * kHalf.x / 2.f).Size(kHalf), Color::Hex(0xf2694c)),
           Kit::Wash("SeamOutline", Centre().Size(40, kHalf.y), Palette::Outline, "Kit/Shape/Rounded"),
@@ -134,7 +138,7 @@ Builder VersusLobby() {
   const Builder root = Kit::WindowRoot("MessageBattleLobbyVersus").With<MessageBattleLobbyVersus>();
   MessageBattleLobbyVersus& lobby = *root.Get<MessageBattleLobbyVersus>();
   return root.Children({
-      SplitSky(),
+      SplitSky(true),
       Stage("FaceOff").Children({
           RaftPicture(kPlayerSide, lobby.RawImage_L),
           RaftPicture(kOpponentSide, lobby.RawImage_R),
