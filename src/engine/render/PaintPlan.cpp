@@ -46,11 +46,6 @@ Pixel FromUnit(const glm::vec4& colour) {
           static_cast<std::uint8_t>(bytes.a)};
 }
 
-/// Whether a cover has one flash all over, which can then also take the washes over it.
-bool TakesVeil(const Quad& quad) {
-  return std::ranges::all_of(quad, [&](const Vertex& vertex) { return vertex.flash == quad[0].flash; });
-}
-
 /// The part of the view that a cover must hide.
 Rect CoveredView(const DrawList& list) {
   return Rect::Around(list.View().Centre(), list.View().Size() - list.View().Height() * kCoverTolerance);
@@ -96,8 +91,7 @@ void FoldWash(const glm::vec4& wash, std::span<const DrawList::Run> below, DrawL
           vertex.color = FromUnit(glm::vec4(glm::vec3(colour) * (1.f - wash.a) + glm::vec3(wash) * colour.a, colour.a));
         }
       } else {
-        const Pixel flash = FlashUnder(wash, quad[0].flash);
-        for (Vertex& vertex : quad) vertex.flash = flash;
+        for (Vertex& vertex : quad) vertex.flash = FlashUnder(wash, vertex.flash);
       }
     }
   }
@@ -161,42 +155,15 @@ void PaintPlan::PaintInOrder(DrawList& list, Color clear) {
 }
 
 void PaintPlan::PaintFromCover(const DrawList::Run& run, std::span<const DrawList::Run> after, DrawList& list) {
-  Quad& cover = list.Quads()[run.firstQuad];
+  // A flat cover is the background; the washes over either kind are folded into it as into all else.
+  const Quad& cover = list.Quads()[run.firstQuad];
   const bool flat = run.texture->kind == Texture::Kind::White && IsFlat(cover);
-  std::optional<glm::vec4> veil;
   if (flat) {
-    veil = Unit(cover.front().color);
-  } else if (TakesVeil(cover)) {
-    veil = Unit(cover.front().flash);
-  }
-
-  // The washes that come right after the cover, in its own run or in those that follow, go into its colours.
-  DrawList::Run rest{run.place, run.texture, run.clip, run.firstQuad + 1, run.quadCount - 1};
-  bool veiled = false;
-  while (veil) {
-    if (rest.quadCount == 0) {
-      if (after.empty()) break;
-      rest = after.front();
-      after = after.subspan(1);
-      continue;
-    }
-    const Quad& wash = list.Quads()[rest.firstQuad];
-    if (!IsWash(wash, rest, list)) break;
-    veil = Unit(wash.front().color) + *veil * (1.f - wash.front().color.a / 255.f);
-    veiled = true;
-    ++rest.firstQuad;
-    --rest.quadCount;
-  }
-
-  if (flat) {
-    m_Background = FromUnit(*veil).ToColor();
+    m_Background = cover.front().color.ToColor();
   } else {
-    if (veiled) {
-      for (Vertex& vertex : cover) vertex.flash = FromUnit(*veil);
-    }
     m_Order.push_back({run.place, run.texture, run.clip, run.firstQuad, 1});
   }
-  if (rest.quadCount > 0) m_Order.push_back(rest);
+  if (run.quadCount > 1) m_Order.push_back({run.place, run.texture, run.clip, run.firstQuad + 1, run.quadCount - 1});
   m_Order.insert(m_Order.end(), after.begin(), after.end());
 }
 
