@@ -378,8 +378,10 @@ class CrewMember : public Component, public ContactListener {
   /// A piece of its own raft, not the hull, that its shot would run into, if the axe reaches it.
   Ref<SceneObject> OwnPieceInTheWay() const;
   /// Turns the arm to the nearest pose whose shot clears what is in the way, at the same power. False if none does,
-  /// and the arm stays.
+  /// and the arm stays; a machine gun then takes the nearest pose whose line of fire clears it, if there is one.
   bool TurnToClearPose();
+  /// Turns the arm to the nearest pose that `blocked` does not find blocked. False if none, and the arm stays.
+  bool TurnToPoseWhere(bool (CrewMember::*blocked)() const);
   Routine SweepAim(AimSweep sweep);
   Routine Feint();
   Routine SwingArm(float to, float step, float wait);

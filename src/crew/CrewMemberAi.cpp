@@ -165,13 +165,20 @@ bool CrewMember::IsAimBlockedNow() const {
 }
 
 bool CrewMember::TurnToClearPose() {
+  // Where no pose lets the whole of a machine gun's burst by, a burst that goes all the same, as in a team attack, had
+  // better leave along a clear line of fire.
+  return TurnToPoseWhere(&CrewMember::IsAimBlockedNow) ||
+         (ShotAbility() == WeaponAbility::MachineGun && TurnToPoseWhere(&CrewMember::IsAimBlocked));
+}
+
+bool CrewMember::TurnToPoseWhere(bool (CrewMember::*blocked)() const) {
   const float held = anim->GetFloat(CrewAnimation::AimPosition);
   for (float offset = kPoseTrialStep; offset <= kLevelPose; offset += kPoseTrialStep) {
     for (const float pose : {held - offset, held + offset}) {
       if (pose < 0.f || pose > kLevelPose) continue;
       AI_TeamControl(pose);
       PreviewShot();
-      if (!IsAimBlockedNow()) return true;
+      if (!(this->*blocked)()) return true;
     }
   }
   AI_TeamControl(held);
