@@ -167,6 +167,8 @@ void MessageTeachingFocus::Setup() {
   TutorialSpeechSetup();
   TemplateDataSetup();
   RunIfSet(ActiveTutorialData.OnStart);
+  // The start may hide or show what must be seen.
+  if (ActiveTutorialData.speechData) LeaveInSight(*ActiveTutorialData.speechData);
 }
 
 void MessageTeachingFocus::TransparencySetup() {
@@ -209,16 +211,13 @@ void MessageTeachingFocus::TutorialSpeechSetup() {
   tutorialSpeechScript->KeepBelowTopBar(speech->belowTopBar);
   tutorialSpeechScript->ShowContinueHint(WaitsForAnyTap(ActiveTutorialData));
   tutorialSpeechScript->SetData(*speech, ActiveTutorialData.buttonData);
-  if (focus) {
-    // The guide must not stand in front of what it points at.
-    const Rect room = tutorialSpeechScript->Room(focusRectContainer->ParentRect()->LocalRect());
-    const SpeechAnchor clear = AnchorClearOf(OpenHole(), speech->childAligment, tutorialSpeechScript->Extent(), room);
-    if (clear != speech->childAligment) {
-      speech->childAligment = clear;
-      tutorialSpeechScript->SetData(*speech, ActiveTutorialData.buttonData);
-    }
-  }
-  LeaveInSight(*speech);
+  if (!focus) return;
+  // The guide must not stand in front of what it points at.
+  const Rect room = tutorialSpeechScript->Room(focusRectContainer->ParentRect()->LocalRect());
+  const SpeechAnchor clear = AnchorClearOf(OpenHole(), speech->childAligment, tutorialSpeechScript->Extent(), room);
+  if (clear == speech->childAligment) return;
+  speech->childAligment = clear;
+  tutorialSpeechScript->SetData(*speech, ActiveTutorialData.buttonData);
 }
 
 void MessageTeachingFocus::LeaveInSight(TutorialSpeechData& speech) {
