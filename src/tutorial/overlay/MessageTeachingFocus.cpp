@@ -236,6 +236,7 @@ void MessageTeachingFocus::LeaveInSight(TutorialSpeechData& speech) {
   const auto show = [&](const TutorialSpeechData& line) { guide.SetData(line, ActiveTutorialData.buttonData); };
   const TutorialSpeechData chosen = speech;
   const int column = static_cast<int>(chosen.childAligment) % kGridSide;
+  // A guide in the middle of its edge has no corner to go to, nor one to narrow toward.
   if (column == 1) return;
 
   speech.childAligment = static_cast<SpeechAnchor>(static_cast<int>(chosen.childAligment) + kGridSide - 1 - 2 * column);
