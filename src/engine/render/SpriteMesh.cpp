@@ -24,6 +24,7 @@ Interval Along(const Rect& rect, int axis) { return {rect.min[axis], rect.max[ax
 struct Band {
   Interval place;
   Interval uv;
+  bool middle = false;  ///< Between the borders of a sliced picture.
 };
 
 /// Cuts an area into bands along one axis. The quads of a sprite are where the bands of the two axes cross.
@@ -50,7 +51,7 @@ class BandCutter {
     if (m_Layout.mode == DrawMode::Tiled) {
       Tile(middle, {near, size - far}, visit);
     } else {
-      Show(middle, {near, size - far}, visit);
+      Show(middle, {near, size - far}, visit, true);
     }
     Show({middle.to, area.to}, {size - far, size}, visit);
   }
@@ -70,7 +71,7 @@ class BandCutter {
 
   /// Shows a stretch of the picture, in drawing units, without what was trimmed from it or is cropped.
   template <class Visit>
-  void Show(Interval place, Interval picture, const Visit& visit) const {
+  void Show(Interval place, Interval picture, const Visit& visit, bool middle = false) const {
     if (place.Length() <= 0.f) return;
     const Interval trimmed = Along(m_Sprite.record.trimmed, m_Axis);
     Interval shown = place;
@@ -85,7 +86,7 @@ class BandCutter {
     const auto uvAt = [&](float at) {
       return Along(m_Sprite.uv, m_Axis).At(trimmed.ShareOf(picture.At(place.ShareOf(at))));
     };
-    visit(Band{shown, {uvAt(shown.from), uvAt(shown.to)}});
+    visit(Band{shown, {uvAt(shown.from), uvAt(shown.to)}, middle});
   }
 
   const Sprite::Data& m_Sprite;
@@ -122,6 +123,7 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& matrix, cons
     const Vertex low = paint.VertexAt(height.ShareOf(row.place.from));
     const Vertex high = paint.gradient ? paint.VertexAt(height.ShareOf(row.place.to)) : low;
     BandCutter(data, layout, 0).ForEach([&](const Band& column) {
+      if (layout.hollow && row.middle && column.middle) return;
       list.Add(*data.texture,
                {Placed(low, matrix.Point({column.place.from, row.place.from}), {column.uv.from, row.uv.from}),
                 Placed(low, matrix.Point({column.place.to, row.place.from}), {column.uv.to, row.uv.from}),

@@ -43,6 +43,7 @@ struct SpriteLayout {
   Vec2 unitSize{1.f};        ///< The length of one drawing unit, for borders and tiles.
   Vec2 scroll{0.f};          ///< How many tiles the pattern has moved left and down.
   std::optional<Rect> crop;  ///< Only this much is shown, as in a bar that is partly full.
+  bool hollow = false;       ///< Leaves out the middle of a sliced picture, for a frame that is clear inside.
 };
 
 /// Adds a sprite to the list. An empty sprite adds nothing; `Sprite::Square()` gives a plain rectangle.

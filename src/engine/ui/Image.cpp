@@ -14,7 +14,8 @@ SpriteLayout Image::WholeLayout() const {
   SpriteLayout layout{.area = Rectangle().LocalRect(),
                       .mode = m_Settings.mode.value_or(sprite.HasBorders() ? DrawMode::Sliced : DrawMode::Simple),
                       .unitSize = Vec2(m_Settings.borderScale),
-                      .scroll = m_Scroll};
+                      .scroll = m_Scroll,
+                      .hollow = m_Settings.hollow};
   if (m_Settings.keepAspect && sprite) {
     const Vec2 fits = layout.area.Size() / sprite.Size();
     layout.area = Rect::Around(layout.area.Centre(), sprite.Size() * std::min(fits.x, fits.y));

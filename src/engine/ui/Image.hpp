@@ -37,6 +37,8 @@ class Image final : public Graphic {
     bool keepAspect = false;
     /// The size at which borders and tiles are drawn: 0.5 makes corners half as large.
     float borderScale = 1.f;
+    /// Leaves out the middle of a sliced picture, for a frame that is clear inside.
+    bool hollow = false;
     Fill fill = Fill::None;
     float fillAmount = 1.f;
     float fillStartAngle = 90.f;

@@ -79,7 +79,7 @@ Builder HullDropZone() {
   return Kit::Box("HullDropZone", Span({0.01f, 0.17f}, {0.5f, 0.86f}))
       .Children({
           BehindRaft(Kit::Picture("Glow", Stretch(8), "Kit/Shape/Rounded", kWhite.WithAlpha(0.3f))),
-          Kit::Picture("Frame", Stretch(), "Kit/Panel/Selection"),
+          Kit::SelectionFrame("Frame", Stretch()),
           Kit::Text("Text", TopBand(90, 40).Shifted(0, -12), Loc("BUILDER_DropHull"), Kit::Display(52)),
       })
       .With<Kit::PopIn>()

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Ui.hpp"
 #include "scenes/kit/IdleMotion.hpp"
+#include "scenes/kit/Panels.hpp"
 #include "scenes/kit/WidgetParts.hpp"
 
 namespace driftshot::Kit {
@@ -18,7 +19,7 @@ Widget Bar(std::string name, const Place& place, Tone tone, float amount) {
 Widget ItemCell(std::string name, const Place& place, Tone tone, Sprite icon) {
   return Pressable(std::move(name), place, CellSprite(tone))
       .Holding({Picture("Icon", Stretch(20, 18, 20, 32), icon),
-                Picture("Selection", Stretch(-8, -8, -8, -4), "Kit/Panel/Selection").Hidden(),
+                SelectionFrame("Selection", Stretch(-8, -8, -8, -4)).Hidden(),
                 Text("Amount", BottomBand(48, 16).Shifted(0, 14), "", Display(36).Right())});
 }
 

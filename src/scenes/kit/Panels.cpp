@@ -30,6 +30,11 @@ Widget Panel(std::string name, const Place& place, Surface surface, Color tint) 
       .With<Image>({.sprite = fmt::format("Kit/Panel/{}", EnumName(surface)), .color = tint});
 }
 
+Widget SelectionFrame(std::string name, const Place& place) {
+  return Box(std::move(name), place)
+      .With<Image>({.sprite = "Kit/Panel/Selection", .hollow = true, .stopsPointer = false});
+}
+
 Widget Ribbon(std::string name, const Place& place, const Caption& title, Tone tone) {
   const float scale = HeightOf(place, kRibbonHeight) / kRibbonHeight;
   return Box(std::move(name), place)

@@ -28,6 +28,9 @@ ENUM_NAMES(Surface, Window, Cream, Plum, CreamWell, PlumWell, Card, Track)
 /// A background that stops the pointer.
 Widget Panel(std::string name, const Place& place, Surface surface = Surface::Cream, Color tint = kWhite);
 
+/// The yellow frame around what is chosen or where something goes. Clear inside, so only its edges are drawn.
+Widget SelectionFrame(std::string name, const Place& place);
+
 /// A title banner, best 124 high. Parts: "Title".
 Widget Ribbon(std::string name, const Place& place, const Caption& title, Tone tone = Tone::Blue);
 

@@ -53,6 +53,9 @@ TEST_F(SpriteMeshTest, BordersKeepTheirSizeUntilTheyMeet) {
               ElementsAre("0..10 shows 0..10", "10..35 shows 10..35", "35..45 shows 10..20", "45..50 shows 35..40"));
   EXPECT_THAT(Bands("Panel", {.area = Wide(65.f), .mode = DrawMode::Sliced, .crop = Wide(30.f)}),
               ElementsAre("0..10 shows 0..10", "10..30 shows 10..20"));
+  // A frame's clear middle is left out; with no borders above or below, that is all between the sides.
+  EXPECT_THAT(Bands("Panel", {.area = Wide(100.f), .mode = DrawMode::Sliced, .hollow = true}),
+              ElementsAre("0..10 shows 0..10", "95..100 shows 35..40"));
 }
 
 TEST_F(SpriteMeshTest, ATrimmedPictureStaysWhereItWasDrawn) {

@@ -35,7 +35,7 @@ Builder EquipSlot() {
 }  // namespace
 
 Kit::Widget AsEquipSlot(const Kit::Widget& widget, Vec2 size, Ref<SceneObject> follower) {
-  const Builder frame = Kit::Picture("Selection", Stretch(-10, -10, -10, -6), "Kit/Panel/Selection").Hidden();
+  const Builder frame = Kit::SelectionFrame("Selection", Stretch(-10, -10, -10, -6)).Hidden();
   return widget.Child(frame)
       .Layer(Layers::UI)
       .With<BoxCollider>({.size = size + Vec2(0.f, kHeadroom), .offset = {0.f, kHeadroom / 2.f}, .isTrigger = true})

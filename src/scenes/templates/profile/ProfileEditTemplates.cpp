@@ -102,7 +102,7 @@ Builder CountryRow() {
   PlayerCountryCellView& cell = *root.Get<PlayerCountryCellView>();
   return root.Child(Kit::PictureButton("Container", Centre().Size(100))
                         .Holding({
-                            Kit::Picture("Selected", Stretch(-4, 4), "Kit/Panel/Selection").Into(cell.Selected),
+                            Kit::SelectionFrame("Selected", Stretch(-4, 4)).Into(cell.Selected),
                             Kit::Picture("Flag", Centre().Size(88, 68)).Into(cell.CountryFlag),
                         })
                         .Into(cell.container)
