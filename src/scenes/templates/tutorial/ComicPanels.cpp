@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 #include "data/tables/DesignTable.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "scenes/kit/IdleMotion.hpp"
@@ -103,8 +105,36 @@ VerticalGradient Shading(const std::vector<std::string>& colours) {
   return {.top = ColorOf(colours.at(0)), .bottom = ColorOf(colours.at(1))};
 }
 
-/// Rolling water from the prop's height down to the panel's foot.
-Builder Waves(const ComicProp& prop) {
+/// How far below the top of its panel a stretch of water begins.
+float WaterTop(const ComicProp& prop) { return kPanelHeight / 2.f - prop.Y - 14.f * prop.Scale; }
+
+/// How far below the top of its panel the flat colour below a stretch of water's waves begins.
+float DepthsTop(const ComicProp& prop) {
+  return WaterTop(prop) + OnComicPage("Worlds/Sea/Wave").Size().y * prop.Scale / 2.f;
+}
+
+/// How far below the top of its panel anything before the first of these props may end, a little below the top of the
+/// highest flat colour of water among them, since nothing shows through that.
+float HiddenBelow(std::span<const ComicProp> props) {
+  constexpr float kOverlap = 4.f;
+  float bottom = kPanelHeight;
+  for (const ComicProp& prop : props) {
+    if (!prop.Water.empty()) bottom = std::min(bottom, std::max(DepthsTop(prop) + kOverlap, 0.f));
+  }
+  return bottom;
+}
+
+/// A panel's sky, down to where the water hides it.
+Builder Sky(const ComicPanel& panel) {
+  const float bottom = HiddenBelow(panel.Props);
+  const VerticalGradient whole = Shading(panel.Sky);
+  const VerticalGradient shown{whole.top, Lerp(whole.top, whole.bottom, bottom / kPanelHeight)};
+  return Kit::Box("Sky", Stretch(0, 0, 0, kPanelHeight - bottom))
+      .With<Image>({.gradient = shown, .stopsPointer = false});
+}
+
+/// Rolling water from the prop's height down to the panel's foot, or to where the water in front of it hides it.
+Builder Waves(const ComicProp& prop, float hiddenBelow) {
   const auto band = [&](const Sprite& sprite, Color tint, std::optional<VerticalGradient> shading) {
     return Kit::Box(std::string(sprite.Name()), TopBand(sprite.Size().y * prop.Scale))
         .With<Image>({.sprite = sprite,
@@ -115,16 +145,17 @@ Builder Waves(const ComicProp& prop) {
                       .stopsPointer = false})
         .With<Kit::IdleMotion>({.scroll = {0.04f, 0.f}});
   };
-  const Sprite wave = OnComicPage("Worlds/Sea/Wave");
   const VerticalGradient shading = Shading(prop.Water);
-  return Kit::Box("Water", Stretch(0, kPanelHeight / 2.f - prop.Y - 14.f * prop.Scale, 0, 0))
-      .Children({Kit::Wash("Depths", Stretch(0, wave.Size().y * prop.Scale / 2.f, 0, 0), shading.bottom),
-                 band(wave, kWhite, shading),
+  return Kit::Box("Water", Stretch(0, WaterTop(prop), 0, 0))
+      .Children({Kit::Wash("Depths", Stretch(0, DepthsTop(prop) - WaterTop(prop), 0, kPanelHeight - hiddenBelow),
+                           shading.bottom),
+                 band(OnComicPage("Worlds/Sea/Wave"), kWhite, shading),
                  band(OnComicPage("Worlds/Sea/Foam"), kWhite.WithAlpha(prop.Scale * 0.9f), {})});
 }
 
-Builder Staged(const ComicProp& prop) {
-  if (!prop.Water.empty()) return Waves(prop);
+/// A prop, and what is staged in front of it.
+Builder Staged(const ComicProp& prop, std::span<const ComicProp> inFront) {
+  if (!prop.Water.empty()) return Waves(prop, HiddenBelow(inFront));
   const float scale = kUnit * prop.Scale;
   return (prop.Crew.empty() ? Drawing(OnComicPage(prop.Art), Vec2(0.f), ColorOf(prop.Tint)) : Figure(prop))
       .At(prop.X, prop.Y)
@@ -136,12 +167,15 @@ Builder Staged(const ComicProp& prop) {
 
 Builder Staged(const ComicPanel& panel) {
   const Sprite shape = OnComicPage("Kit/Shape/Rounded");
-  const Builder view = Kit::Box("View")
-                           .With<Mask>({.shape = shape, .borderScale = 0.6f})
-                           .Child(Kit::Box("Sky").With<Image>({.gradient = Shading(panel.Sky), .stopsPointer = false}));
-  for (const ComicProp& prop : panel.Props) view.Child(Staged(prop));
-  return Kit::Box("Panel", Centre(panel.X, kPanelsLift).Size(panel.Width, kPanelHeight))
-      .Children({Kit::Picture("Border", Stretch(-kBorder), shape, Palette::Outline), view});
+  const Builder view = Kit::Box("View").With<Mask>({.shape = shape, .borderScale = 0.6f}).Child(Sky(panel));
+  const std::span<const ComicProp> props = panel.Props;
+  for (size_t index = 0; index < props.size(); ++index) view.Child(Staged(props[index], props.subspan(index + 1)));
+  // The border's middle lies under the view, whose rounded corners are smaller than the border's, so only its rim is
+  // drawn.
+  const Builder border =
+      Kit::Box("Border", Stretch(-kBorder))
+          .With<Image>({.sprite = shape, .color = Palette::Outline, .hollow = true, .stopsPointer = false});
+  return Kit::Box("Panel", Centre(panel.X, kPanelsLift).Size(panel.Width, kPanelHeight)).Children({border, view});
 }
 
 }  // namespace
