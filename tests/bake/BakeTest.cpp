@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -83,6 +84,43 @@ TEST_F(BakeTest, PadsATileWithItsFarEdgeAndKeepsASlicedSpriteWhole) {
   const auto [left, top, right, bottom] = panel.borders;
   EXPECT_EQ(panel.pixelSize, glm::ivec2(20, 20));
   EXPECT_THAT((std::array{left, top, right, bottom}), ElementsAre(1.f, 2.f, 3.f, 4.f));
+}
+
+TEST_F(BakeTest, CutsAMostlyClearPictureIntoPiecesThatHoldAllOfIt) {
+  Write("art/Scenery.svg", Svg(R"(data-density="1")", R"(
+      <symbol id="Islands" viewBox="0 0 300 200">
+        <rect x="10" y="150" width="60" height="40" fill="#0a0"/><circle cx="250" cy="40" r="30" fill="#fa0"/>
+        <rect x="10" y="120" width="280" height="4" fill="#00f" opacity=".5"/>
+      </symbol>
+      <symbol id="Block" viewBox="0 0 100 100"><rect x="5" y="5" width="90" height="90"/></symbol>
+      <symbol id="Sliced" viewBox="0 0 300 200" data-slice="20 20 20 20"><circle cx="20" cy="20" r="10"/></symbol>)"));
+  ASSERT_EQ(Bake(), "");
+
+  const Resources resources(At("baked"));
+  const SpriteRecord& islands = *resources.FindSprite("Scenery/Islands");
+  ASSERT_GE(islands.pieces.size(), 3u);
+  float area = 0.f;
+  for (const Rect& piece : islands.pieces) {
+    EXPECT_TRUE(islands.trimmed.Contains(piece.min) && islands.trimmed.Contains(piece.max));
+    area += piece.Width() * piece.Height();
+  }
+  EXPECT_LT(area, islands.trimmed.Width() * islands.trimmed.Height() * 0.5f);
+  // Every pixel with anything in it lies in a piece, with clear pixels round it within the trimmed part. At a density
+  // of 1, a pixel is a drawing unit, and the picture's rows run down from its top.
+  const AtlasPage& page = resources.Pages()[islands.page];
+  const Pixels pixels = LoadAtlasPage(page.file, page.size).value();
+  for (int y = 0; y < islands.pixelSize.y; ++y) {
+    for (int x = 0; x < islands.pixelSize.x; ++x) {
+      if (pixels.At(islands.pixelOrigin.x + x, islands.pixelOrigin.y + y).a == 0) continue;
+      const Vec2 centre = islands.trimmed.min + Vec2(x + 0.5f, islands.pixelSize.y - y - 0.5f);
+      const Vec2 low = glm::max(centre - 2.f, islands.trimmed.min);
+      const Vec2 high = glm::min(centre + 2.f, islands.trimmed.max);
+      const auto holds = [&](const Rect& piece) { return piece.Contains(low) && piece.Contains(high); };
+      ASSERT_TRUE(std::ranges::any_of(islands.pieces, holds)) << x << ", " << y;
+    }
+  }
+  EXPECT_THAT(resources.FindSprite("Scenery/Block")->pieces, testing::IsEmpty());
+  EXPECT_THAT(resources.FindSprite("Scenery/Sliced")->pieces, testing::IsEmpty());
 }
 
 TEST_F(BakeTest, ListsFoldersByNameAndSheetsAsDrawnAndNeverLeavesTheIndex) {
