@@ -53,11 +53,15 @@ namespace {
 /// Clear pixels round anything in a piece: bilinear filtering reaches one pixel, and each smaller mipmap level twice
 /// as far, while block compression may spread a colour over a block of four.
 constexpr int kPieceMargin = 6;
-/// What one more piece is worth, in pixels of area: a quad of its own costs more than its pixels.
+/// What one more piece is worth, in pixels of area: a quad of its own costs more than its pixels. A tiled picture, like
+/// a band of the sea, repeats every piece in every tile, even in those out of sight, and in every row that shows it.
 constexpr int kPieceCost = 1024;
-constexpr int kMostPieces = 32;
-/// Pieces must save at least this share of the whole, or the picture is drawn whole.
+constexpr int kTiledPieceCost = 16 * kPieceCost;
+constexpr size_t kMostPieces = 32;
+/// Pieces must save at least this share of the whole and this many pixels, or the picture is drawn whole: small ones,
+/// like the icons of a list or the sparks of a blast, are drawn often and would cost more in quads than they save.
 constexpr float kLeastSaving = 0.05f;
+constexpr int64_t kLeastPixelsSaved = 160 * 160;
 
 /// Whether each place along a line is within `reach` of a place that is set, wrapping round if asked.
 std::vector<bool> Widened(const std::vector<bool>& set, int reach, bool wraps) {
@@ -112,15 +116,15 @@ class Needed {
 
 int64_t AreaOf(const PixelRect& rect) { return int64_t{rect.size.x} * rect.size.y; }
 
-int64_t CostOf(const std::vector<PixelRect>& pieces) {
+int64_t CostOf(const std::vector<PixelRect>& pieces, int pieceCost) {
   int64_t cost = 0;
-  for (const PixelRect& piece : pieces) cost += AreaOf(piece) + kPieceCost;
+  for (const PixelRect& piece : pieces) cost += AreaOf(piece) + pieceCost;
   return cost;
 }
 
 /// Cuts the picture into rows of a height, each into the spans of columns that hold anything; a gap that costs less
 /// than a piece is kept. Pieces of neighbouring rows that span the same columns are joined.
-std::vector<PixelRect> PiecesInRows(const Needed& needed, int height) {
+std::vector<PixelRect> PiecesInRows(const Needed& needed, int height, int pieceCost) {
   const glm::ivec2 size = needed.Size();
   std::vector<PixelRect> pieces;
   std::vector<bool> used(size.x);
@@ -130,7 +134,7 @@ std::vector<PixelRect> PiecesInRows(const Needed& needed, int height) {
     for (int y = top; y < bottom; ++y) {
       for (int x = 0; x < size.x; ++x) used[x] = used[x] || needed.At(x, y);
     }
-    const int widestGap = kPieceCost / (bottom - top);
+    const int widestGap = pieceCost / (bottom - top);
     for (int x = 0; x < size.x;) {
       if (!used[x]) {
         ++x;
@@ -174,17 +178,19 @@ std::vector<PixelRect> PiecesInRows(const Needed& needed, int height) {
 
 std::vector<PixelRect> Pieces(const Picture& picture, glm::bvec2 tiled) {
   const Needed needed(picture, tiled);
+  const int pieceCost = tiled.x || tiled.y ? kTiledPieceCost : kPieceCost;
   const std::vector<PixelRect> whole{{.size = picture.size}};
   std::vector<PixelRect> best = whole;
   for (int height = 8; height < picture.size.y * 2; height *= 2) {
     for (const int rows : {height, height * 3 / 2}) {
-      std::vector<PixelRect> pieces = PiecesInRows(needed, rows);
-      if (pieces.size() <= kMostPieces && CostOf(pieces) < CostOf(best)) best = std::move(pieces);
+      std::vector<PixelRect> pieces = PiecesInRows(needed, rows, pieceCost);
+      if (pieces.size() <= kMostPieces && CostOf(pieces, pieceCost) < CostOf(best, pieceCost)) best = std::move(pieces);
     }
   }
   int64_t kept = 0;
   for (const PixelRect& piece : best) kept += AreaOf(piece);
-  if (kept > AreaOf(whole.front()) * (1.f - kLeastSaving)) return {};
+  const int64_t area = AreaOf(whole.front());
+  if (kept > area * (1.f - kLeastSaving) || area - kept < kLeastPixelsSaved) return {};
   return best;
 }
 
