@@ -67,7 +67,7 @@ constexpr int64_t kLeastPixelsSaved = 160 * 160;
 std::vector<bool> Widened(const std::vector<bool>& set, int reach, bool wraps) {
   const int length = static_cast<int>(set.size());
   std::vector<bool> widened(length);
-  int last = -1 - reach;
+  int last = -1;
   const auto mark = [&](int from, int to) {
     for (int place = from; place <= to; ++place) {
       if (wraps) {
@@ -79,7 +79,8 @@ std::vector<bool> Widened(const std::vector<bool>& set, int reach, bool wraps) {
   };
   for (int place = 0; place < length; ++place) {
     if (!set[place]) continue;
-    mark(std::max(place - reach, last + reach + 1), place + reach);
+    // What the last one marked is not marked again. The first reaches back, round to the far end if the line wraps.
+    mark(last < 0 ? place - reach : std::max(place - reach, last + reach + 1), place + reach);
     last = place;
   }
   return widened;
