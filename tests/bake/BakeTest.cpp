@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -83,6 +84,54 @@ TEST_F(BakeTest, PadsATileWithItsFarEdgeAndKeepsASlicedSpriteWhole) {
   const auto [left, top, right, bottom] = panel.borders;
   EXPECT_EQ(panel.pixelSize, glm::ivec2(20, 20));
   EXPECT_THAT((std::array{left, top, right, bottom}), ElementsAre(1.f, 2.f, 3.f, 4.f));
+}
+
+TEST_F(BakeTest, CutsAMostlyClearPictureIntoPiecesThatHoldAllOfIt) {
+  // A reef at the left edge of a tile shows at the right edge of the tile before it too.
+  Write("art/Scenery.svg", Svg(R"(data-density="1")", R"(
+      <symbol id="Islands" viewBox="0 0 300 200">
+        <rect x="10" y="150" width="60" height="40" fill="#0a0"/><circle cx="250" cy="40" r="30" fill="#fa0"/>
+        <rect x="10" y="120" width="280" height="4" fill="#00f" opacity=".5"/>
+      </symbol>
+      <symbol id="Reef" viewBox="0 0 400 200" data-tile="x"><rect y="90" width="2" height="20" fill="#0a0"/></symbol>
+      <symbol id="Block" viewBox="0 0 100 100"><rect x="5" y="5" width="90" height="90"/></symbol>
+      <symbol id="Sliced" viewBox="0 0 300 200" data-slice="20 20 20 20"><circle cx="20" cy="20" r="10"/></symbol>)"));
+  ASSERT_EQ(Bake(), "");
+
+  const Resources resources(At("baked"));
+  const auto expectHeld = [&](std::string_view path, bool tiled) {
+    SCOPED_TRACE(path);
+    const SpriteRecord& sprite = *resources.FindSprite(path);
+    ASSERT_FALSE(sprite.pieces.empty());
+    const Rect& trimmed = sprite.trimmed;
+    float area = 0.f;
+    for (const Rect& piece : sprite.pieces) {
+      EXPECT_TRUE(trimmed.Contains(piece.min) && trimmed.Contains(piece.max));
+      area += piece.Width() * piece.Height();
+    }
+    EXPECT_LT(area, trimmed.Width() * trimmed.Height() * 0.5f);
+    // Every pixel with anything in it lies in the pieces, and so do the pixels two round it within the picture, or
+    // round its tile. At a density of 1, a pixel is a drawing unit, and the picture's rows run down from its top.
+    const AtlasPage& page = resources.Pages()[sprite.page];
+    const Pixels pixels = LoadAtlasPage(page.file, page.size).value();
+    for (int y = 0; y < sprite.pixelSize.y; ++y) {
+      for (int x = 0; x < sprite.pixelSize.x; ++x) {
+        if (pixels.At(sprite.pixelOrigin.x + x, sprite.pixelOrigin.y + y).a == 0) continue;
+        for (const Vec2 step : {Vec2(-2.f), Vec2(-2.f, 2.f), Vec2(2.f, -2.f), Vec2(2.f), Vec2(0.f)}) {
+          Vec2 near = trimmed.min + Vec2(x + 0.5f, sprite.pixelSize.y - y - 0.5f) + step;
+          if (tiled) near.x = trimmed.min.x + Repeat(near.x - trimmed.min.x, trimmed.Width());
+          if (!trimmed.Contains(near)) continue;
+          const auto holds = [&](const Rect& piece) { return piece.Contains(near); };
+          ASSERT_TRUE(std::ranges::any_of(sprite.pieces, holds))
+              << x << ", " << y << " and " << step.x << ", " << step.y;
+        }
+      }
+    }
+  };
+  expectHeld("Scenery/Islands", false);
+  expectHeld("Scenery/Reef", true);
+  EXPECT_THAT(resources.FindSprite("Scenery/Block")->pieces, testing::IsEmpty());
+  EXPECT_THAT(resources.FindSprite("Scenery/Sliced")->pieces, testing::IsEmpty());
 }
 
 TEST_F(BakeTest, ListsFoldersByNameAndSheetsAsDrawnAndNeverLeavesTheIndex) {

@@ -30,8 +30,9 @@ struct Band {
 /// Cuts an area into bands along one axis. The quads of a sprite are where the bands of the two axes cross.
 class BandCutter {
  public:
-  BandCutter(const Sprite::Data& sprite, const SpriteLayout& layout, int axis)
-      : m_Sprite(sprite), m_Layout(layout), m_Axis(axis) {}
+  /// Only what lies within `shown`, a part of the trimmed picture, is cut.
+  BandCutter(const Sprite::Data& sprite, const SpriteLayout& layout, int axis, const Rect& shown)
+      : m_Sprite(sprite), m_Layout(layout), m_Axis(axis), m_Shown(Along(shown, axis)) {}
 
   template <class Visit>
   void ForEach(const Visit& visit) const {
@@ -69,15 +70,16 @@ class BandCutter {
     }
   }
 
-  /// Shows a stretch of the picture, in drawing units, without what was trimmed from it or is cropped.
+  /// Shows a stretch of the picture, in drawing units, without what was trimmed from it, lies beyond the part that is
+  /// shown or is cropped.
   template <class Visit>
   void Show(Interval place, Interval picture, const Visit& visit, bool middle = false) const {
     if (place.Length() <= 0.f) return;
     const Interval trimmed = Along(m_Sprite.record.trimmed, m_Axis);
     Interval shown = place;
     if (picture.Length() > 0.f) {
-      if (trimmed.from > picture.from) shown.from = place.At(picture.ShareOf(trimmed.from));
-      if (trimmed.to < picture.to) shown.to = place.At(picture.ShareOf(trimmed.to));
+      if (m_Shown.from > picture.from) shown.from = place.At(picture.ShareOf(m_Shown.from));
+      if (m_Shown.to < picture.to) shown.to = place.At(picture.ShareOf(m_Shown.to));
     }
     if (const auto& crop = m_Layout.crop) {
       shown = {std::max(shown.from, crop->min[m_Axis]), std::min(shown.to, crop->max[m_Axis])};
@@ -92,6 +94,7 @@ class BandCutter {
   const Sprite::Data& m_Sprite;
   const SpriteLayout& m_Layout;
   int m_Axis;
+  Interval m_Shown;
 };
 
 Vertex Placed(Vertex vertex, Vec2 position, Vec2 uv) {
@@ -119,18 +122,25 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& matrix, cons
   if (!CanBeSeen(list, sprite, matrix, layout.area, paint)) return;
   const Sprite::Data& data = sprite.GetData();
   const Interval height = Along(layout.area, 1);
-  BandCutter(data, layout, 1).ForEach([&](const Band& row) {
-    const Vertex low = paint.VertexAt(height.ShareOf(row.place.from));
-    const Vertex high = paint.gradient ? paint.VertexAt(height.ShareOf(row.place.to)) : low;
-    BandCutter(data, layout, 0).ForEach([&](const Band& column) {
-      if (layout.hollow && row.middle && column.middle) return;
-      list.Add(*data.texture,
-               {Placed(low, matrix.Point({column.place.from, row.place.from}), {column.uv.from, row.uv.from}),
-                Placed(low, matrix.Point({column.place.to, row.place.from}), {column.uv.to, row.uv.from}),
-                Placed(high, matrix.Point({column.place.to, row.place.to}), {column.uv.to, row.uv.to}),
-                Placed(high, matrix.Point({column.place.from, row.place.to}), {column.uv.from, row.uv.to})});
+  const auto drawPart = [&](const Rect& shown) {
+    BandCutter(data, layout, 1, shown).ForEach([&](const Band& row) {
+      const Vertex low = paint.VertexAt(height.ShareOf(row.place.from));
+      const Vertex high = paint.gradient ? paint.VertexAt(height.ShareOf(row.place.to)) : low;
+      BandCutter(data, layout, 0, shown).ForEach([&](const Band& column) {
+        if (layout.hollow && row.middle && column.middle) return;
+        list.Add(*data.texture,
+                 {Placed(low, matrix.Point({column.place.from, row.place.from}), {column.uv.from, row.uv.from}),
+                  Placed(low, matrix.Point({column.place.to, row.place.from}), {column.uv.to, row.uv.from}),
+                  Placed(high, matrix.Point({column.place.to, row.place.to}), {column.uv.to, row.uv.to}),
+                  Placed(high, matrix.Point({column.place.from, row.place.to}), {column.uv.from, row.uv.to})});
+      });
     });
-  });
+  };
+  // Pieces of a picture meet where one's edge runs along part of another's. Turned, the corner of the one would be
+  // rounded to a point a little off the other's edge, and a pixel there could be painted twice or not at all.
+  const bool upright = matrix.x.y == 0.f && matrix.y.x == 0.f;
+  if (data.record.pieces.empty() || !upright) return drawPart(data.record.trimmed);
+  for (const Rect& piece : data.record.pieces) drawPart(piece);
 }
 
 void DrawSpriteSector(DrawList& list, const Sprite& sprite, const Affine& matrix, const Rect& area, float fromDegrees,

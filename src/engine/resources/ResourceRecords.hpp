@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Math.hpp"
 
@@ -36,6 +37,9 @@ struct SpriteRecord {
   Vec2 pivot{0.f};
   SliceBorders borders;
   float units = 100.f;  ///< Drawing units to a world unit.
+  /// Parts of `trimmed` that hold all that can be seen of a picture that is mostly clear, and are drawn instead of it.
+  /// None for most sprites.
+  std::vector<Rect> pieces;
 
   /// The last element of the path.
   std::string_view Name() const { return std::string_view(path).substr(path.rfind('/') + 1); }

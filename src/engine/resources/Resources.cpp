@@ -45,16 +45,26 @@ class Fields {
   std::string_view m_Rest;
 };
 
+/// More than any sprite is cut into.
+constexpr int kMostPieces = 64;
+
 SpriteRecord ReadSprite(Fields& fields) {
-  return {.path = fields.Text(),
-          .page = fields.Whole(),
-          .pixelOrigin = fields.Pixels(),
-          .pixelSize = fields.Pixels(),
-          .size = fields.Point(),
-          .trimmed = {fields.Point(), fields.Point()},
-          .pivot = fields.Point(),
-          .borders = {fields.Real(), fields.Real(), fields.Real(), fields.Real()},
-          .units = fields.Real()};
+  SpriteRecord sprite{.path = fields.Text(),
+                      .page = fields.Whole(),
+                      .pixelOrigin = fields.Pixels(),
+                      .pixelSize = fields.Pixels(),
+                      .size = fields.Point(),
+                      .trimmed = {fields.Point(), fields.Point()},
+                      .pivot = fields.Point(),
+                      .borders = {fields.Real(), fields.Real(), fields.Real(), fields.Real()},
+                      .units = fields.Real()};
+  const int pieces = fields.Whole();
+  if (pieces < 0 || pieces > kMostPieces) throw std::invalid_argument("a sprite's pieces are miscounted");
+  for (int piece = 0; piece < pieces; ++piece) {
+    const Vec2 min = fields.Point();
+    sprite.pieces.push_back({min, fields.Point()});
+  }
+  return sprite;
 }
 
 /// The baked folder lies beside the program in a build tree, and under share/ once installed.

@@ -400,6 +400,8 @@ TEST_F(DrawingTest, KeepsAPageSeenOnlyShrunkAtAQuarterAndReadsItInFullWhenItIsSh
   EXPECT_EQ(TextureCache::LevelFor(2.f), 1);
   EXPECT_EQ(TextureCache::LevelFor(3.9f), 1);
   EXPECT_EQ(TextureCache::LevelFor(4.f), 2);
+  // As a piece of a picture measures it, where the whole measured 4.
+  EXPECT_EQ(TextureCache::LevelFor(3.99999f), 2);
   EXPECT_EQ(TextureCache::LevelFor(1e9f), 2);
 }
 

@@ -11,12 +11,15 @@
 namespace driftshot {
 namespace {
 
-/// Two sprites of 40 by 40 drawing units on a page of 100 by 100 pixels: a panel with borders of 10 on the left, 5 on
-/// the right and none above or below, and a dot that was trimmed to its top right quarter.
+/// Three sprites of 40 by 40 drawing units on a page of 100 by 100 pixels: a panel with borders of 10 on the left, 5
+/// on the right and none above or below, a dot that was trimmed to its top right quarter, and a pair of dots, in the
+/// bottom left and top right corners, that is drawn as two pieces.
 constexpr std::string_view kIndex =
     "page\tatlas\tatlas.png\t100\t100\n"
-    "sprite\tPanel\t0\t0\t0\t40\t40\t40\t40\t0\t0\t40\t40\t20\t20\t10\t0\t5\t0\t100\n"
-    "sprite\tDot\t0\t50\t10\t20\t20\t40\t40\t20\t20\t40\t40\t20\t20\t0\t0\t0\t0\t100\n";
+    "sprite\tPanel\t0\t0\t0\t40\t40\t40\t40\t0\t0\t40\t40\t20\t20\t10\t0\t5\t0\t100\t0\n"
+    "sprite\tDot\t0\t50\t10\t20\t20\t40\t40\t20\t20\t40\t40\t20\t20\t0\t0\t0\t0\t100\t0\n"
+    "sprite\tPair\t0\t0\t50\t40\t40\t40\t40\t0\t0\t40\t40\t20\t20\t0\t0\t0\t0\t100\t2"
+    "\t0\t0\t10\t10\t30\t30\t40\t40\n";
 
 class SpriteMeshTest : public EngineTest {
  protected:
@@ -26,10 +29,11 @@ class SpriteMeshTest : public EngineTest {
   }
 
   /// Each quad as "left..right shows pixels left..right", or the same upwards.
-  static std::vector<std::string> Bands(const Sprite& sprite, const SpriteLayout& layout, int axis = 0) {
+  static std::vector<std::string> Bands(const Sprite& sprite, const SpriteLayout& layout, int axis = 0,
+                                        const Affine& matrix = {}) {
     DrawList list;
     list.Begin(Rect::Around(Vec2(0.f), Vec2(1000.f)));
-    DrawSprite(list, sprite, {}, layout, {});
+    DrawSprite(list, sprite, matrix, layout, {});
     std::vector<std::string> bands;
     for (const Quad& quad : list.Quads()) {
       bands.push_back(fmt::format("{:.3g}..{:.3g} shows {:.3g}..{:.3g}", quad[0].position[axis], quad[2].position[axis],
@@ -61,6 +65,22 @@ TEST_F(SpriteMeshTest, BordersKeepTheirSizeUntilTheyMeet) {
 TEST_F(SpriteMeshTest, ATrimmedPictureStaysWhereItWasDrawn) {
   EXPECT_THAT(Bands("Dot", {.area = Wide(80.f)}), testing::ElementsAre("40..80 shows 50..70"));
   EXPECT_THAT(Bands("Dot", {.area = Wide(80.f)}, 1), testing::ElementsAre("20..40 shows 30..10"));
+}
+
+TEST_F(SpriteMeshTest, APictureInPiecesShowsEachWhereTheWholeWouldHaveShownIt) {
+  using testing::ElementsAre;
+  // Stretched twice as wide, flipped upside down, and tiled: each piece shows the pixels that the whole would there.
+  EXPECT_THAT(Bands("Pair", {.area = Wide(80.f)}), ElementsAre("0..20 shows 0..10", "60..80 shows 30..40"));
+  EXPECT_THAT(Bands("Pair", {.area = Wide(40.f)}, 1, {.y = {0.f, -1.f}}),
+              ElementsAre("0..-10 shows 90..80", "-30..-40 shows 60..50"));
+  EXPECT_THAT(Bands("Pair", {.area = Wide(60.f), .mode = DrawMode::Tiled}),
+              ElementsAre("0..10 shows 0..10", "40..50 shows 0..10", "30..40 shows 30..40"));
+  // A crop cuts the pieces as it would the whole.
+  EXPECT_THAT(Bands("Pair", {.area = Wide(40.f), .crop = Wide(35.f)}),
+              ElementsAre("0..10 shows 0..10", "30..35 shows 30..35"));
+  // Turned, the picture is drawn whole.
+  EXPECT_THAT(Bands("Pair", {.area = Wide(40.f)}, 0, {.x = {0.f, 1.f}, .y = {-1.f, 0.f}}),
+              ElementsAre("0..-40 shows 0..40"));
 }
 
 }  // namespace

@@ -17,9 +17,17 @@ void AddSprite(const SpriteSource& sprite, const SpritePlace& place, BakedFolder
   const glm::vec2 max = cornerAt(origin.x + size.x, origin.y);
   const glm::vec2 pivot = sprite.pivot - sprite.origin;
   const auto [left, top, right, bottom] = sprite.slice;
+  // Each piece as four more fields, like the trimmed part. Edges that pieces share come out as the same numbers.
+  std::string pieces = fmt::format("{}", place.pieces.size());
+  for (const PixelRect& piece : place.pieces) {
+    const glm::ivec2 from = origin + piece.origin;
+    const glm::vec2 low = cornerAt(from.x, from.y + piece.size.y);
+    const glm::vec2 high = cornerAt(from.x + piece.size.x, from.y);
+    pieces += fmt::format("\t{}\t{}\t{}\t{}", low.x, low.y, high.x, high.y);
+  }
   baked.AddResource(sprite.file, "sprite", sprite.path, place.page, place.origin.x, place.origin.y, size.x, size.y,
                     sprite.size.x, sprite.size.y, min.x, min.y, max.x, max.y, pivot.x, sprite.size.y - pivot.y, left,
-                    top, right, bottom, sprite.units);
+                    top, right, bottom, sprite.units, pieces);
 }
 
 /// Each line of the list is "ATLAS PATH", and a path that ends in "/" takes every sprite below it. The copy is named

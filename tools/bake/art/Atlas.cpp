@@ -1,6 +1,7 @@
 #include "bake/art/Atlas.hpp"
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -11,7 +12,7 @@ namespace driftshot::bake {
 namespace {
 
 /// Raise this when the same sources would give other pages, so that cached ones are not used.
-constexpr int kAtlasVersion = 2;
+constexpr int kAtlasVersion = 5;
 
 /// Pixels round each sprite, enough to keep its neighbours out of two smaller mipmap levels.
 constexpr int kPadding = 4;
@@ -47,10 +48,14 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
   std::vector<Picture> pictures;
   std::vector<PixelRect> kept;
   std::vector<glm::ivec2> paddedSizes;
+  std::vector<std::vector<PixelRect>> pieces;
   for (const SpriteSource* sprite : sprites) {
     const Picture whole = DrawWhole(*sprite);
     kept.push_back(sprite->IsTrimmed() ? VisiblePart(whole) : PixelRect{.size = whole.size});
     pictures.push_back(Cropped(whole, kept.back()));
+    // The borders of a sliced sprite stretch apart, which pieces of the picture cannot follow.
+    const bool sliced = sprite->slice != std::array<float, 4>{};
+    pieces.push_back(sliced ? std::vector<PixelRect>() : Pieces(pictures.back(), sprite->tiled));
     paddedSizes.push_back(kept.back().size + 2 * kPadding);
   }
 
@@ -63,8 +68,12 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
     const glm::ivec2 origin = packing.boxes[index].origin + kPadding;
     const PixelRect& part = kept[index];
     Paste(pictures[index], sprites[index]->tiled, origin, pages[page]);
-    layout += fmt::format("{} {} {} {} {} {} {}\n", page, origin.x, origin.y, part.origin.x, part.origin.y, part.size.x,
-                          part.size.y);
+    layout += fmt::format("{} {} {} {} {} {} {} {}", page, origin.x, origin.y, part.origin.x, part.origin.y,
+                          part.size.x, part.size.y, pieces[index].size());
+    for (const PixelRect& piece : pieces[index]) {
+      layout += fmt::format(" {} {} {} {}", piece.origin.x, piece.origin.y, piece.size.x, piece.size.y);
+    }
+    layout += '\n';
   }
 
   for (size_t page = 0; page < pages.size(); ++page) WritePage(pages[page], PageFile(folder, page));
@@ -79,7 +88,14 @@ Atlas ReadAtlas(const Path& folder, size_t spriteCount) {
   layout >> pageCount;
   Atlas atlas{.digest = folder.filename(), .places = std::vector<SpritePlace>(spriteCount)};
   for (size_t page = 0; page < pageCount; ++page) layout >> atlas.pages.emplace_back(PageFile(folder, page)).size;
-  for (SpritePlace& place : atlas.places) layout >> place.page >> place.origin >> place.kept.origin >> place.kept.size;
+  for (SpritePlace& place : atlas.places) {
+    size_t pieceCount = 0;
+    layout >> place.page >> place.origin >> place.kept.origin >> place.kept.size >> pieceCount;
+    constexpr size_t kMostPieces = 64;
+    if (pieceCount > kMostPieces) layout.setstate(std::ios::failbit);
+    place.pieces.resize(layout ? pieceCount : 0);
+    for (PixelRect& piece : place.pieces) layout >> piece.origin >> piece.size;
+  }
   if (!layout) throw SourceError(folder, "is damaged: delete it");
   return atlas;
 }

@@ -12,8 +12,9 @@ namespace driftshot::bake {
 /// Where one sprite's pixels went.
 struct SpritePlace {
   int page = 0;
-  glm::ivec2 origin{0};  ///< On the page.
-  PixelRect kept;        ///< Of the untrimmed picture.
+  glm::ivec2 origin{0};           ///< On the page.
+  PixelRect kept;                 ///< Of the untrimmed picture.
+  std::vector<PixelRect> pieces;  ///< Of the kept part, to be drawn instead of the whole of it.
 };
 
 struct Atlas {

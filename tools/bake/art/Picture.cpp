@@ -48,6 +48,153 @@ PixelRect VisiblePart(const Picture& picture) {
   return {first, last - first + 1};
 }
 
+namespace {
+
+/// Clear pixels round anything in a piece: bilinear filtering reaches one pixel, and each smaller mipmap level twice
+/// as far, while block compression may spread a colour over a block of four.
+constexpr int kPieceMargin = 6;
+/// What one more piece is worth, in pixels of area: a quad of its own costs more than its pixels. A tiled picture, like
+/// a band of the sea, repeats every piece in every tile, even in those out of sight, and in every row that shows it.
+constexpr int kPieceCost = 1024;
+constexpr int kTiledPieceCost = 16 * kPieceCost;
+constexpr size_t kMostPieces = 32;
+/// Pieces must save at least this share of the whole and this many pixels, or the picture is drawn whole: small ones,
+/// like the icons of a list or the sparks of a blast, are drawn often and would cost more in quads than they save.
+constexpr float kLeastSaving = 0.05f;
+constexpr int64_t kLeastPixelsSaved = 160 * 160;
+
+/// Whether each place along a line is within `reach` of a place that is set, wrapping round if asked.
+std::vector<bool> Widened(const std::vector<bool>& set, int reach, bool wraps) {
+  const int length = static_cast<int>(set.size());
+  std::vector<bool> widened(length);
+  int last = -1;
+  const auto mark = [&](int from, int to) {
+    for (int place = from; place <= to; ++place) {
+      if (wraps) {
+        widened[(place % length + length) % length] = true;
+      } else if (place >= 0 && place < length) {
+        widened[place] = true;
+      }
+    }
+  };
+  for (int place = 0; place < length; ++place) {
+    if (!set[place]) continue;
+    // What the last one marked is not marked again. The first reaches back, round to the far end if the line wraps.
+    mark(last < 0 ? place - reach : std::max(place - reach, last + reach + 1), place + reach);
+    last = place;
+  }
+  return widened;
+}
+
+/// Which pixels a piece must hold: those within the margin of anything.
+class Needed {
+ public:
+  Needed(const Picture& picture, glm::bvec2 tiled) : m_Size(picture.size), m_Cells(picture.pixels.size()) {
+    // The margin is a square round each pixel: widened along the rows, then along the columns.
+    std::vector<bool> line(m_Size.x);
+    for (int y = 0; y < m_Size.y; ++y) {
+      for (int x = 0; x < m_Size.x; ++x) line[x] = picture.At(x, y) != 0;
+      const std::vector<bool> widened = Widened(line, kPieceMargin, tiled.x);
+      for (int x = 0; x < m_Size.x; ++x) m_Cells[Index(x, y)] = widened[x];
+    }
+    line.assign(m_Size.y, false);
+    for (int x = 0; x < m_Size.x; ++x) {
+      for (int y = 0; y < m_Size.y; ++y) line[y] = m_Cells[Index(x, y)];
+      const std::vector<bool> widened = Widened(line, kPieceMargin, tiled.y);
+      for (int y = 0; y < m_Size.y; ++y) m_Cells[Index(x, y)] = widened[y];
+    }
+  }
+
+  bool At(int x, int y) const { return m_Cells[Index(x, y)]; }
+  glm::ivec2 Size() const { return m_Size; }
+
+ private:
+  size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_Size.x + x; }
+
+  glm::ivec2 m_Size;
+  std::vector<bool> m_Cells;
+};
+
+int64_t AreaOf(const PixelRect& rect) { return int64_t{rect.size.x} * rect.size.y; }
+
+int64_t CostOf(const std::vector<PixelRect>& pieces, int pieceCost) {
+  int64_t cost = 0;
+  for (const PixelRect& piece : pieces) cost += AreaOf(piece) + pieceCost;
+  return cost;
+}
+
+/// Cuts the picture into rows of a height, each into the spans of columns that hold anything; a gap that costs less
+/// than a piece is kept. Pieces of neighbouring rows that span the same columns are joined.
+std::vector<PixelRect> PiecesInRows(const Needed& needed, int height, int pieceCost) {
+  const glm::ivec2 size = needed.Size();
+  std::vector<PixelRect> pieces;
+  std::vector<bool> used(size.x);
+  for (int top = 0; top < size.y; top += height) {
+    const int bottom = std::min(top + height, size.y);
+    used.assign(size.x, false);
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 0; x < size.x; ++x) used[x] = used[x] || needed.At(x, y);
+    }
+    const int widestGap = pieceCost / (bottom - top);
+    for (int x = 0; x < size.x;) {
+      if (!used[x]) {
+        ++x;
+        continue;
+      }
+      int end = x + 1;
+      for (int next = end; next < size.x && next - end <= widestGap; ++next) {
+        if (used[next]) end = next + 1;
+      }
+      // Rows of the span with nothing in them are left out too.
+      int first = bottom;
+      int last = top - 1;
+      for (int y = top; y < bottom; ++y) {
+        for (int column = x; column < end; ++column) {
+          if (!needed.At(column, y)) continue;
+          first = std::min(first, y);
+          last = y;
+          break;
+        }
+      }
+      const PixelRect piece{{x, first}, {end - x, last - first + 1}};
+      PixelRect* above = nullptr;
+      for (PixelRect& earlier : pieces) {
+        if (earlier.origin.x == piece.origin.x && earlier.size.x == piece.size.x &&
+            earlier.origin.y + earlier.size.y == piece.origin.y) {
+          above = &earlier;
+        }
+      }
+      if (above) {
+        above->size.y += piece.size.y;
+      } else {
+        pieces.push_back(piece);
+      }
+      x = end;
+    }
+  }
+  return pieces;
+}
+
+}  // namespace
+
+std::vector<PixelRect> Pieces(const Picture& picture, glm::bvec2 tiled) {
+  const Needed needed(picture, tiled);
+  const int pieceCost = tiled.x || tiled.y ? kTiledPieceCost : kPieceCost;
+  const std::vector<PixelRect> whole{{.size = picture.size}};
+  std::vector<PixelRect> best = whole;
+  for (int height = 8; height < picture.size.y * 2; height *= 2) {
+    for (const int rows : {height, height * 3 / 2}) {
+      std::vector<PixelRect> pieces = PiecesInRows(needed, rows, pieceCost);
+      if (pieces.size() <= kMostPieces && CostOf(pieces, pieceCost) < CostOf(best, pieceCost)) best = std::move(pieces);
+    }
+  }
+  int64_t kept = 0;
+  for (const PixelRect& piece : best) kept += AreaOf(piece);
+  const int64_t area = AreaOf(whole.front());
+  if (kept > area * (1.f - kLeastSaving) || area - kept < kLeastPixelsSaved) return {};
+  return best;
+}
+
 Picture Cropped(const Picture& picture, const PixelRect& part) {
   Picture cropped(part.size);
   for (int y = 0; y < part.size.y; ++y) {

@@ -37,6 +37,11 @@ PixelRect VisiblePart(const Picture& picture);
 
 Picture Cropped(const Picture& picture, const PixelRect& part);
 
+/// Upright parts of a picture that together hold all of it that has anything in it, so that a large picture that is
+/// mostly clear paints less of the screen. A clear margin round each keeps filtering, down to smaller mipmap levels,
+/// as it was over the whole. Along a tiled axis the picture wraps round. None, when the whole is hardly larger.
+std::vector<PixelRect> Pieces(const Picture& picture, glm::bvec2 tiled);
+
 /// Writes the pixels as they are, still premultiplied.
 void WritePng(const Picture& picture, const Path& file);
 

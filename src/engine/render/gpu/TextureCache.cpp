@@ -163,8 +163,11 @@ TextureCache::TextureCache() {
 }
 
 int TextureCache::LevelFor(float texelsPerPixel) {
-  if (!(texelsPerPixel >= 2.f)) return 0;
-  return std::min(kSmallestAtlasLevel, static_cast<int>(std::log2(std::min(texelsPerPixel, 16.f))));
+  // The corners of a quad are rounded, and the more so for the uv and place of a small one, such as a piece of a
+  // picture: a hair short of a power of two is taken for it, so that each quad of a picture wants the same level.
+  const float ratio = texelsPerPixel * 1.0001f;
+  if (!(ratio >= 2.f)) return 0;
+  return std::min(kSmallestAtlasLevel, static_cast<int>(std::log2(std::min(ratio, 16.f))));
 }
 
 TextureCache::Copy::Copy(const Texture& texture) : original(texture.weak_from_this()) {
