@@ -5,74 +5,74 @@
 #include <gmock/gmock.h>
 #include <zstd.h>
 
+#include "engine/render/Blocks.hpp"
 #include "playtest/TemporaryFolder.hpp"
 
 namespace driftshot {
 namespace {
 
-/// A page whose every pixel tells where it is.
-Pixels Numbered(glm::ivec2 size) {
-  Pixels pixels = Pixels::Filled(size, kClear);
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) {
-      pixels.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(y >> 8),
-                         255};
-    }
+/// Stand-ins for the blocks of each level of a page, every byte telling its level and place.
+std::vector<std::string> NumberedLevels(glm::ivec2 size) {
+  std::vector<std::string> levels;
+  for (int level = 0; level < kAtlasLevels; ++level) {
+    std::string& blocks = levels.emplace_back(BlockBytesFor(AtlasLevelSize(size, level)), '\0');
+    for (std::size_t index = 0; index < blocks.size(); ++index) blocks[index] = static_cast<char>(index * 7 + level);
   }
-  return pixels;
+  return levels;
 }
 
-std::string Packed(const Pixels& pixels) {
-  const std::size_t bytes = pixels.data.size() * sizeof(Pixel);
-  std::string packed(ZSTD_compressBound(bytes), '\0');
-  packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.data.data(), bytes, 1));
-  return packed;
+std::string Packed(const std::vector<std::string>& levels) {
+  std::string page;
+  for (const std::string& blocks : levels) {
+    std::string packed(ZSTD_compressBound(blocks.size()), '\0');
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), blocks.data(), blocks.size(), 1));
+    page += packed;
+  }
+  return page;
 }
 
-TEST(PixelsTest, ReadsAPageInBandsOfWholeRowsAndRefusesOneOfAnotherSize) {
+TEST(PixelsTest, ReadsAPageInBandsOfWholeRowsOfBlocksFromAnyLevelAndRefusesOneOfAnotherSize) {
   const TemporaryFolder folder;
   const std::string file = folder.Path() / "page.zst";
-  // Wide enough that a band holds fewer rows than the page.
-  const Pixels page = Numbered({2048, 300});
-  std::ofstream(file, std::ios::binary) << Packed(page);
+  // Wide enough that a band holds fewer rows than the page, and with rows left over below the last whole block.
+  const glm::ivec2 size(2048, 302);
+  const std::vector<std::string> levels = NumberedLevels(size);
+  std::ofstream(file, std::ios::binary) << Packed(levels);
 
-  Pixels read = Pixels::Filled(page.size, kClear);
-  std::vector<int> tops;
-  const auto take = [&](int top, const Pixels& band) {
-    tops.push_back(top);
-    EXPECT_EQ(band.size.x, page.size.x);
-    EXPECT_TRUE(band.size.y % 4 == 0 || top + band.size.y == page.size.y);
-    std::ranges::copy(band.data, read.data.begin() + static_cast<std::ptrdiff_t>(top) * page.size.x);
-  };
-  ASSERT_TRUE(ReadAtlasPageInBands(file, page.size, take));
-  EXPECT_GT(tops.size(), 1u);
-  EXPECT_EQ(read.data, page.data);
-
-  for (const glm::ivec2 wrong : {glm::ivec2(2048, 299), glm::ivec2(2048, 301)}) {
-    EXPECT_FALSE(ReadAtlasPageInBands(file, wrong, [](int, const Pixels&) {})) << wrong.y;
+  for (const int first : {0, 2}) {
+    std::vector<std::string> read(kAtlasLevels);
+    std::vector<int> bandsOf(kAtlasLevels);
+    int lastLevel = first;
+    const auto take = [&](const PageBand& band) {
+      EXPECT_GE(band.level, lastLevel);
+      lastLevel = band.level;
+      const glm::ivec2 levelSize = AtlasLevelSize(size, band.level);
+      EXPECT_EQ(band.size.x, levelSize.x);
+      EXPECT_EQ(band.top, static_cast<int>(read[band.level].size() / BlockBytesFor({levelSize.x, 4}) * 4));
+      EXPECT_TRUE(band.size.y % 4 == 0 || band.top + band.size.y == levelSize.y);
+      EXPECT_EQ(band.blocks.size(), BlockBytesFor(band.size));
+      read[band.level].append(band.blocks.begin(), band.blocks.end());
+      ++bandsOf[band.level];
+    };
+    ASSERT_TRUE(ReadAtlasPageInBands(file, size, first, take));
+    for (int level = 0; level < kAtlasLevels; ++level) {
+      EXPECT_EQ(read[level], level < first ? "" : levels[level]) << level;
+    }
+    EXPECT_GT(bandsOf[2], 0);
+    EXPECT_EQ(bandsOf[0] > 1, first == 0);
   }
-  EXPECT_FALSE(ReadAtlasPageInBands(folder.Path() / "missing.zst", page.size, [](int, const Pixels&) {}));
-}
+  EXPECT_EQ(AtlasLevelSize(size, 2), glm::ivec2(512, 75));
 
-TEST(PixelsTest, HalvesByTheMeanOfFourAndLeavesOutAnOddEdge) {
-  Pixels pixels = Pixels::Filled({3, 2}, kClear);
-  pixels.At(0, 0) = {200, 0, 0, 200};
-  pixels.At(1, 0) = {100, 0, 0, 100};
-  pixels.At(0, 1) = {0, 0, 0, 0};
-  pixels.At(1, 1) = {1, 0, 0, 1};
-  pixels.At(2, 0) = {255, 255, 255, 255};
-  const Pixels half = Halved(pixels);
-  EXPECT_EQ(half.size, glm::ivec2(1, 1));
-  EXPECT_EQ(half.At(0, 0), (Pixel{75, 0, 0, 75}));
-
-  const Pixels page = Numbered({8, 12});
-  const Pixels quarter = Halved(page, 2);
-  EXPECT_EQ(quarter.size, glm::ivec2(2, 3));
-  // The mean of x from 4 to 7 and of y from 8 to 11.
-  EXPECT_EQ(quarter.At(1, 2), (Pixel{6, 10, 0, 255}));
-  EXPECT_EQ(Halved(Halved(page)).data, quarter.data);
-  // Any number of times, with the mean rounded to the nearest.
-  EXPECT_EQ(Halved(Numbered({16, 8}), 3).At(1, 0), (Pixel{12, 4, 0, 255}));
+  const auto refused = [&](const std::string& bytes, glm::ivec2 as) {
+    std::ofstream(file, std::ios::binary) << bytes;
+    return !ReadAtlasPageInBands(file, as, 0, [](const PageBand&) {});
+  };
+  for (const glm::ivec2 wrong : {glm::ivec2(2048, 298), glm::ivec2(2048, 306), glm::ivec2(2044, 302)}) {
+    EXPECT_TRUE(refused(Packed(levels), wrong)) << wrong.x << " " << wrong.y;
+  }
+  EXPECT_TRUE(refused(Packed({levels[0], levels[1]}), size));
+  EXPECT_TRUE(refused(Packed(levels) + "!", size));
+  EXPECT_FALSE(ReadAtlasPageInBands(folder.Path() / "missing.zst", size, 0, [](const PageBand&) {}));
 }
 
 }  // namespace

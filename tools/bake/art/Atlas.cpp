@@ -11,7 +11,7 @@ namespace driftshot::bake {
 namespace {
 
 /// Raise this when the same sources would give other pages, so that cached ones are not used.
-constexpr int kAtlasVersion = 2;
+constexpr int kAtlasVersion = 3;
 
 /// Pixels round each sprite, enough to keep its neighbours out of two smaller mipmap levels.
 constexpr int kPadding = 4;

@@ -64,6 +64,7 @@ class TextureCache {
   void ReadPages(std::span<const std::pair<const Texture*, Copy*>> copies);
   void ReleaseStalestAtlas();
 
+  const bool m_TakesBlocks;  ///< Whether the graphics card samples atlas pages as they are baked.
   std::unordered_map<const Texture*, Copy> m_Copies;
   std::unordered_map<const Texture*, int> m_LevelsWanted;  ///< Of the pages in the list being painted.
 };
