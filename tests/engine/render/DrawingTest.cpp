@@ -2,8 +2,7 @@
 
 #include <fstream>
 
-#include <zstd.h>
-
+#include "bake/art/Blocks.hpp"
 #include "engine/host/Screen.hpp"
 #include "engine/host/Window.hpp"
 #include "engine/render/Camera.hpp"
@@ -410,10 +409,9 @@ TEST_F(DrawingTest, ReadsThePagesOfAPictureSideBySideAndLeavesAMissingOneBlank) 
     texture->file = folder.Path() / name;
     if (color.a > 0.f) {
       const Pixels pixels = Pixels::Filled(texture->size, color);
-      const std::size_t bytes = pixels.data.size() * sizeof(Pixel);
-      std::string packed(ZSTD_compressBound(bytes), '\0');
-      packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.data.data(), bytes, 1));
-      std::ofstream(texture->file, std::ios::binary) << packed;
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.data.data());
+      const bake::Colours colours{pixels.size, {bytes, bytes + pixels.data.size() * sizeof(Pixel)}};
+      std::ofstream(texture->file, std::ios::binary) << bake::PackedPage(colours, kAtlasLevels);
     }
     return texture;
   };

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <stdexcept>
 
 #define STB_DXT_IMPLEMENTATION
 #include <stb/stb_dxt.h>
+#include <zstd.h>
 
 namespace driftshot::bake {
 namespace {
@@ -54,6 +56,20 @@ std::string Compressed(const Colours& colours) {
     }
   }
   return out;
+}
+
+std::string PackedPage(Colours page, int levels) {
+  constexpr int kEffort = 7;
+  std::string packed;
+  for (int level = 0; level < levels; ++level) {
+    if (level > 0) page = Halved(page);
+    const std::string blocks = Compressed(page);
+    std::string frame(ZSTD_compressBound(blocks.size()), '\0');
+    const size_t length = ZSTD_compress(frame.data(), frame.size(), blocks.data(), blocks.size(), kEffort);
+    if (ZSTD_isError(length)) throw std::runtime_error(ZSTD_getErrorName(length));
+    packed.append(frame, 0, length);
+  }
+  return packed;
 }
 
 }  // namespace driftshot::bake

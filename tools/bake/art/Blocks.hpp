@@ -21,4 +21,8 @@ Colours Halved(const Colours& colours);
 /// Blocks that reach past the right or bottom edge repeat the edge's pixels.
 std::string Compressed(const Colours& colours);
 
+/// An atlas page as the game reads it: each of its levels, smaller by half each time, compressed and packed by
+/// Zstandard in a frame of its own.
+std::string PackedPage(Colours page, int levels);
+
 }  // namespace driftshot::bake

@@ -70,23 +70,13 @@ void WritePng(const Picture& picture, const Path& file) {
 }
 
 void WritePage(const Picture& picture, const Path& file) {
-  constexpr int kEffort = 7;
-  Colours level{picture.size, std::vector<uint8_t>(picture.pixels.size() * 4)};
+  Colours page{picture.size, std::vector<uint8_t>(picture.pixels.size() * 4)};
   for (size_t index = 0; index < picture.pixels.size(); ++index) {
     const uint32_t word = picture.pixels[index];
     const std::array bytes{uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word), uint8_t(word >> 24)};
-    std::ranges::copy(bytes, &level.bytes[index * 4]);
+    std::ranges::copy(bytes, &page.bytes[index * 4]);
   }
-  std::string page;
-  for (int index = 0; index < kPageLevels; ++index) {
-    if (index > 0) level = Halved(level);
-    const std::string blocks = Compressed(level);
-    std::string packed(ZSTD_compressBound(blocks.size()), '\0');
-    const size_t length = ZSTD_compress(packed.data(), packed.size(), blocks.data(), blocks.size(), kEffort);
-    if (ZSTD_isError(length)) throw SourceError(file, ZSTD_getErrorName(length));
-    page.append(packed, 0, length);
-  }
-  WriteFile(file, page);
+  WriteFile(file, PackedPage(std::move(page), kPageLevels));
 }
 
 }  // namespace driftshot::bake

@@ -24,7 +24,8 @@ namespace {
 /// The padding between the sprites of an atlas keeps them apart down to a quarter of their size, and no further.
 constexpr int kSmallestAtlasLevel = kAtlasLevels - 1;
 
-/// Roughly what a battle shows. Beyond it, pages that have gone unseen for this long are given up.
+/// Pages of a little more than a battle shows, at the sizes that they are kept. Beyond it, pages that have gone unseen
+/// for this long are given up.
 constexpr std::size_t kBudgetTexels = 24 << 20;
 constexpr float kSecondsUntilStale = 4.f;
 
@@ -282,7 +283,7 @@ void TextureCache::MakeRoomFor(const DrawList& list, glm::ivec2 targetSize) {
     return wanted != m_LevelsWanted.end() && wanted->second < entry.second.level;
   });
   std::erase_if(m_Copies, [](const auto& entry) { return entry.second.leftOver || entry.second.original.expired(); });
-  if (Bytes() > kBudgetTexels * (m_TakesBlocks ? 1 : sizeof(Pixel))) ReleaseStalestAtlas();
+  if (PageTexels() > kBudgetTexels) ReleaseStalestAtlas();
 }
 
 void TextureCache::Prepare(std::span<const Texture* const> textures) {
@@ -317,13 +318,24 @@ void TextureCache::ReleaseStalestAtlas() {
   m_Copies.erase(stalest);
 }
 
+std::size_t TextureCache::PageTexels() const {
+  std::size_t texels = 0;
+  for (const auto& [address, copy] : m_Copies) {
+    if (const auto texture = copy.original.lock(); texture && texture->kind == Texture::Kind::AtlasPage) {
+      const glm::ivec2 size = AtlasLevelSize(texture->size, copy.level);
+      texels += static_cast<std::size_t>(size.x) * size.y;
+    }
+  }
+  return texels;
+}
+
 std::size_t TextureCache::Bytes() const {
   std::size_t bytes = 0;
   for (const auto& [address, copy] : m_Copies) {
     if (const auto texture = copy.original.lock()) {
-      const glm::ivec2 size = AtlasLevelSize(texture->size, copy.level);
-      if (texture->kind == Texture::Kind::AtlasPage && m_TakesBlocks) {
-        bytes += BlockBytesFor(size);
+      const glm::ivec2 size = texture->size >> copy.level;
+      if (texture->kind == Texture::Kind::AtlasPage) {
+        bytes += m_TakesBlocks ? BlockBytesFor(size) : sizeof(Pixel) * size.x * size.y;
       } else {
         const std::size_t texelBytes =
             texture->kind == Texture::Kind::DistanceField ? sizeof(std::uint16_t) : sizeof(Pixel);

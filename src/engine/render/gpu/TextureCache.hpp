@@ -63,6 +63,7 @@ class TextureCache {
   Copy& CopyOf(const Texture& texture);
   void ReadPages(std::span<const std::pair<const Texture*, Copy*>> copies);
   void ReleaseStalestAtlas();
+  std::size_t PageTexels() const;
 
   const bool m_TakesBlocks;  ///< Whether the graphics card samples atlas pages as they are baked.
   std::unordered_map<const Texture*, Copy> m_Copies;
