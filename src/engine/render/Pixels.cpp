@@ -118,6 +118,55 @@ std::optional<Pixels> LoadAtlasPage(const std::string& file, glm::ivec2 size) {
   return pixels;
 }
 
+namespace {
+
+/// Apart from each other, so that the compiler may add many at once.
+void AddBytes(const std::uint8_t* __restrict bytes, std::uint16_t* __restrict sums, std::size_t count) {
+  for (std::size_t index = 0; index < count; ++index) sums[index] += bytes[index];
+}
+
+/// Each pixel from the sums of the `side` columns that it covers. Called with a constant side, it is made for it.
+[[gnu::always_inline]] inline void AddAcross(const std::uint16_t* __restrict sums, std::uint8_t* __restrict out,
+                                             int pixels, int side) {
+  const int count = side * side;
+  for (int x = 0; x < pixels; ++x) {
+    for (int channel = 0; channel < 4; ++channel) {
+      std::uint32_t sum = count / 2;
+      for (int across = 0; across < side; ++across) sum += sums[(x * side + across) * 4 + channel];
+      out[x * 4 + channel] = static_cast<std::uint8_t>(sum / count);
+    }
+  }
+}
+
+void AddAcrossAny(const std::uint16_t* sums, std::uint8_t* out, int pixels, int side) {
+  switch (side) {
+    case 2: return AddAcross(sums, out, pixels, 2);
+    case 4: return AddAcross(sums, out, pixels, 4);
+    default: return AddAcross(sums, out, pixels, side);
+  }
+}
+
+}  // namespace
+
+Pixels Halved(const Pixels& pixels, int times) {
+  const int side = 1 << times;
+  Pixels half{pixels.size / side, {}};
+  half.data.resize(static_cast<size_t>(half.size.x) * half.size.y);
+  // The rows of each band are summed byte by byte first, which goes many bytes to an instruction, and only then the
+  // pixels across.
+  const std::size_t bytesAcross = static_cast<size_t>(half.size.x) * side * 4;
+  std::vector<std::uint16_t> columns(bytesAcross);
+  for (int y = 0; y < half.size.y; ++y) {
+    std::ranges::fill(columns, 0);
+    for (int row = y * side; row < (y + 1) * side; ++row) {
+      AddBytes(reinterpret_cast<const std::uint8_t*>(&pixels.At(0, row)), columns.data(), bytesAcross);
+    }
+    auto* out = reinterpret_cast<std::uint8_t*>(&half.At(0, y));
+    AddAcrossAny(columns.data(), out, half.size.x, side);
+  }
+  return half;
+}
+
 std::string EncodePng(const Pixels& pixels) {
   std::vector<Pixel> straight = pixels.data;
   std::ranges::for_each(straight, Unpremultiply);

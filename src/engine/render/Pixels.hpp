@@ -67,6 +67,9 @@ bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size, int first,
 /// The pixels of a baked atlas page at its full size.
 std::optional<Pixels> LoadAtlasPage(const std::string& file, glm::ivec2 size);
 
+/// Halved that many times over, each pixel the mean of those that it covers. A row or column left over is dropped.
+Pixels Halved(const Pixels& pixels, int times = 1);
+
 /// The bytes of a PNG file.
 std::string EncodePng(const Pixels& pixels);
 

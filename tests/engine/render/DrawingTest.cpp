@@ -402,6 +402,18 @@ TEST_F(DrawingTest, KeepsAPageSeenOnlyShrunkAtAQuarterAndReadsItInFullWhenItIsSh
   EXPECT_EQ(TextureCache::LevelFor(1e9f), 2);
 }
 
+TEST_F(DrawingTest, ShowsAPictureShrunkAsTheMeanOfItsPixels) {
+  // Stripes a pixel wide, with a column left over, at a quarter of their size.
+  Pixels stripes = Pixels::Filled({81, 80}, kBlack);
+  for (int y = 0; y < stripes.size.y; ++y) {
+    for (int x = 0; x < stripes.size.x; x += 2) stripes.At(x, y) = Pixel::From(kWhite);
+  }
+  Build("Stripes").With<SpriteRenderer>({.sprite = Sprite::FromPixels(stripes), .size = {2.f, 2.f}}).Spawn();
+  RunFrames();
+  Capture();
+  for (const float x : {-0.5f, 0.f, 0.5f}) EXPECT_THAT(At(x, 0.f), LooksLike(Color{0.5f, 0.5f, 0.5f})) << x;
+}
+
 TEST_F(DrawingTest, ReadsThePagesOfAPictureSideBySideAndLeavesAMissingOneBlank) {
   const TemporaryFolder folder;
   const auto page = [&](std::string name, const Color& color) {

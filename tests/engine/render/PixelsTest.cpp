@@ -11,6 +11,18 @@
 namespace driftshot {
 namespace {
 
+/// A page whose every pixel tells where it is.
+Pixels Numbered(glm::ivec2 size) {
+  Pixels pixels = Pixels::Filled(size, kClear);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      pixels.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(y >> 8),
+                         255};
+    }
+  }
+  return pixels;
+}
+
 /// Stand-ins for the blocks of each level of a page, every byte telling its level and place.
 std::vector<std::string> NumberedLevels(glm::ivec2 size) {
   std::vector<std::string> levels;
@@ -73,6 +85,27 @@ TEST(PixelsTest, ReadsAPageInBandsOfWholeRowsOfBlocksFromAnyLevelAndRefusesOneOf
   EXPECT_TRUE(refused(Packed({levels[0], levels[1]}), size));
   EXPECT_TRUE(refused(Packed(levels) + "!", size));
   EXPECT_FALSE(ReadAtlasPageInBands(folder.Path() / "missing.zst", size, 0, [](const PageBand&) {}));
+}
+
+TEST(PixelsTest, HalvesByTheMeanOfFourAndLeavesOutAnOddEdge) {
+  Pixels pixels = Pixels::Filled({3, 2}, kClear);
+  pixels.At(0, 0) = {200, 0, 0, 200};
+  pixels.At(1, 0) = {100, 0, 0, 100};
+  pixels.At(0, 1) = {0, 0, 0, 0};
+  pixels.At(1, 1) = {1, 0, 0, 1};
+  pixels.At(2, 0) = {255, 255, 255, 255};
+  const Pixels half = Halved(pixels);
+  EXPECT_EQ(half.size, glm::ivec2(1, 1));
+  EXPECT_EQ(half.At(0, 0), (Pixel{75, 0, 0, 75}));
+
+  const Pixels page = Numbered({8, 12});
+  const Pixels quarter = Halved(page, 2);
+  EXPECT_EQ(quarter.size, glm::ivec2(2, 3));
+  // The mean of x from 4 to 7 and of y from 8 to 11.
+  EXPECT_EQ(quarter.At(1, 2), (Pixel{6, 10, 0, 255}));
+  EXPECT_EQ(Halved(Halved(page)).data, quarter.data);
+  // Any number of times, with the mean rounded to the nearest.
+  EXPECT_EQ(Halved(Numbered({16, 8}), 3).At(1, 0), (Pixel{12, 4, 0, 255}));
 }
 
 }  // namespace

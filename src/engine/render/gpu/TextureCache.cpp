@@ -44,13 +44,23 @@ bool TakesBlocks() {
   return false;
 }
 
-void UploadColors(glm::ivec2 size, const Pixel* pixels) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+void UploadColors(int level, glm::ivec2 size, const Pixel* pixels) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+/// Made by the same mean of four as the bake's smaller versions of atlas pages. The driver would make them too, but
+/// without a graphics card it first works out a program for that, which costs a frame of its own.
 void UploadWithSmallerVersions(const Pixels& pixels) {
-  UploadColors(pixels.size, pixels.data.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  UploadColors(0, pixels.size, pixels.data.data());
+  int level = 0;
+  const Pixels* larger = &pixels;
+  Pixels smaller;
+  while (larger->size.x >= 2 && larger->size.y >= 2) {
+    smaller = Halved(*larger);
+    UploadColors(++level, smaller.size, smaller.data.data());
+    larger = &smaller;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
@@ -188,7 +198,7 @@ void Upload(const Texture& texture) {
     case Texture::Kind::AtlasPage: return;  // Read by `TextureCache::ReadPages`.
     case Texture::Kind::Picture: return UploadWithSmallerVersions(texture.pixels);
     case Texture::Kind::RenderTarget:
-      return UploadColors(texture.size, Pixels::Filled(texture.size, kClear).data.data());
+      return UploadColors(0, texture.size, Pixels::Filled(texture.size, kClear).data.data());
     case Texture::Kind::DistanceField:
       return glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, texture.size.x, texture.size.y, 0, GL_RED, GL_HALF_FLOAT,
                           texture.distances.data());
