@@ -12,7 +12,8 @@ struct Texture;
 
 /// Keeps each glyph that has been drawn as a field of distances to its contour. One such field gives a crisp letter at
 /// every size, and an outline of any width. A glyph gets its room at once, but its field is only worked out when its
-/// page is next copied to the graphics card, so that text which is hidden costs next to nothing.
+/// page is next copied to the graphics card, so that text which is hidden costs next to nothing. The pages themselves
+/// are kept on the card alone: each field is written there once and then let go.
 /// Reached as `Service<GlyphAtlas>()`.
 class GlyphAtlas {
  public:
@@ -26,6 +27,9 @@ class GlyphAtlas {
 
   /// Gives the glyph room for its field, unless it has some.
   void Place(Glyph& glyph);
+
+  /// Whether every glyph that has room has had its field worked out.
+  bool AllWorkedOut() const;
 
  private:
   struct Unwritten {

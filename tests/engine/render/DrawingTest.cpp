@@ -13,6 +13,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/render/gpu/Gpu.hpp"
 #include "engine/scene/SceneLoader.hpp"
+#include "engine/text/GlyphAtlas.hpp"
 #include "engine/text/WorldText.hpp"
 #include "playtest/TemporaryFolder.hpp"
 #include "support/EngineTest.hpp"
@@ -343,12 +344,13 @@ TEST_F(DrawingTest, WorksOutTheFieldsOfLettersOnlyOnceTheyAreSeen) {
   };
   Capture();
   ASSERT_NE(lettering(), nullptr);
-  EXPECT_TRUE(lettering()->distances.empty());
+  EXPECT_FALSE(Service<GlyphAtlas>().AllWorkedOut());
 
   cover->Destroy();
   RunFrames();
   Capture();
-  EXPECT_FALSE(lettering()->distances.empty());
+  EXPECT_TRUE(Service<GlyphAtlas>().AllWorkedOut());
+  EXPECT_TRUE(lettering()->pieces.empty());
   EXPECT_THAT(At(0.f, 0.f), LooksLike(kWhite));
   EXPECT_THAT(At(-2.f, 0.f), LooksLike(kBlack));
 }

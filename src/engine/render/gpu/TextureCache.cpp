@@ -146,12 +146,30 @@ void Upload(const Texture& texture) {
     case Texture::Kind::White: return;
     case Texture::Kind::AtlasPage: return;  // Read by `TextureCache::ReadPages`.
     case Texture::Kind::Picture: return UploadWithSmallerVersions(texture.pixels);
-    case Texture::Kind::RenderTarget:
-      return UploadColors(texture.size, Pixels::Filled(texture.size, kClear).data.data());
-    case Texture::Kind::DistanceField:
-      return glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, texture.size.x, texture.size.y, 0, GL_RED, GL_HALF_FLOAT,
-                          texture.distances.data());
+    // Cleared by the card once it is attached, rather than copied from a cleared picture as large.
+    case Texture::Kind::RenderTarget: return UploadColors(texture.size, nullptr);
+    case Texture::Kind::DistanceField: return;  // Written by `WriteFields`.
   }
+}
+
+/// Makes the card's copy of a field, if it is new, and writes the parts of it that have changed. The field is kept on
+/// the card alone: the pieces come and go with each copy, and no whole field is ever held beside it.
+void WriteFields(const Texture& texture, bool isNew) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(std::uint16_t));
+  if (isNew) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R16F, texture.size.x, texture.size.y);
+    constexpr int kBandRows = 64;
+    const std::vector<std::uint16_t> band(static_cast<std::size_t>(texture.size.x) * kBandRows, texture.blankDistance);
+    for (int top = 0; top < texture.size.y; top += kBandRows) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.size.x, std::min(kBandRows, texture.size.y - top), GL_RED,
+                      GL_HALF_FLOAT, band.data());
+    }
+  }
+  for (const Texture::FieldPiece& piece : texture.pieces) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, piece.corner.x, piece.corner.y, piece.size.x, piece.size.y, GL_RED, GL_HALF_FLOAT,
+                    piece.distances.data());
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }  // namespace
@@ -190,12 +208,37 @@ TextureCache::Copy& TextureCache::CopyOf(const Texture& texture) {
       ReadPages({&page, 1});
       return copy;
     }
+    const bool isNew = copy.revision < 0;
     if (texture.complete) texture.complete();
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    Upload(texture);
+    if (texture.kind == Texture::Kind::DistanceField) {
+      WriteFields(texture, isNew);
+      texture.pieces.clear();
+    } else {
+      Upload(texture);
+    }
+    if (texture.kind == Texture::Kind::RenderTarget) ClearTarget(copy);
     copy.revision = texture.revision;
   }
   return copy;
+}
+
+void TextureCache::ClearTarget(Copy& copy) {
+  GLint drawnTo = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnTo);
+  if (copy.framebuffer == 0) {
+    glGenFramebuffers(1, &copy.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+  }
+  const bool cut = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.f, 0.f, 0.f, 0.f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (cut) glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnTo));
 }
 
 void TextureCache::ReadPages(std::span<const std::pair<const Texture*, Copy*>> copies) {
@@ -216,11 +259,7 @@ void TextureCache::ReadPages(std::span<const std::pair<const Texture*, Copy*>> c
 void TextureCache::Bind(const Texture& texture) { glBindTexture(GL_TEXTURE_2D, CopyOf(texture).name); }
 
 void TextureCache::BindTarget(const Texture& texture) {
-  Copy& copy = CopyOf(texture);
-  const bool isNew = copy.framebuffer == 0;
-  if (isNew) glGenFramebuffers(1, &copy.framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
-  if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, CopyOf(texture).framebuffer);
 }
 
 void TextureCache::MakeRoomFor(const DrawList& list, glm::ivec2 targetSize) {

@@ -61,6 +61,8 @@ class TextureCache {
   };
 
   Copy& CopyOf(const Texture& texture);
+  /// Gives a render target its framebuffer, if it has none, and clears it, leaving the one drawn to as it was.
+  static void ClearTarget(Copy& copy);
   void ReadPages(std::span<const std::pair<const Texture*, Copy*>> copies);
   void ReleaseStalestAtlas();
 
