@@ -51,10 +51,12 @@ struct Texture : std::enable_shared_from_this<Texture> {
   /// once written. Where none has been written, the field holds `blankDistance`.
   mutable std::vector<FieldPiece> pieces;
   std::uint16_t blankDistance = 0;
+  /// Of a distance field, how many rows from the top hold anything. The card keeps no more of it than those need.
+  int rowsInUse = 0;
   int revision = 0;  ///< Raise this after changing the contents.
-  /// If set, finishes the contents just before they are copied to the graphics card. Any change that it has left to
-  /// make counts as a new revision.
-  std::function<void()> complete;
+  /// If set, finishes the contents just before they are copied to the graphics card: all of them if `whole`, or else
+  /// what has changed since the last time. Any change that it has left to make counts as a new revision.
+  std::function<void(bool whole)> complete;
 };
 
 }  // namespace driftshot

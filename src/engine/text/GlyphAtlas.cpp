@@ -73,8 +73,10 @@ void GlyphAtlas::Place(Glyph& glyph) {
   if (glyph.texture) return;
   const glm::ivec2 size(glm::round(glyph.bounds.Size() * kTexelsPerEm));
   const glm::ivec2 corner = Reserve(size);
-  m_Unwritten.push_back({&glyph, size, corner, m_Pages.back().get()});
-  ++m_Pages.back()->revision;
+  Texture& page = *m_Pages.back();
+  m_Fields.push_back({&glyph, size, corner, &page});
+  page.rowsInUse = std::max(page.rowsInUse, corner.y + size.y);
+  ++page.revision;
   glyph.texture = m_Pages.back().get();
   glyph.uv = {Vec2(corner.x, corner.y + size.y) / Vec2(kPageSize), Vec2(corner.x + size.x, corner.y) / Vec2(kPageSize)};
 }
@@ -84,7 +86,7 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
   if (m_Pages.empty() || m_Cursor.y + size.y > kPageSize.y) {
     Texture& page = *m_Pages.emplace_back(std::make_shared<Texture>(Texture::Kind::DistanceField, kPageSize));
     page.blankDistance = glm::packHalf1x16(-kReachInTexels);
-    page.complete = [this, &page] { WriteFieldsOn(page); };
+    page.complete = [this, &page](bool whole) { WriteFieldsOn(page, whole); };
     m_Cursor = {0, 0};
     m_ShelfHeight = 0;
   }
@@ -92,14 +94,14 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
   return std::exchange(m_Cursor, {m_Cursor.x + size.x, m_Cursor.y});
 }
 
-void GlyphAtlas::WriteFieldsOn(Texture& page) {
-  std::erase_if(m_Unwritten, [&](const Unwritten& field) {
-    if (field.page != &page) return false;
+void GlyphAtlas::WriteFieldsOn(Texture& page, bool whole) {
+  for (Field& field : m_Fields) {
+    if (field.page != &page || (field.written && !whole)) continue;
     page.pieces.push_back(FieldOf(*field.glyph, field.size, field.corner));
-    return true;
-  });
+    field.written = true;
+  }
 }
 
-bool GlyphAtlas::AllWorkedOut() const { return m_Unwritten.empty(); }
+bool GlyphAtlas::AllWorkedOut() const { return std::ranges::all_of(m_Fields, &Field::written); }
 
 }  // namespace driftshot

@@ -355,6 +355,30 @@ TEST_F(DrawingTest, WorksOutTheFieldsOfLettersOnlyOnceTheyAreSeen) {
   EXPECT_THAT(At(-2.f, 0.f), LooksLike(kBlack));
 }
 
+TEST_F(DrawingTest, KeepsLetteringOnTheRowsItUsesAndWritesItAllAgainAsItGrows) {
+  const auto fieldBytes = [] {
+    return Service<Gpu>().Textures().Bytes() - sizeof(Pixel);  // Less the plain white.
+  };
+  Build("Text").With<WorldText>({.text = "I", .style = {.size = 6.f}}).Spawn();
+  Capture();
+  const std::size_t few = fieldBytes();
+  EXPECT_LE(few, std::size_t{2048} * 128 * sizeof(std::uint16_t));
+
+  // Small and out of the way, but with enough different letters to need several shelves of the page.
+  Build("More")
+      .At(0.f, -4.5f)
+      .With<WorldText>(
+          {.text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789", .style = {.size = 0.1f}})
+      .Spawn();
+  RunFrames();
+  Capture();
+  EXPECT_GT(fieldBytes(), few);
+  EXPECT_TRUE(Service<GlyphAtlas>().AllWorkedOut());
+  EXPECT_THAT(At(0.f, 0.f), LooksLike(kWhite));
+  EXPECT_THAT(At(0.f, 1.5f), LooksLike(kWhite));
+  EXPECT_THAT(At(-2.f, 0.f), LooksLike(kBlack));
+}
+
 TEST_F(DrawingTest, LoadsAnAtlasWhenItIsDrawnAndKeepsItThroughOneSceneThatDoesNot) {
   SceneLoader& scenes = Service<SceneLoader>();
   const Sprite baked = Sprite::AllIn("").at(0);

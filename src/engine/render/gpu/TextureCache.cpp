@@ -152,17 +152,25 @@ void Upload(const Texture& texture) {
   }
 }
 
-/// Makes the card's copy of a field, if it is new, and writes the parts of it that have changed. The field is kept on
-/// the card alone: the pieces come and go with each copy, and no whole field is ever held beside it.
-void WriteFields(const Texture& texture, bool isNew) {
+/// The rows of a distance field that the card keeps: enough for those in use, in steps that double.
+int RowsKept(const Texture& field) {
+  constexpr int kFewestRows = 128;
+  int rows = std::min(kFewestRows, field.size.y);
+  while (rows < field.rowsInUse && rows < field.size.y) rows = std::min(rows * 2, field.size.y);
+  return rows;
+}
+
+/// Makes the card's copy of a field anew at `rows`, if given, and writes the parts of it that it lacks. The field is
+/// kept on the card alone: the pieces come and go with each copy, and no whole field is ever held beside it.
+void WriteFields(const Texture& texture, std::optional<int> rows) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(std::uint16_t));
-  if (isNew) {
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R16F, texture.size.x, texture.size.y);
+  if (rows) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, texture.size.x, *rows, 0, GL_RED, GL_HALF_FLOAT, nullptr);
     constexpr int kBandRows = 64;
     const std::vector<std::uint16_t> band(static_cast<std::size_t>(texture.size.x) * kBandRows, texture.blankDistance);
-    for (int top = 0; top < texture.size.y; top += kBandRows) {
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.size.x, std::min(kBandRows, texture.size.y - top), GL_RED,
-                      GL_HALF_FLOAT, band.data());
+    for (int top = 0; top < *rows; top += kBandRows) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.size.x, std::min(kBandRows, *rows - top), GL_RED, GL_HALF_FLOAT,
+                      band.data());
     }
   }
   for (const Texture::FieldPiece& piece : texture.pieces) {
@@ -208,13 +216,17 @@ TextureCache::Copy& TextureCache::CopyOf(const Texture& texture) {
       ReadPages({&page, 1});
       return copy;
     }
-    const bool isNew = copy.revision < 0;
-    if (texture.complete) texture.complete();
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (texture.kind == Texture::Kind::DistanceField) {
-      WriteFields(texture, isNew);
+      // A field that outgrows its rows is made again, taller, and all of it written afresh.
+      const int rows = RowsKept(texture);
+      const bool whole = rows > copy.rows;
+      if (texture.complete) texture.complete(whole);
+      WriteFields(texture, whole ? std::optional(rows) : std::nullopt);
       texture.pieces.clear();
+      copy.rows = rows;
     } else {
+      if (texture.complete) texture.complete(true);
       Upload(texture);
     }
     if (texture.kind == Texture::Kind::RenderTarget) ClearTarget(copy);
@@ -256,7 +268,11 @@ void TextureCache::ReadPages(std::span<const std::pair<const Texture*, Copy*>> c
   UploadAtlasPages(pages, names);
 }
 
-void TextureCache::Bind(const Texture& texture) { glBindTexture(GL_TEXTURE_2D, CopyOf(texture).name); }
+float TextureCache::Bind(const Texture& texture) {
+  const Copy& copy = CopyOf(texture);
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  return texture.kind == Texture::Kind::DistanceField ? static_cast<float>(texture.size.y) / copy.rows : 1.f;
+}
 
 void TextureCache::BindTarget(const Texture& texture) {
   glBindFramebuffer(GL_FRAMEBUFFER, CopyOf(texture).framebuffer);
@@ -324,7 +340,8 @@ std::size_t TextureCache::Bytes() const {
     if (const auto texture = copy.original.lock()) {
       const std::size_t texelBytes =
           texture->kind == Texture::Kind::DistanceField ? sizeof(std::uint16_t) : sizeof(Pixel);
-      const glm::ivec2 size = texture->size >> copy.level;
+      glm::ivec2 size = texture->size >> copy.level;
+      if (texture->kind == Texture::Kind::DistanceField) size.y = copy.rows;
       bytes += texelBytes * size.x * size.y;
     }
   }

@@ -17,8 +17,9 @@ class TextureCache {
  public:
   TextureCache();
 
-  /// Binds a texture to the active unit, to be sampled.
-  void Bind(const Texture& texture);
+  /// Binds a texture to the active unit, to be sampled. Gives how much its v coordinates stretch on the card's copy,
+  /// which keeps only the rows of a distance field that are in use.
+  float Bind(const Texture& texture);
 
   /// Makes a render target the one that is drawn to and read from.
   void BindTarget(const Texture& texture);
@@ -55,6 +56,7 @@ class TextureCache {
     unsigned framebuffer = 0;
     int revision = -1;
     int level = 0;  ///< The number of times that an atlas page was halved.
+    int rows = 0;   ///< The rows of a distance field that the card keeps.
     float lastUsed = 0.f;
     int scenesUnseen = 0;  ///< The scenes that have ended since an atlas page was last drawn.
     bool leftOver = false;
