@@ -12,6 +12,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/render/gpu/Gpu.hpp"
 #include "engine/scene/SceneLoader.hpp"
+#include "engine/text/GlyphAtlas.hpp"
 #include "engine/text/WorldText.hpp"
 #include "playtest/TemporaryFolder.hpp"
 #include "support/EngineTest.hpp"
@@ -342,13 +343,38 @@ TEST_F(DrawingTest, WorksOutTheFieldsOfLettersOnlyOnceTheyAreSeen) {
   };
   Capture();
   ASSERT_NE(lettering(), nullptr);
-  EXPECT_TRUE(lettering()->distances.empty());
+  EXPECT_FALSE(Service<GlyphAtlas>().AllWorkedOut());
 
   cover->Destroy();
   RunFrames();
   Capture();
-  EXPECT_FALSE(lettering()->distances.empty());
+  EXPECT_TRUE(Service<GlyphAtlas>().AllWorkedOut());
+  EXPECT_TRUE(lettering()->pieces.empty());
   EXPECT_THAT(At(0.f, 0.f), LooksLike(kWhite));
+  EXPECT_THAT(At(-2.f, 0.f), LooksLike(kBlack));
+}
+
+TEST_F(DrawingTest, KeepsLetteringOnTheRowsItUsesAndWritesItAllAgainAsItGrows) {
+  const auto fieldBytes = [] {
+    return Service<Gpu>().Textures().Bytes() - sizeof(Pixel);  // Less the plain white.
+  };
+  Build("Text").With<WorldText>({.text = "I", .style = {.size = 6.f}}).Spawn();
+  Capture();
+  const std::size_t few = fieldBytes();
+  EXPECT_LE(few, std::size_t{2048} * 128 * sizeof(std::uint16_t));
+
+  // Small and out of the way, but with enough different letters to need several shelves of the page.
+  Build("More")
+      .At(0.f, -4.5f)
+      .With<WorldText>(
+          {.text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789", .style = {.size = 0.1f}})
+      .Spawn();
+  RunFrames();
+  Capture();
+  EXPECT_GT(fieldBytes(), few);
+  EXPECT_TRUE(Service<GlyphAtlas>().AllWorkedOut());
+  EXPECT_THAT(At(0.f, 0.f), LooksLike(kWhite));
+  EXPECT_THAT(At(0.f, 1.5f), LooksLike(kWhite));
   EXPECT_THAT(At(-2.f, 0.f), LooksLike(kBlack));
 }
 

@@ -149,8 +149,8 @@ void Gpu::DrawMask(Pass& pass, const DrawList::Clip& clip) {
 
 void Gpu::DrawBatch(Pass& pass, const Batch& batch, Shader::Masking masking) {
   const Shader::Surface surface = SurfaceOf(*batch.texture, batch.recoloured);
-  m_Shaders.try_emplace({surface, masking}, surface, masking).first->second.Use(pass.projection);
-  m_Textures.Bind(*batch.texture);
+  const float stretch = m_Textures.Bind(*batch.texture);
+  m_Shaders.try_emplace({surface, masking}, surface, masking).first->second.Use(pass.projection, stretch);
   glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
   ++pass.calls;

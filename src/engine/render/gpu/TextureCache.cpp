@@ -197,12 +197,38 @@ void Upload(const Texture& texture) {
     case Texture::Kind::White: return;
     case Texture::Kind::AtlasPage: return;  // Read by `TextureCache::ReadPages`.
     case Texture::Kind::Picture: return UploadWithSmallerVersions(texture.pixels);
-    case Texture::Kind::RenderTarget:
-      return UploadColors(0, texture.size, Pixels::Filled(texture.size, kClear).data.data());
-    case Texture::Kind::DistanceField:
-      return glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, texture.size.x, texture.size.y, 0, GL_RED, GL_HALF_FLOAT,
-                          texture.distances.data());
+    // Cleared by the card once it is attached, rather than copied from a cleared picture as large.
+    case Texture::Kind::RenderTarget: return UploadColors(0, texture.size, nullptr);
+    case Texture::Kind::DistanceField: return;  // Written by `WriteFields`.
   }
+}
+
+/// The rows of a distance field that the card keeps: enough for those in use, in steps that double.
+int RowsKept(const Texture& field) {
+  constexpr int kFewestRows = 128;
+  int rows = std::min(kFewestRows, field.size.y);
+  while (rows < field.rowsInUse && rows < field.size.y) rows = std::min(rows * 2, field.size.y);
+  return rows;
+}
+
+/// Makes the card's copy of a field anew at `rows`, if given, and writes the parts of it that it lacks. The field is
+/// kept on the card alone: the pieces come and go with each copy, and no whole field is ever held beside it.
+void WriteFields(const Texture& texture, std::optional<int> rows) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(std::uint16_t));
+  if (rows) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, texture.size.x, *rows, 0, GL_RED, GL_HALF_FLOAT, nullptr);
+    constexpr int kBandRows = 64;
+    const std::vector<std::uint16_t> band(static_cast<std::size_t>(texture.size.x) * kBandRows, texture.blankDistance);
+    for (int top = 0; top < *rows; top += kBandRows) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.size.x, std::min(kBandRows, *rows - top), GL_RED, GL_HALF_FLOAT,
+                      band.data());
+    }
+  }
+  for (const Texture::FieldPiece& piece : texture.pieces) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, piece.corner.x, piece.corner.y, piece.size.x, piece.size.y, GL_RED, GL_HALF_FLOAT,
+                    piece.distances.data());
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }  // namespace
@@ -241,12 +267,41 @@ TextureCache::Copy& TextureCache::CopyOf(const Texture& texture) {
       ReadPages({&page, 1});
       return copy;
     }
-    if (texture.complete) texture.complete();
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    Upload(texture);
+    if (texture.kind == Texture::Kind::DistanceField) {
+      // A field that outgrows its rows is made again, taller, and all of it written afresh.
+      const int rows = RowsKept(texture);
+      const bool whole = rows > copy.rows;
+      if (texture.complete) texture.complete(whole);
+      WriteFields(texture, whole ? std::optional(rows) : std::nullopt);
+      texture.pieces.clear();
+      copy.rows = rows;
+    } else {
+      if (texture.complete) texture.complete(true);
+      Upload(texture);
+    }
+    if (texture.kind == Texture::Kind::RenderTarget) ClearTarget(copy);
     copy.revision = texture.revision;
   }
   return copy;
+}
+
+void TextureCache::ClearTarget(Copy& copy) {
+  GLint drawnTo = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnTo);
+  if (copy.framebuffer == 0) {
+    glGenFramebuffers(1, &copy.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+  }
+  const bool cut = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.f, 0.f, 0.f, 0.f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (cut) glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnTo));
 }
 
 void TextureCache::ReadPages(std::span<const std::pair<const Texture*, Copy*>> copies) {
@@ -262,14 +317,14 @@ void TextureCache::ReadPages(std::span<const std::pair<const Texture*, Copy*>> c
   UploadAtlasPages(pages, names, m_TakesBlocks);
 }
 
-void TextureCache::Bind(const Texture& texture) { glBindTexture(GL_TEXTURE_2D, CopyOf(texture).name); }
+float TextureCache::Bind(const Texture& texture) {
+  const Copy& copy = CopyOf(texture);
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  return texture.kind == Texture::Kind::DistanceField ? static_cast<float>(texture.size.y) / copy.rows : 1.f;
+}
 
 void TextureCache::BindTarget(const Texture& texture) {
-  Copy& copy = CopyOf(texture);
-  const bool isNew = copy.framebuffer == 0;
-  if (isNew) glGenFramebuffers(1, &copy.framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
-  if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, CopyOf(texture).framebuffer);
 }
 
 void TextureCache::MakeRoomFor(const DrawList& list, glm::ivec2 targetSize) {
@@ -343,12 +398,13 @@ std::size_t TextureCache::Bytes() const {
   std::size_t bytes = 0;
   for (const auto& [address, copy] : m_Copies) {
     if (const auto texture = copy.original.lock()) {
-      const glm::ivec2 size = texture->size >> copy.level;
+      glm::ivec2 size = texture->size >> copy.level;
       if (texture->kind == Texture::Kind::AtlasPage) {
         bytes += m_TakesBlocks ? BlockBytesFor(size) : sizeof(Pixel) * size.x * size.y;
       } else {
         const std::size_t texelBytes =
             texture->kind == Texture::Kind::DistanceField ? sizeof(std::uint16_t) : sizeof(Pixel);
+        if (texture->kind == Texture::Kind::DistanceField) size.y = copy.rows;
         bytes += texelBytes * size.x * size.y;
       }
     }
