@@ -176,8 +176,9 @@ class CrewMember : public Component, public ContactListener {
   /// Whether that side's coming shot is the weapon's own, as opposed to a booster.
   static bool ShootWithWeapon(int teamIndex);
   int GetProjectilesCounter(int teamIndex) const;
-  /// Whether a straight shot would run into a raft or a crew member close by.
-  bool LaserRayState() const;
+  /// Whether a straight shot would run into a raft or a crew member close by, along the line of fire or turned off it
+  /// by `turn` degrees.
+  bool LaserRayState(float turn = 0.f) const;
   void SetHealer(float healValue);
   void SetShield(Ref<ShieldController> shield) { m_CurrentShield = shield; }
   void SetFireSequence(bool status) { m_FireSequence = status; }
@@ -189,6 +190,9 @@ class CrewMember : public Component, public ContactListener {
   void AI_TeamAttack(float fixedShotPower, int teamIndex);
   void AI_TeamControl(float fixedAimAngle);
   void SetAIDifficultyMult(float multiplier) { m_DifficultyMultiplier = multiplier; }
+  /// Whether the shot in hand, at the arm's pose and power, would run into a raft or crew on its way out. A machine
+  /// gun's rounds are followed through the whole of its spread.
+  bool IsAimBlockedNow() const;
 
   // Damage
 
@@ -373,11 +377,11 @@ class CrewMember : public Component, public ContactListener {
   bool ChopWhatIsInTheWay();
   /// A piece of its own raft, not the hull, that its shot would run into, if the axe reaches it.
   Ref<SceneObject> OwnPieceInTheWay() const;
-  /// Whether the shot in hand, at the arm's pose and power, would run into a raft or crew on its way out.
-  bool IsAimBlockedNow() const;
   /// Turns the arm to the nearest pose whose shot clears what is in the way, at the same power. False if none does,
-  /// and the arm stays.
+  /// and the arm stays; a machine gun then takes the nearest pose whose line of fire clears it, if there is one.
   bool TurnToClearPose();
+  /// Turns the arm to the nearest pose that `blocked` does not find blocked. False if none, and the arm stays.
+  bool TurnToPoseWhere(bool (CrewMember::*blocked)() const);
   Routine SweepAim(AimSweep sweep);
   Routine Feint();
   Routine SwingArm(float to, float step, float wait);

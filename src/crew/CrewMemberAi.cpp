@@ -52,6 +52,9 @@ constexpr float kAxeReach = 1.5f;
 
 /// How far apart the poses are that it tries when its arcs are blocked: about a degree.
 constexpr float kPoseTrialStep = 0.01f;
+/// Into how many equal turns a machine gun's spread is cut, each way from its line of fire, to follow its rounds: the
+/// straight probes of neighbouring turns still touch at their far end.
+constexpr int kSpreadTrials = 2;
 
 constexpr float kFirstPower = 5.f;
 constexpr float kPowerStep = 0.25f;
@@ -150,16 +153,32 @@ Ref<SceneObject> CrewMember::OwnPieceInTheWay() const {
   return nullptr;
 }
 
-bool CrewMember::IsAimBlockedNow() const { return Muzzle() && IsAimBlocked(); }
+bool CrewMember::IsAimBlockedNow() const {
+  if (!Muzzle()) return false;
+  if (ShotAbility() != WeaponAbility::MachineGun) return IsAimBlocked();
+  // Each round of the burst leaves turned at random within the spread, and none of them may strike its own side.
+  const float spread = BattleManager::Instance().GetMachineGunAngle();
+  for (int trial = -kSpreadTrials; trial <= kSpreadTrials; ++trial) {
+    if (LaserRayState(spread * static_cast<float>(trial) / kSpreadTrials)) return true;
+  }
+  return false;
+}
 
 bool CrewMember::TurnToClearPose() {
+  // Where no pose lets the whole of a machine gun's burst by, a burst that goes all the same, as in a team attack, had
+  // better leave along a clear line of fire.
+  return TurnToPoseWhere(&CrewMember::IsAimBlockedNow) ||
+         (ShotAbility() == WeaponAbility::MachineGun && TurnToPoseWhere(&CrewMember::IsAimBlocked));
+}
+
+bool CrewMember::TurnToPoseWhere(bool (CrewMember::*blocked)() const) {
   const float held = anim->GetFloat(CrewAnimation::AimPosition);
   for (float offset = kPoseTrialStep; offset <= kLevelPose; offset += kPoseTrialStep) {
     for (const float pose : {held - offset, held + offset}) {
       if (pose < 0.f || pose > kLevelPose) continue;
       AI_TeamControl(pose);
       PreviewShot();
-      if (!IsAimBlocked()) return true;
+      if (!(this->*blocked)()) return true;
     }
   }
   AI_TeamControl(held);

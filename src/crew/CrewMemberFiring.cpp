@@ -64,11 +64,11 @@ int CrewMember::GetProjectilesCounter(int teamIndex) const {
   return Locate::Player().UserVars.EquipedBoosters[slot] == "MULTIBALL" ? kMultiballCount : 1;
 }
 
-bool CrewMember::LaserRayState() const {
+bool CrewMember::LaserRayState(float turn) const {
   const auto muzzle = Muzzle();
   if (!muzzle) return false;
-  const auto hits = Physics::CircleCastAll(muzzle->Position2D(), kLaserProbeRadius, -muzzle->Up(), kLaserProbeLength,
-                                           {Layers::Raft, Layers::Character});
+  const auto hits = Physics::CircleCastAll(muzzle->Position2D(), kLaserProbeRadius, Rotated(-muzzle->Up(), turn),
+                                           kLaserProbeLength, {Layers::Raft, Layers::Character});
   return std::ranges::any_of(hits, [this](const Hit& hit) { return hit.collider != m_Collider; });
 }
 

@@ -5,6 +5,7 @@
 #include "core/GameManager.hpp"
 #include "core/events/EventManager.hpp"
 #include "crew/CrewMember.hpp"
+#include "crew/aiming/AimReadouts.hpp"
 #include "data/design/TemplateList.hpp"
 #include "engine/input/Input.hpp"
 #include "tutorial/MainTutorialManager.hpp"
@@ -55,6 +56,8 @@ MessageTeachingFocus& TutorialSequenceHelper::OpenOverlay() const {
   MessageTeachingFocus& overlay = MessageTeachingFocus::Open(m_FocusTemplate);
   // The match goes on behind the back key's question, and a lesson that begins meanwhile must not cover it.
   overlay.Object().SetAsFirstSibling();
+  // Whose turn it is stays in sight.
+  overlay.KeepInSight = TurnArrowOnScreen;
   return overlay;
 }
 

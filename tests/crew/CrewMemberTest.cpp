@@ -78,6 +78,21 @@ TEST_F(CrewMemberTest, EvenTheSmallestCanShootOverAWallOneCellHigh) {
   EXPECT_EQ(dotColor(), (Color{1.f, 0.f, 0.f}));
 }
 
+TEST_F(CrewMemberTest, TheOpponentsCheckFollowsAMachineGunsRoundsThroughItsSpread) {
+  Active().GetHelper()->WeaponAbility = WeaponAbility::MachineGun;
+  PullBack();
+  const Ref<SceneObject> muzzle = Active().Muzzle();
+  ASSERT_TRUE(muzzle);
+  ASSERT_FALSE(Active().IsAimBlockedNow());
+  // Out of the straight probe's reach, but in the way of a round that leaves turned by 6.5 degrees.
+  Build("Mate")
+      .Layer(Layers::Character)
+      .With<CircleCollider>({.radius = 0.15f, .isTrigger = true})
+      .Spawn({.position = muzzle->Position2D() + 4.5f * Rotated(-muzzle->Up(), 6.5f)});
+  EXPECT_FALSE(Active().LaserRayState());
+  EXPECT_TRUE(Active().IsAimBlockedNow());
+}
+
 TEST_F(CrewMemberTest, AHealerHealsAndItsTurnIsOverAtTheRelease) {
   Active().GetHelper()->WeaponAbility = WeaponAbility::Heal;
   Active().health = 100.f;

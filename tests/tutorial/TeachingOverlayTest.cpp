@@ -2,6 +2,7 @@
 
 #include "core/events/EventManager.hpp"
 #include "engine/ui/Ui.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "support/GameTest.hpp"
 #include "tutorial/overlay/Backdrops.hpp"
 #include "tutorial/overlay/MessageTeachingFocus.hpp"
@@ -120,6 +121,45 @@ TEST_F(TeachingOverlayTest, TheGuideLeavesTheTopBarInSightAlsoBehindADarkBackdro
   const float perUnit = screen.WorldBounds().Size().y / screen.Size().y;
   const float barFoot = screen.WorldBounds().max.y - speech.TopBarRoom * perUnit;
   EXPECT_LE(speech.Speechtext->Rectangle().WorldBounds().max.y, barFoot);
+}
+
+TEST_F(TeachingOverlayTest, TheGuideLeavesInSightWhatMustBeSeen) {
+  const TutorialSpeechData guide{.Speechtext = "Pull back and let go, just like before."};
+  const TutorialSpeech& speech = *m_Overlay->tutorialSpeechScript;
+  const Affine toPixels = PixelsToWorld().Inverse();
+  m_Overlay->SetData({.speechData = guide});
+  RunFor(1.f);
+  const Rect bubble{toPixels.Point(speech.BubbleBounds().min), toPixels.Point(speech.BubbleBounds().max)};
+  // A spot that far along the bubble in its usual place, or well below it.
+  const auto spot = [&](float along, float down = 0.f) {
+    return Rect::Around({Lerp(bubble.min.x, bubble.max.x, along), bubble.Centre().y - down}, Vec2(40.f));
+  };
+
+  struct Case {
+    Rect sight;
+    SpeechAnchor anchor;
+    bool narrowed;
+    bool covered = false;
+  };
+  const Case cases[] = {
+      {spot(0.5f, 400.f), SpeechAnchor::UpperLeft, false},
+      {spot(0.05f), SpeechAnchor::UpperRight, false},
+      {spot(0.9f), SpeechAnchor::UpperLeft, true},
+      // Narrowed as far as that, it would be too thin to read.
+      {spot(0.4f), SpeechAnchor::UpperLeft, false, true},
+  };
+  for (const auto& [sight, anchor, narrowed, covered] : cases) {
+    m_Overlay->KeepInSight = [sight] { return sight; };
+    m_Overlay->SetData({.speechData = guide});
+    RunFor(1.f);
+    const TutorialSpeechData& shown = *m_Overlay->ActiveTutorialData.speechData;
+    EXPECT_EQ(shown.childAligment, anchor);
+    EXPECT_EQ(shown.Prefered_Width < TutorialSpeechData::kUsualWidth, narrowed);
+    EXPECT_GE(shown.Prefered_Width, TutorialSpeechData::kLeastWidth);
+    const Rect world{PixelsToWorld().Point(sight.min), PixelsToWorld().Point(sight.max)};
+    EXPECT_EQ(speech.BubbleBounds().Overlaps(world), covered);
+    EXPECT_FALSE(speech.AvatarBounds().Overlaps(world));
+  }
 }
 
 TEST(HoleMargins, KeepTheHoleOnTheScreenAndOnItsTarget) {

@@ -6,6 +6,7 @@
 #include "crew/CrewLinks.hpp"
 #include "crew/CrewMember.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/text/WorldText.hpp"
 #include "engine/timing/Ease.hpp"
 
@@ -40,12 +41,34 @@ void WeaponAngleTracker::LateUpdate() { _Text->SetText(AngleReadout(_CrewMember-
 
 void WeaponPowerTracker::LateUpdate() { _Text->SetText(PowerReadout(_CrewMember->ShootPower)); }
 
+bool AimSigns::HasTurn() const {
+  return Member->canControll && !Member->IsAI && !Member->isDead && CrewLinks::IsBattleScreenShown();
+}
+
+bool AimSigns::WantsTurnArrow() const { return HasTurn() && !Member->canFire && BattleManager::Instance().AttackState; }
+
+std::optional<Rect> AimSigns::TurnArrowBounds() const {
+  if (!WantsTurnArrow()) return std::nullopt;
+  // The pop only scales the arrow, so its full size is the same place unscaled.
+  const Affine rest{{1.f, 0.f}, {0.f, 1.f}, Vec2(TurnArrow->LocalPosition())};
+  return BoundsOf(Object().WorldMatrix() * rest, TurnArrowArea);
+}
+
 void AimSigns::LateUpdate() {
-  const bool hasTurn = Member->canControll && !Member->IsAI && !Member->isDead && CrewLinks::IsBattleScreenShown();
-  Pop(*TurnArrow, m_ArrowShown, hasTurn && !Member->canFire && BattleManager::Instance().AttackState, 1.f);
+  const bool hasTurn = HasTurn();
+  Pop(*TurnArrow, m_ArrowShown, WantsTurnArrow(), 1.f);
 
   const float zoom = hasTurn || m_ReadoutsShown > 0.f ? Camera::Main()->OrthographicSize() / kPlainView : 1.f;
   Pop(*Readouts, m_ReadoutsShown, hasTurn && Member->canFire && SpeaksForItsCrew(*Member), zoom);
+}
+
+std::optional<Rect> TurnArrowOnScreen() {
+  const Ref<CrewMember> member = BattleManager::Instance().ActiveMember();
+  const auto signs = member ? member->Object().GetInChildren<AimSigns>() : nullptr;
+  const auto bounds = signs ? signs->TurnArrowBounds() : std::nullopt;
+  const Ref<Camera> camera = Camera::Main();
+  if (!bounds || !camera) return std::nullopt;
+  return Rect{camera->WorldToScreen(bounds->min), camera->WorldToScreen(bounds->max)};
 }
 
 }  // namespace driftshot

@@ -6,9 +6,11 @@
 #include "core/menus/PopUpManager.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Mask.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "tutorial/overlay/TutorialSpeech.hpp"
 
@@ -16,6 +18,10 @@ namespace driftshot {
 namespace {
 
 constexpr float kBackdropFadeSeconds = 0.4f;
+/// The corners and the sides of the screen, read row by row.
+constexpr int kGridSide = 3;
+/// What a narrowed bubble leaves between itself and what must stay in sight.
+constexpr float kSightGap = 16.f;
 
 }  // namespace
 
@@ -107,17 +113,16 @@ MessageTeachingFocus& MessageTeachingFocus::AddEventListener(std::string_view na
 // Showing it
 
 SpeechAnchor AnchorClearOf(const Rect& hole, SpeechAnchor anchor, Vec2 extent, const Rect& screen) {
-  constexpr int kSide = 3;
   const auto place = [&](int row) {
-    const int column = static_cast<int>(anchor) % kSide;
+    const int column = static_cast<int>(anchor) % kGridSide;
     const float left = Lerp(screen.min.x, screen.max.x - extent.x, 0.5f * static_cast<float>(column));
     const float bottom = Lerp(screen.max.y - extent.y, screen.min.y, 0.5f * static_cast<float>(row));
     return Rect{{left, bottom}, {left + extent.x, bottom + extent.y}};
   };
-  const int row = static_cast<int>(anchor) / kSide;
-  const int across = kSide - 1 - row;
+  const int row = static_cast<int>(anchor) / kGridSide;
+  const int across = kGridSide - 1 - row;
   if (row == across || !place(row).Overlaps(hole) || place(across).Overlaps(hole)) return anchor;
-  return static_cast<SpeechAnchor>(across * kSide + static_cast<int>(anchor) % kSide);
+  return static_cast<SpeechAnchor>(across * kGridSide + static_cast<int>(anchor) % kGridSide);
 }
 
 bool WaitsForAnyTap(const TutorialData& step) {
@@ -162,6 +167,8 @@ void MessageTeachingFocus::Setup() {
   TutorialSpeechSetup();
   TemplateDataSetup();
   RunIfSet(ActiveTutorialData.OnStart);
+  // The start may hide or show what must be seen.
+  if (ActiveTutorialData.speechData) LeaveInSight(*ActiveTutorialData.speechData);
 }
 
 void MessageTeachingFocus::TransparencySetup() {
@@ -211,6 +218,45 @@ void MessageTeachingFocus::TutorialSpeechSetup() {
   if (clear == speech->childAligment) return;
   speech->childAligment = clear;
   tutorialSpeechScript->SetData(*speech, ActiveTutorialData.buttonData);
+}
+
+void MessageTeachingFocus::LeaveInSight(TutorialSpeechData& speech) {
+  const std::optional<Rect> sight = KeepInSight ? KeepInSight() : std::nullopt;
+  if (!sight) return;
+  TutorialSpeech& guide = *tutorialSpeechScript;
+  const Rect seen = BoundsOf(PixelsToWorld(), *sight);
+  const auto hides = [&](const Rect& area) {
+    return guide.BubbleBounds().Overlaps(area) || guide.AvatarBounds().Overlaps(area);
+  };
+  if (!hides(seen)) return;
+
+  const bool hasHole = ActiveTutorialData.focusData.has_value();
+  const Rect hole = BoundsOf(focusRectContainer->ParentRect()->Object().WorldMatrix(), OpenHole());
+  const auto fits = [&] { return !hides(seen) && !(hasHole && hides(hole)); };
+  const auto show = [&](const TutorialSpeechData& line) { guide.SetData(line, ActiveTutorialData.buttonData); };
+  const TutorialSpeechData chosen = speech;
+  const int column = static_cast<int>(chosen.childAligment) % kGridSide;
+  // A guide in the middle of its edge has no corner to go to, nor one to narrow toward.
+  if (column == 1) return;
+
+  speech.childAligment = static_cast<SpeechAnchor>(static_cast<int>(chosen.childAligment) + kGridSide - 1 - 2 * column);
+  show(speech);
+  if (fits()) return;
+
+  // Narrowed toward its corner, the bubble wraps its words onto more lines.
+  speech = chosen;
+  show(speech);
+  const Rect bubble = guide.BubbleBounds();
+  const float unitsPerWorld = static_cast<float>(chosen.Prefered_Width) / bubble.Width();
+  const float room = column == 0 ? seen.min.x - bubble.min.x : bubble.max.x - seen.max.x;
+  const int width = static_cast<int>(room * unitsPerWorld - kSightGap);
+  if (width >= TutorialSpeechData::kLeastWidth && width < chosen.Prefered_Width) {
+    speech.Prefered_Width = width;
+    show(speech);
+    if (fits()) return;
+  }
+  speech = chosen;
+  show(speech);
 }
 
 void MessageTeachingFocus::TemplateDataSetup() {

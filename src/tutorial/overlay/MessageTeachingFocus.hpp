@@ -71,6 +71,10 @@ class MessageTeachingFocus : public PopUp {
   /// Ends the step on screen. Each step ends once, and not before it is shown.
   void OnCompleteAction();
 
+  /// What the guide must leave in sight, in pixels from the bottom left, while there is any: in a match, the arrow over
+  /// the member on turn. A guide that would hide it goes to the other corner of its side, or else narrows its bubble.
+  std::function<std::optional<Rect>()> KeepInSight;
+
   /// The step that is being put together.
   TutorialData tutorialData;
   TutorialData ActiveTutorialData;
@@ -106,6 +110,7 @@ class MessageTeachingFocus : public PopUp {
   void EventSetup();
   void StopListeningToEvent();
   void TutorialSpeechSetup();
+  void LeaveInSight(TutorialSpeechData& speech);
   void TemplateDataSetup();
   void Skip();
 

@@ -28,6 +28,8 @@ inline constexpr int CaptainBrine = 2;
 
 struct TutorialSpeechData {
   static constexpr int kUsualWidth = 1000;
+  /// The narrowest that a bubble gets to leave something in sight.
+  static constexpr int kLeastWidth = 480;
 
   int spriteIdex = Guides::Skipper;
   /// Already translated.

@@ -1,11 +1,13 @@
 #include "tutorial/overlay/TutorialSpeech.hpp"
 
 #include "core/events/Cues.hpp"
+#include "engine/base/Services.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/LayoutGroups.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "home/cells/ItemCells.hpp"
 
@@ -69,6 +71,17 @@ Rect TutorialSpeech::Room(const Rect& screen) const {
   Rect room = screen;
   room.max.y -= m_topRoom;
   return room;
+}
+
+// The slots keep their places in the row while what is in them slides in.
+Rect TutorialSpeech::BubbleBounds() const {
+  Service<UiSystem>().Settle();
+  return SpeechContainerLayout->Object().Get<RectTransform>()->WorldBounds();
+}
+
+Rect TutorialSpeech::AvatarBounds() const {
+  Service<UiSystem>().Settle();
+  return AvatarRect->ParentRect()->WorldBounds();
 }
 
 void TutorialSpeech::FitBubble() {

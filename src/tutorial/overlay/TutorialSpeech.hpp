@@ -27,6 +27,9 @@ class TutorialSpeech : public Component {
   void KeepBelowTopBar(bool barShown = true);
   /// The screen, less the top bar where it shows.
   Rect Room(const Rect& screen) const;
+  /// Where the bubble and the guide's picture stand once they have come in, in the world.
+  Rect BubbleBounds() const;
+  Rect AvatarBounds() const;
 
   // Set by the template
   std::vector<Sprite> AvatarSprites;

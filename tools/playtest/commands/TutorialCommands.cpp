@@ -6,6 +6,7 @@
 #include "core/menus/PopUpManager.hpp"
 #include "engine/host/Screen.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Pointer.hpp"
 #include "playtest/Finding.hpp"
@@ -63,6 +64,31 @@ void CopyHand(Playtester& tester, const Arguments& arguments) {
   tester.Release();
 }
 
+/// Where an object shows in the world: its rectangle, or the pictures on and below it.
+Rect ShownBounds(const SceneObject& object) {
+  if (const auto rectangle = object.Get<RectTransform>()) return rectangle->WorldBounds();
+  std::optional<Rect> bounds;
+  for (const Ref<SpriteRenderer>& picture : object.GetAllInChildren<SpriteRenderer>()) {
+    const Rect area = picture->Bounds();
+    bounds = bounds ? Rect{glm::min(bounds->min, area.min), glm::max(bounds->max, area.max)} : area;
+  }
+  if (!bounds) throw PlaytestFailure(object.Path() + " shows nothing");
+  return *bounds;
+}
+
+void ExpectInSight(Playtester&, const Arguments& arguments) {
+  const auto shown = FindShown(arguments.Text(0));
+  if (shown.empty()) throw PlaytestFailure("it is not shown");
+  const Rect seen = ShownBounds(*shown.front());
+  for (const char* part : {"TutorialSpeech/Speech", "TutorialSpeech/Avatar"}) {
+    for (const Ref<SceneObject>& guide : FindShown(part)) {
+      if (ShownBounds(*guide).Overlaps(seen)) {
+        throw PlaytestFailure(fmt::format("{} lies over it", guide->Path()));
+      }
+    }
+  }
+}
+
 /// Which prizes come after which match is a matter of balance, so a journey takes whatever there is.
 void TakePrizes(Playtester& tester, const Arguments&) {
   constexpr int kMostTaps = 20;
@@ -99,6 +125,7 @@ const ScriptCommand kCommands[] = {
     {"read TEXT", "the same, and taps to go on", Read},
     {"obey TEXT", "the same, and taps what the guide points at; fails if the hole is not on it", Obey},
     {"copy-hand NAME", "drags as that hand shows", CopyHand},
+    {"expect-in-sight NAME", "fails unless it is shown with no guide's bubble or picture over it", ExpectInSight},
     {"take-prizes", "taps through the windows that are open, up to a guided step", TakePrizes},
     {"tap-wildly SECONDS", "taps and drags at random; fails unless that ends the match in time", TapWildly},
     {"no-story", "leaves out the comic",

@@ -99,12 +99,15 @@ Builder AimGuides(CrewMember& member) {
 }
 
 Builder OverheadSigns(CrewMember& member) {
+  constexpr float kArrowScale = 0.9f;
+  constexpr Vec2 kArrowSway{0.f, 0.07f};
+  const Sprite arrowPicture = "SpriteBase/Markers/TurnArrow";
   const Builder arrow = Build("TurnArrow")
                             .At(0.f, 1.24f)
                             .Hidden()
-                            .Child(Sign("Arrow", "SpriteBase/Markers/TurnArrow", kTag)
-                                       .Scale(0.9f)
-                                       .With<Kit::IdleMotion>({.sway = {0.f, 0.07f}, .period = 0.8f}));
+                            .Child(Sign("Arrow", arrowPicture, kTag)
+                                       .Scale(kArrowScale)
+                                       .With<Kit::IdleMotion>({.sway = kArrowSway, .period = 0.8f}));
   const Builder readouts = Readouts(member).At(-0.1f, 1.2f);
   return Build("Signs")
       .Children({HealthBar(member).At(0.f, 0.78f),
@@ -113,6 +116,8 @@ Builder OverheadSigns(CrewMember& member) {
       .With<AimSigns>([&](AimSigns& signs) {
         signs.Member = member;
         signs.TurnArrow = arrow.Object();
+        const Rect picture = arrowPicture.Bounds();
+        signs.TurnArrowArea = {kArrowScale * picture.min - kArrowSway, kArrowScale * picture.max + kArrowSway};
         signs.Readouts = readouts.Object();
       });
 }
