@@ -2,9 +2,12 @@
 
 #include <fstream>
 
+#include <GLES3/gl3.h>
+
 #include "bake/art/Blocks.hpp"
 #include "engine/host/Screen.hpp"
 #include "engine/host/Window.hpp"
+#include "engine/render/Blocks.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/LineRenderer.hpp"
@@ -30,6 +33,17 @@ MATCHER_P(LooksLike, color, "") {
   const glm::ivec4 gap =
       glm::abs(glm::ivec4(arg.r, arg.g, arg.b, arg.a) - glm::ivec4(wanted.r, wanted.g, wanted.b, wanted.a));
   return glm::all(glm::lessThanEqual(gap, glm::ivec4(4)));
+}
+
+/// Whether the context that the tests draw with samples atlas pages as they are baked.
+bool CardSamplesBlocks() {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint index = 0; index < count; ++index) {
+    const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index)));
+    if (std::string_view(name) == "GL_EXT_texture_compression_s3tc") return true;
+  }
+  return false;
 }
 
 /// Stands in for the interface: sorts, fades and clips what is below it in any way that a test asks for.
@@ -415,8 +429,14 @@ TEST_F(DrawingTest, KeepsAPageSeenOnlyShrunkAtAQuarterAndReadsItInFullWhenItIsSh
   };
   const std::size_t far = bytesSeenFrom(500.f);
   const std::size_t near = bytesSeenFrom(0.01f);
-  EXPECT_GT(far, 0u);
-  EXPECT_EQ(near, 16 * far);
+  // As the baked blocks wherever the card samples them, and else as pixels.
+  const glm::ivec2 size = baked.GetData().texture->size;
+  const auto bytesAt = [&, blocks = CardSamplesBlocks()](int level) {
+    const glm::ivec2 kept = AtlasLevelSize(size, level);
+    return blocks ? BlockBytesFor(kept) : sizeof(Pixel) * kept.x * kept.y;
+  };
+  EXPECT_EQ(far, bytesAt(2));
+  EXPECT_EQ(near, bytesAt(0));
   // Shown small once more, it stays as it is rather than being read again.
   EXPECT_EQ(bytesSeenFrom(500.f), near);
 

@@ -39,8 +39,9 @@ void Clear(const Color& color) {
 
 }  // namespace
 
+Gpu::Context::Context() { Service<Window>().RequireContext(); }
+
 Gpu::Gpu() {
-  Service<Window>().RequireContext();
   Service<SceneLoader>().onUnloaded.Add(this, [this](int) { m_Textures.EndScene(); });
 
   glGenBuffers(1, &m_VertexBuffer);
