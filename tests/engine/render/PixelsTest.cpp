@@ -84,6 +84,9 @@ TEST(PixelsTest, ReadsAPageInBandsOfWholeRowsOfBlocksFromAnyLevelAndRefusesOneOf
   }
   EXPECT_TRUE(refused(Packed({levels[0], levels[1]}), size));
   EXPECT_TRUE(refused(Packed(levels) + "!", size));
+  // Cut short inside the last level's frame, as a file that was not written to the end.
+  const std::string whole = Packed(levels);
+  EXPECT_TRUE(refused(whole.substr(0, whole.size() - 5), size));
   EXPECT_FALSE(ReadAtlasPageInBands(folder.Path() / "missing.zst", size, 0, [](const PageBand&) {}));
 }
 
