@@ -78,6 +78,9 @@ int Gpu::Draw(const DrawList& list, const PaintPlan& plan, const Color& backgrou
     using enum Shader::Masking;
     DrawBatch(pass, batch, clip.shape == 0 ? None : clip.inverse ? Outside : Inside);
   }
+  // A picture drawn into a texture is handed to the driver at once. Held back until the next frame is shown, or for
+  // ever where none is, it would keep alive every texture it drew from, and whatever had been deleted since.
+  if (target) glFlush();
   return pass.calls;
 }
 
