@@ -67,7 +67,10 @@ TEST_F(BakeTest, TrimsASpriteAndMeasuresItFromTheBottomLeftInDrawingUnits) {
   EXPECT_EQ(crate->pixelSize, glm::ivec2(22, 42));
   EXPECT_EQ(crate->trimmed, (Rect{{9.5f, 29.5f}, {20.5f, 50.5f}}));
   EXPECT_EQ(PixelOf(resources, *crate, {0, 0}), (Rgba{0, 0, 0, 0}));
-  EXPECT_EQ(PixelOf(resources, *crate, {1, 1}), (Rgba{102, 0, 0, 102}));
+  // Premultiplied, and in blocks, where red keeps five bits.
+  const Rgba faint = PixelOf(resources, *crate, {1, 1});
+  EXPECT_NEAR(faint[0], 102, 4);
+  EXPECT_THAT(std::span(faint).subspan(1), ElementsAre(0, 0, 102));
 }
 
 TEST_F(BakeTest, PadsATileWithItsFarEdgeAndKeepsASlicedSpriteWhole) {

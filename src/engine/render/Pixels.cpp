@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include <SDL_image.h>
 #include <zstd.h>
+
+#include "engine/render/Blocks.hpp"
 
 namespace driftshot {
 namespace {
@@ -55,50 +58,64 @@ std::optional<Pixels> DecodeImage(std::string_view bytes) {
   return pixels;
 }
 
-std::optional<Pixels> LoadAtlasPage(const std::string& file, glm::ivec2 size) {
-  std::size_t packedBytes = 0;
-  const std::unique_ptr<void, decltype(&SDL_free)> packed(SDL_LoadFile(file.c_str(), &packedBytes), SDL_free);
-  if (!packed) return std::nullopt;
-  Pixels pixels{size, std::vector<Pixel>(static_cast<size_t>(size.x) * size.y)};
-  const std::size_t bytes = pixels.data.size() * sizeof(Pixel);
-  if (ZSTD_decompress(pixels.data.data(), bytes, packed.get(), packedBytes) != bytes) return std::nullopt;
-  return pixels;
-}
+glm::ivec2 AtlasLevelSize(glm::ivec2 size, int level) { return glm::max(size >> level, 1); }
 
-bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size,
-                          const std::function<void(int top, const Pixels& band)>& take) {
-  // About a megabyte at the widest.
-  constexpr int kBandBytes = 1 << 20;
+bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size, int first,
+                          const std::function<void(const PageBand& band)>& take) {
+  // About a megabyte of pixels at the widest.
+  constexpr std::size_t kBandBytes = 1 << 18;
   std::size_t packedBytes = 0;
   const std::unique_ptr<void, decltype(&SDL_free)> packed(SDL_LoadFile(file.c_str(), &packedBytes), SDL_free);
   if (!packed || size.x <= 0 || size.y <= 0) return false;
   const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx);
-  constexpr int kRowsAtATime = 4;
-  const int rowsPerBand = std::min(
-      std::max(kBandBytes / static_cast<int>(size.x * sizeof(Pixel)) / kRowsAtATime, 1) * kRowsAtATime, size.y);
-  Pixels band{{size.x, rowsPerBand}, std::vector<Pixel>(static_cast<size_t>(size.x) * rowsPerBand)};
-  ZSTD_inBuffer input{packed.get(), packedBytes, 0};
-  std::size_t left = 1;
-  for (int top = 0; top < size.y; top += band.size.y) {
-    if (const int rows = std::min(rowsPerBand, size.y - top); rows != band.size.y) {
-      band.size.y = rows;
-      band.data.resize(static_cast<size_t>(size.x) * rows);
+  const auto* bytes = static_cast<const char*>(packed.get());
+  std::size_t start = 0;
+  std::vector<std::uint8_t> blocks;
+  for (int level = 0; level < kAtlasLevels; ++level) {
+    const std::size_t frameBytes = ZSTD_findFrameCompressedSize(bytes + start, packedBytes - start);
+    if (ZSTD_isError(frameBytes)) return false;
+    const std::size_t frameStart = std::exchange(start, start + frameBytes);
+    // The levels before the first wanted are passed over unread.
+    if (level < first) continue;
+
+    const glm::ivec2 levelSize = AtlasLevelSize(size, level);
+    const std::size_t rowBytes = BlockBytesFor({levelSize.x, kBlockSide});
+    const int rowsPerBand = static_cast<int>(std::max<std::size_t>(kBandBytes / rowBytes, 1));
+    const int blockRows = BlocksFor(levelSize).y;
+    ZSTD_inBuffer input{bytes + frameStart, frameBytes, 0};
+    std::size_t left = 1;
+    for (int row = 0; row < blockRows; row += rowsPerBand) {
+      const int rows = std::min(rowsPerBand, blockRows - row);
+      blocks.resize(rows * rowBytes);
+      ZSTD_outBuffer output{blocks.data(), blocks.size(), 0};
+      while (output.pos < output.size) {
+        const std::size_t before = output.pos;
+        left = ZSTD_decompressStream(unpacker.get(), &output, &input);
+        if (ZSTD_isError(left) || (output.pos == before && input.pos == input.size)) return false;
+      }
+      const int top = row * kBlockSide;
+      take({level, top, {levelSize.x, std::min(rows * kBlockSide, levelSize.y - top)}, blocks});
     }
-    ZSTD_outBuffer output{band.data.data(), band.data.size() * sizeof(Pixel), 0};
-    while (output.pos < output.size) {
-      const std::size_t before = output.pos;
-      left = ZSTD_decompressStream(unpacker.get(), &output, &input);
-      if (ZSTD_isError(left) || (output.pos == before && input.pos == input.size)) return false;
+    if (left != 0) {
+      // The frame may still have its checksum to read.
+      ZSTD_outBuffer none{nullptr, 0, 0};
+      left = ZSTD_decompressStream(unpacker.get(), &none, &input);
     }
-    take(top, band);
+    // Nothing may follow the last row.
+    if (left != 0 || input.pos != input.size) return false;
   }
-  if (left != 0) {
-    // The frame may still have its checksum to read.
-    ZSTD_outBuffer none{nullptr, 0, 0};
-    left = ZSTD_decompressStream(unpacker.get(), &none, &input);
-  }
-  // Nothing may follow the last row.
-  return left == 0 && input.pos == input.size;
+  return start == packedBytes;
+}
+
+std::optional<Pixels> LoadAtlasPage(const std::string& file, glm::ivec2 size) {
+  Pixels pixels{size, std::vector<Pixel>(static_cast<std::size_t>(std::max(size.x, 0)) * std::max(size.y, 0))};
+  const bool read = ReadAtlasPageInBands(file, size, 0, [&](const PageBand& band) {
+    if (band.level != 0) return;
+    const Pixels decoded = DecodeBlocks(band.blocks, band.size);
+    std::ranges::copy(decoded.data, pixels.data.begin() + static_cast<std::ptrdiff_t>(band.top) * size.x);
+  });
+  if (!read) return std::nullopt;
+  return pixels;
 }
 
 namespace {

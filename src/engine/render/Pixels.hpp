@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,14 +44,28 @@ struct Pixels {
 /// Reads the bytes of a PNG or JPEG file. Gives nothing if they are not a picture.
 std::optional<Pixels> DecodeImage(std::string_view bytes);
 
-/// Reads a baked atlas page: these very bytes packed by Zstandard, which unpacks many times faster than PNG.
-std::optional<Pixels> LoadAtlasPage(const std::string& file, glm::ivec2 size);
+/// A page is baked with its half and its quarter: the padding between its sprites keeps them apart no further.
+inline constexpr int kAtlasLevels = 3;
 
-/// Reads a baked atlas page a band of rows at a time, so that the whole of it is never in memory at once. Each band
-/// goes to `take` with the index of its top row, and but for the last has a multiple of four rows. Says whether the
-/// file held exactly a page of that size.
-bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size,
-                          const std::function<void(int top, const Pixels& band)>& take);
+/// The size of a page halved that many times, an odd row or column dropped each time.
+glm::ivec2 AtlasLevelSize(glm::ivec2 size, int level);
+
+/// Some rows of blocks of one level of an atlas page.
+struct PageBand {
+  int level = 0;
+  int top = 0;         ///< The first of its rows of pixels, a multiple of four.
+  glm::ivec2 size{0};  ///< In pixels: the level's width, and the rows that the blocks cover.
+  std::span<const std::uint8_t> blocks;
+};
+
+/// Reads a baked atlas page a band at a time, so that the whole of it is never in memory at once. The page holds each
+/// level's blocks (see `Blocks.hpp`) packed by Zstandard in a frame of its own, the largest first. The levels from
+/// `first` on go to `take` in order, each from its top. Says whether the file held exactly a page of that size.
+bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size, int first,
+                          const std::function<void(const PageBand& band)>& take);
+
+/// The pixels of a baked atlas page at its full size.
+std::optional<Pixels> LoadAtlasPage(const std::string& file, glm::ivec2 size);
 
 /// Halved that many times over, each pixel the mean of those that it covers. A row or column left over is dropped.
 Pixels Halved(const Pixels& pixels, int times = 1);

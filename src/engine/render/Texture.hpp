@@ -19,7 +19,7 @@ struct Texture : std::enable_shared_from_this<Texture> {
     AtlasPage,      ///< Read from `file`.
     Picture,        ///< Copied from `pixels`.
     RenderTarget,   ///< Drawn by a camera.
-    DistanceField,  ///< Copied from `distances`, a half float to a texel, and drawn as lettering.
+    DistanceField,  ///< Written from `pieces`, a half float to a texel, and drawn as lettering.
   };
 
   Texture(Kind kind, glm::ivec2 size) : kind(kind), size(size), opaque(kind == Kind::White) {}
@@ -41,11 +41,22 @@ struct Texture : std::enable_shared_from_this<Texture> {
   bool opaque;  ///< Known to let nothing show through.
   std::string file;
   Pixels pixels;
-  std::vector<std::uint16_t> distances;  ///< In texels, and above 0 inside a shape.
-  int revision = 0;                      ///< Raise this after changing the contents.
-  /// If set, finishes the contents just before they are copied to the graphics card. Any change that it has left to
-  /// make counts as a new revision.
-  std::function<void()> complete;
+  /// A part of a distance field, in texels and above 0 inside a shape.
+  struct FieldPiece {
+    glm::ivec2 corner;  ///< Its top left texel.
+    glm::ivec2 size;
+    std::vector<std::uint16_t> distances;
+  };
+  /// Of a distance field, the parts not yet written to the graphics card's copy, which keeps the whole field. They go
+  /// once written. Where none has been written, the field holds `blankDistance`.
+  mutable std::vector<FieldPiece> pieces;
+  std::uint16_t blankDistance = 0;
+  /// Of a distance field, how many rows from the top hold anything. The card keeps no more of it than those need.
+  int rowsInUse = 0;
+  int revision = 0;  ///< Raise this after changing the contents.
+  /// If set, finishes the contents just before they are copied to the graphics card: all of them if `whole`, or else
+  /// what has changed since the last time. Any change that it has left to make counts as a new revision.
+  std::function<void(bool whole)> complete;
 };
 
 }  // namespace driftshot

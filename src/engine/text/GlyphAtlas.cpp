@@ -41,7 +41,7 @@ void MeasureFrom(const Edge& edge, glm::ivec2 size, std::span<Sample> samples) {
   }
 }
 
-void WriteField(const Glyph& glyph, glm::ivec2 size, Texture& page, glm::ivec2 corner) {
+Texture::FieldPiece FieldOf(const Glyph& glyph, glm::ivec2 size, glm::ivec2 corner) {
   const auto toTexels = [&](Vec2 point) {
     return Vec2(point.x - glyph.bounds.min.x, glyph.bounds.max.y - point.y) * GlyphAtlas::kTexelsPerEm - 0.5f;
   };
@@ -49,16 +49,17 @@ void WriteField(const Glyph& glyph, glm::ivec2 size, Texture& page, glm::ivec2 c
   for (const Edge& edge : glyph.font->Contours(glyph.id))
     MeasureFrom({toTexels(edge.from), toTexels(edge.to)}, size, samples);
 
+  Texture::FieldPiece piece{corner, size, std::vector<std::uint16_t>(samples.size())};
   for (int y = 0; y < size.y; ++y) {
     int winding = 0;
     for (int x = 0; x < size.x; ++x) {
       const Sample& sample = samples[y * size.x + x];
       winding += sample.windingStep;
       const float distance = std::sqrt(sample.squaredDistance);
-      page.distances[(corner.y + y) * page.size.x + corner.x + x] =
-          glm::packHalf1x16(winding == 0 ? -distance : distance);
+      piece.distances[y * size.x + x] = glm::packHalf1x16(winding == 0 ? -distance : distance);
     }
   }
+  return piece;
 }
 
 }  // namespace
@@ -72,8 +73,10 @@ void GlyphAtlas::Place(Glyph& glyph) {
   if (glyph.texture) return;
   const glm::ivec2 size(glm::round(glyph.bounds.Size() * kTexelsPerEm));
   const glm::ivec2 corner = Reserve(size);
-  m_Unwritten.push_back({&glyph, size, corner, m_Pages.back().get()});
-  ++m_Pages.back()->revision;
+  Texture& page = *m_Pages.back();
+  m_Fields.push_back({&glyph, size, corner, &page});
+  page.rowsInUse = std::max(page.rowsInUse, corner.y + size.y);
+  ++page.revision;
   glyph.texture = m_Pages.back().get();
   glyph.uv = {Vec2(corner.x, corner.y + size.y) / Vec2(kPageSize), Vec2(corner.x + size.x, corner.y) / Vec2(kPageSize)};
 }
@@ -82,7 +85,8 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
   if (m_Cursor.x + size.x > kPageSize.x) m_Cursor = {0, m_Cursor.y + std::exchange(m_ShelfHeight, 0)};
   if (m_Pages.empty() || m_Cursor.y + size.y > kPageSize.y) {
     Texture& page = *m_Pages.emplace_back(std::make_shared<Texture>(Texture::Kind::DistanceField, kPageSize));
-    page.complete = [this, &page] { WriteFieldsOn(page); };
+    page.blankDistance = glm::packHalf1x16(-kReachInTexels);
+    page.complete = [this, &page](bool whole) { WriteFieldsOn(page, whole); };
     m_Cursor = {0, 0};
     m_ShelfHeight = 0;
   }
@@ -90,13 +94,14 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
   return std::exchange(m_Cursor, {m_Cursor.x + size.x, m_Cursor.y});
 }
 
-void GlyphAtlas::WriteFieldsOn(Texture& page) {
-  if (page.distances.empty()) page.distances.resize(kPageSize.x * kPageSize.y, glm::packHalf1x16(-kReachInTexels));
-  std::erase_if(m_Unwritten, [&](const Unwritten& field) {
-    if (field.page != &page) return false;
-    WriteField(*field.glyph, field.size, page, field.corner);
-    return true;
-  });
+void GlyphAtlas::WriteFieldsOn(Texture& page, bool whole) {
+  for (Field& field : m_Fields) {
+    if (field.page != &page || (field.written && !whole)) continue;
+    page.pieces.push_back(FieldOf(*field.glyph, field.size, field.corner));
+    field.written = true;
+  }
 }
+
+bool GlyphAtlas::AllWorkedOut() const { return std::ranges::all_of(m_Fields, &Field::written); }
 
 }  // namespace driftshot

@@ -2,10 +2,12 @@
 
 #include <fstream>
 
-#include <zstd.h>
+#include <GLES3/gl3.h>
 
+#include "bake/art/Blocks.hpp"
 #include "engine/host/Screen.hpp"
 #include "engine/host/Window.hpp"
+#include "engine/render/Blocks.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/LineRenderer.hpp"
@@ -13,6 +15,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/render/gpu/Gpu.hpp"
 #include "engine/scene/SceneLoader.hpp"
+#include "engine/text/GlyphAtlas.hpp"
 #include "engine/text/WorldText.hpp"
 #include "playtest/TemporaryFolder.hpp"
 #include "support/EngineTest.hpp"
@@ -30,6 +33,17 @@ MATCHER_P(LooksLike, color, "") {
   const glm::ivec4 gap =
       glm::abs(glm::ivec4(arg.r, arg.g, arg.b, arg.a) - glm::ivec4(wanted.r, wanted.g, wanted.b, wanted.a));
   return glm::all(glm::lessThanEqual(gap, glm::ivec4(4)));
+}
+
+/// Whether the context that the tests draw with samples atlas pages as they are baked.
+bool CardSamplesBlocks() {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint index = 0; index < count; ++index) {
+    const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index)));
+    if (std::string_view(name) == "GL_EXT_texture_compression_s3tc") return true;
+  }
+  return false;
 }
 
 /// Stands in for the interface: sorts, fades and clips what is below it in any way that a test asks for.
@@ -343,13 +357,38 @@ TEST_F(DrawingTest, WorksOutTheFieldsOfLettersOnlyOnceTheyAreSeen) {
   };
   Capture();
   ASSERT_NE(lettering(), nullptr);
-  EXPECT_TRUE(lettering()->distances.empty());
+  EXPECT_FALSE(Service<GlyphAtlas>().AllWorkedOut());
 
   cover->Destroy();
   RunFrames();
   Capture();
-  EXPECT_FALSE(lettering()->distances.empty());
+  EXPECT_TRUE(Service<GlyphAtlas>().AllWorkedOut());
+  EXPECT_TRUE(lettering()->pieces.empty());
   EXPECT_THAT(At(0.f, 0.f), LooksLike(kWhite));
+  EXPECT_THAT(At(-2.f, 0.f), LooksLike(kBlack));
+}
+
+TEST_F(DrawingTest, KeepsLetteringOnTheRowsItUsesAndWritesItAllAgainAsItGrows) {
+  const auto fieldBytes = [] {
+    return Service<Gpu>().Textures().Bytes() - sizeof(Pixel);  // Less the plain white.
+  };
+  Build("Text").With<WorldText>({.text = "I", .style = {.size = 6.f}}).Spawn();
+  Capture();
+  const std::size_t few = fieldBytes();
+  EXPECT_LE(few, std::size_t{2048} * 128 * sizeof(std::uint16_t));
+
+  // Small and out of the way, but with enough different letters to need several shelves of the page.
+  Build("More")
+      .At(0.f, -4.5f)
+      .With<WorldText>(
+          {.text = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789", .style = {.size = 0.1f}})
+      .Spawn();
+  RunFrames();
+  Capture();
+  EXPECT_GT(fieldBytes(), few);
+  EXPECT_TRUE(Service<GlyphAtlas>().AllWorkedOut());
+  EXPECT_THAT(At(0.f, 0.f), LooksLike(kWhite));
+  EXPECT_THAT(At(0.f, 1.5f), LooksLike(kWhite));
   EXPECT_THAT(At(-2.f, 0.f), LooksLike(kBlack));
 }
 
@@ -390,8 +429,14 @@ TEST_F(DrawingTest, KeepsAPageSeenOnlyShrunkAtAQuarterAndReadsItInFullWhenItIsSh
   };
   const std::size_t far = bytesSeenFrom(500.f);
   const std::size_t near = bytesSeenFrom(0.01f);
-  EXPECT_GT(far, 0u);
-  EXPECT_EQ(near, 16 * far);
+  // As the baked blocks wherever the card samples them, and else as pixels.
+  const glm::ivec2 size = baked.GetData().texture->size;
+  const auto bytesAt = [&, blocks = CardSamplesBlocks()](int level) {
+    const glm::ivec2 kept = AtlasLevelSize(size, level);
+    return blocks ? BlockBytesFor(kept) : sizeof(Pixel) * kept.x * kept.y;
+  };
+  EXPECT_EQ(far, bytesAt(2));
+  EXPECT_EQ(near, bytesAt(0));
   // Shown small once more, it stays as it is rather than being read again.
   EXPECT_EQ(bytesSeenFrom(500.f), near);
 
@@ -405,6 +450,18 @@ TEST_F(DrawingTest, KeepsAPageSeenOnlyShrunkAtAQuarterAndReadsItInFullWhenItIsSh
   EXPECT_EQ(TextureCache::LevelFor(1e9f), 2);
 }
 
+TEST_F(DrawingTest, ShowsAPictureShrunkAsTheMeanOfItsPixels) {
+  // Stripes a pixel wide, with a column left over, at a quarter of their size.
+  Pixels stripes = Pixels::Filled({81, 80}, kBlack);
+  for (int y = 0; y < stripes.size.y; ++y) {
+    for (int x = 0; x < stripes.size.x; x += 2) stripes.At(x, y) = Pixel::From(kWhite);
+  }
+  Build("Stripes").With<SpriteRenderer>({.sprite = Sprite::FromPixels(stripes), .size = {2.f, 2.f}}).Spawn();
+  RunFrames();
+  Capture();
+  for (const float x : {-0.5f, 0.f, 0.5f}) EXPECT_THAT(At(x, 0.f), LooksLike(Color{0.5f, 0.5f, 0.5f})) << x;
+}
+
 TEST_F(DrawingTest, ReadsThePagesOfAPictureSideBySideAndLeavesAMissingOneBlank) {
   const TemporaryFolder folder;
   const auto page = [&](std::string name, const Color& color) {
@@ -412,10 +469,9 @@ TEST_F(DrawingTest, ReadsThePagesOfAPictureSideBySideAndLeavesAMissingOneBlank) 
     texture->file = folder.Path() / name;
     if (color.a > 0.f) {
       const Pixels pixels = Pixels::Filled(texture->size, color);
-      const std::size_t bytes = pixels.data.size() * sizeof(Pixel);
-      std::string packed(ZSTD_compressBound(bytes), '\0');
-      packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.data.data(), bytes, 1));
-      std::ofstream(texture->file, std::ios::binary) << packed;
+      const auto* bytes = reinterpret_cast<const std::uint8_t*>(pixels.data.data());
+      const bake::Colours colours{pixels.size, {bytes, bytes + pixels.data.size() * sizeof(Pixel)}};
+      std::ofstream(texture->file, std::ios::binary) << bake::PackedPage(colours, kAtlasLevels);
     }
     return texture;
   };

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <zstd.h>
 
+#include "engine/render/Blocks.hpp"
 #include "playtest/TemporaryFolder.hpp"
 
 namespace driftshot {
@@ -22,36 +23,71 @@ Pixels Numbered(glm::ivec2 size) {
   return pixels;
 }
 
-std::string Packed(const Pixels& pixels) {
-  const std::size_t bytes = pixels.data.size() * sizeof(Pixel);
-  std::string packed(ZSTD_compressBound(bytes), '\0');
-  packed.resize(ZSTD_compress(packed.data(), packed.size(), pixels.data.data(), bytes, 1));
-  return packed;
+/// Stand-ins for the blocks of each level of a page, every byte telling its level and place.
+std::vector<std::string> NumberedLevels(glm::ivec2 size) {
+  std::vector<std::string> levels;
+  for (int level = 0; level < kAtlasLevels; ++level) {
+    std::string& blocks = levels.emplace_back(BlockBytesFor(AtlasLevelSize(size, level)), '\0');
+    for (std::size_t index = 0; index < blocks.size(); ++index) blocks[index] = static_cast<char>(index * 7 + level);
+  }
+  return levels;
 }
 
-TEST(PixelsTest, ReadsAPageInBandsOfWholeRowsAndRefusesOneOfAnotherSize) {
+std::string Packed(const std::vector<std::string>& levels) {
+  std::string page;
+  for (const std::string& blocks : levels) {
+    std::string packed(ZSTD_compressBound(blocks.size()), '\0');
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), blocks.data(), blocks.size(), 1));
+    page += packed;
+  }
+  return page;
+}
+
+TEST(PixelsTest, ReadsAPageInBandsOfWholeRowsOfBlocksFromAnyLevelAndRefusesOneOfAnotherSize) {
   const TemporaryFolder folder;
   const std::string file = folder.Path() / "page.zst";
-  // Wide enough that a band holds fewer rows than the page.
-  const Pixels page = Numbered({2048, 300});
-  std::ofstream(file, std::ios::binary) << Packed(page);
+  // Wide enough that a band holds fewer rows than the page, and with rows left over below the last whole block.
+  const glm::ivec2 size(2048, 302);
+  const std::vector<std::string> levels = NumberedLevels(size);
+  std::ofstream(file, std::ios::binary) << Packed(levels);
 
-  Pixels read = Pixels::Filled(page.size, kClear);
-  std::vector<int> tops;
-  const auto take = [&](int top, const Pixels& band) {
-    tops.push_back(top);
-    EXPECT_EQ(band.size.x, page.size.x);
-    EXPECT_TRUE(band.size.y % 4 == 0 || top + band.size.y == page.size.y);
-    std::ranges::copy(band.data, read.data.begin() + static_cast<std::ptrdiff_t>(top) * page.size.x);
-  };
-  ASSERT_TRUE(ReadAtlasPageInBands(file, page.size, take));
-  EXPECT_GT(tops.size(), 1u);
-  EXPECT_EQ(read.data, page.data);
-
-  for (const glm::ivec2 wrong : {glm::ivec2(2048, 299), glm::ivec2(2048, 301)}) {
-    EXPECT_FALSE(ReadAtlasPageInBands(file, wrong, [](int, const Pixels&) {})) << wrong.y;
+  for (const int first : {0, 2}) {
+    std::vector<std::string> read(kAtlasLevels);
+    std::vector<int> bandsOf(kAtlasLevels);
+    int lastLevel = first;
+    const auto take = [&](const PageBand& band) {
+      EXPECT_GE(band.level, lastLevel);
+      lastLevel = band.level;
+      const glm::ivec2 levelSize = AtlasLevelSize(size, band.level);
+      EXPECT_EQ(band.size.x, levelSize.x);
+      EXPECT_EQ(band.top, static_cast<int>(read[band.level].size() / BlockBytesFor({levelSize.x, 4}) * 4));
+      EXPECT_TRUE(band.size.y % 4 == 0 || band.top + band.size.y == levelSize.y);
+      EXPECT_EQ(band.blocks.size(), BlockBytesFor(band.size));
+      read[band.level].append(band.blocks.begin(), band.blocks.end());
+      ++bandsOf[band.level];
+    };
+    ASSERT_TRUE(ReadAtlasPageInBands(file, size, first, take));
+    for (int level = 0; level < kAtlasLevels; ++level) {
+      EXPECT_EQ(read[level], level < first ? "" : levels[level]) << level;
+    }
+    EXPECT_GT(bandsOf[2], 0);
+    EXPECT_EQ(bandsOf[0] > 1, first == 0);
   }
-  EXPECT_FALSE(ReadAtlasPageInBands(folder.Path() / "missing.zst", page.size, [](int, const Pixels&) {}));
+  EXPECT_EQ(AtlasLevelSize(size, 2), glm::ivec2(512, 75));
+
+  const auto refused = [&](const std::string& bytes, glm::ivec2 as) {
+    std::ofstream(file, std::ios::binary) << bytes;
+    return !ReadAtlasPageInBands(file, as, 0, [](const PageBand&) {});
+  };
+  for (const glm::ivec2 wrong : {glm::ivec2(2048, 298), glm::ivec2(2048, 306), glm::ivec2(2044, 302)}) {
+    EXPECT_TRUE(refused(Packed(levels), wrong)) << wrong.x << " " << wrong.y;
+  }
+  EXPECT_TRUE(refused(Packed({levels[0], levels[1]}), size));
+  EXPECT_TRUE(refused(Packed(levels) + "!", size));
+  // Cut short inside the last level's frame, as a file that was not written to the end.
+  const std::string whole = Packed(levels);
+  EXPECT_TRUE(refused(whole.substr(0, whole.size() - 5), size));
+  EXPECT_FALSE(ReadAtlasPageInBands(folder.Path() / "missing.zst", size, 0, [](const PageBand&) {}));
 }
 
 TEST(PixelsTest, HalvesByTheMeanOfFourAndLeavesOutAnOddEdge) {

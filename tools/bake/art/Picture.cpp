@@ -11,6 +11,7 @@
 #include <zstd.h>
 #include <glm/common.hpp>
 
+#include "bake/art/Blocks.hpp"
 #include "bake/art/Canvas.hpp"
 
 namespace driftshot::bake {
@@ -216,17 +217,13 @@ void WritePng(const Picture& picture, const Path& file) {
 }
 
 void WritePage(const Picture& picture, const Path& file) {
-  constexpr int kEffort = 7;
-  std::vector<std::array<uint8_t, 4>> colours(picture.pixels.size());
-  std::ranges::transform(picture.pixels, colours.begin(), [](uint32_t word) {
-    return std::array{uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word), uint8_t(word >> 24)};
-  });
-  const size_t bytes = colours.size() * sizeof colours.front();
-  std::string packed(ZSTD_compressBound(bytes), '\0');
-  const size_t length = ZSTD_compress(packed.data(), packed.size(), colours.data(), bytes, kEffort);
-  if (ZSTD_isError(length)) throw SourceError(file, ZSTD_getErrorName(length));
-  packed.resize(length);
-  WriteFile(file, packed);
+  Colours page{picture.size, std::vector<uint8_t>(picture.pixels.size() * 4)};
+  for (size_t index = 0; index < picture.pixels.size(); ++index) {
+    const uint32_t word = picture.pixels[index];
+    const std::array bytes{uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word), uint8_t(word >> 24)};
+    std::ranges::copy(bytes, &page.bytes[index * 4]);
+  }
+  WriteFile(file, PackedPage(std::move(page), kPageLevels));
 }
 
 }  // namespace driftshot::bake

@@ -45,7 +45,11 @@ std::vector<PixelRect> Pieces(const Picture& picture, glm::bvec2 tiled);
 /// Writes the pixels as they are, still premultiplied.
 void WritePng(const Picture& picture, const Path& file);
 
-/// Writes an atlas page as the game uploads it: red, green, blue and alpha bytes, packed by Zstandard.
+/// The levels of an atlas page: itself, its half and its quarter, as far as the padding keeps its sprites apart.
+inline constexpr int kPageLevels = 3;
+
+/// Writes an atlas page as the game uploads it: each level, smaller by half each time, as blocks that the graphics
+/// card samples as they are, packed by Zstandard in a frame of its own.
 void WritePage(const Picture& picture, const Path& file);
 
 }  // namespace driftshot::bake

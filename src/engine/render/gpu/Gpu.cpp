@@ -39,8 +39,9 @@ void Clear(const Color& color) {
 
 }  // namespace
 
+Gpu::Context::Context() { Service<Window>().RequireContext(); }
+
 Gpu::Gpu() {
-  Service<Window>().RequireContext();
   Service<SceneLoader>().onUnloaded.Add(this, [this](int) { m_Textures.EndScene(); });
 
   glGenBuffers(1, &m_VertexBuffer);
@@ -77,6 +78,9 @@ int Gpu::Draw(const DrawList& list, const PaintPlan& plan, const Color& backgrou
     using enum Shader::Masking;
     DrawBatch(pass, batch, clip.shape == 0 ? None : clip.inverse ? Outside : Inside);
   }
+  // A picture drawn into a texture is handed to the driver at once. Held back until the next frame is shown, or for
+  // ever where none is, it would keep alive every texture it drew from, and whatever had been deleted since.
+  if (target) glFlush();
   return pass.calls;
 }
 
@@ -149,8 +153,8 @@ void Gpu::DrawMask(Pass& pass, const DrawList::Clip& clip) {
 
 void Gpu::DrawBatch(Pass& pass, const Batch& batch, Shader::Masking masking) {
   const Shader::Surface surface = SurfaceOf(*batch.texture, batch.recoloured);
-  m_Shaders.try_emplace({surface, masking}, surface, masking).first->second.Use(pass.projection);
-  m_Textures.Bind(*batch.texture);
+  const float stretch = m_Textures.Bind(*batch.texture);
+  m_Shaders.try_emplace({surface, masking}, surface, masking).first->second.Use(pass.projection, stretch);
   glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
   ++pass.calls;

@@ -55,6 +55,10 @@ class Gpu : public Tracked {
   void DrawMask(Pass& pass, const DrawList::Clip& clip);
   void DrawBatch(Pass& pass, const Batch& batch, Shader::Masking masking);
 
+  /// Made first, since the members below ask the context what it can do.
+  struct Context {
+    Context();
+  } m_Context;
   TextureCache m_Textures;
   std::map<std::pair<Shader::Surface, Shader::Masking>, Shader> m_Shaders;
   std::shared_ptr<Texture> m_Mask;

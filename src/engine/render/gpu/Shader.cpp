@@ -13,6 +13,10 @@ namespace {
 
 constexpr const char* kVertexSource = R"(
 uniform vec4 projection;
+#if LETTERING
+// A field is kept on only the rows that it uses, so its v coordinates stretch by this much.
+uniform float stretch;
+#endif
 layout(location = 0) in vec2 inPosition;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inColor;
@@ -26,6 +30,9 @@ flat out vec2 shading;
 void main() {
   gl_Position = vec4(inPosition * projection.xy + projection.zw, 0.0, 1.0);
   uv = inUv;
+#if LETTERING
+  uv.y *= stretch;
+#endif
   color = inColor;
   flash = inFlash;
   shading = inShading;
@@ -127,13 +134,15 @@ Shader::Shader(Surface surface, Masking masking) : m_Program(glCreateProgram()) 
   glUniform1i(glGetUniformLocation(m_Program, "picture"), kPictureUnit);
   glUniform1i(glGetUniformLocation(m_Program, "mask"), kMaskUnit);
   m_Projection = glGetUniformLocation(m_Program, "projection");
+  m_Stretch = glGetUniformLocation(m_Program, "stretch");
 }
 
 Shader::~Shader() { glDeleteProgram(m_Program); }
 
-void Shader::Use(const Affine& projection) const {
+void Shader::Use(const Affine& projection, float stretch) const {
   glUseProgram(m_Program);
   glUniform4f(m_Projection, projection.x.x, projection.y.y, projection.origin.x, projection.origin.y);
+  if (m_Stretch >= 0) glUniform1f(m_Stretch, stretch);
 }
 
 }  // namespace driftshot

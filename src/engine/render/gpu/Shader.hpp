@@ -23,11 +23,13 @@ class Shader {
   ~Shader();
 
   /// Paints with this from now on. `projection` scales and moves the world so that the view runs from -1 to 1.
-  void Use(const Affine& projection) const;
+  /// Lettering has its v coordinates multiplied by `stretch`, as `TextureCache::Bind` gives it.
+  void Use(const Affine& projection, float stretch = 1.f) const;
 
  private:
   unsigned m_Program;
   int m_Projection;
+  int m_Stretch;
 };
 
 }  // namespace driftshot

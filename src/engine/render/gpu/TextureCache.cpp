@@ -10,9 +10,11 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <thread>
 
 #include "engine/base/Log.hpp"
+#include "engine/render/Blocks.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/timing/Time.hpp"
 
@@ -20,35 +22,65 @@ namespace driftshot {
 namespace {
 
 /// The padding between the sprites of an atlas keeps them apart down to a quarter of their size, and no further.
-constexpr int kSmallestAtlasLevel = 2;
+constexpr int kSmallestAtlasLevel = kAtlasLevels - 1;
 
-/// Roughly what a battle shows. Beyond it, pages that have gone unseen for this long are given up.
-constexpr std::size_t kBudgetBytes = 96 << 20;
+/// Pages of a little more than a battle shows, at the sizes that they are kept. Beyond it, pages that have gone unseen
+/// for this long are given up.
+constexpr std::size_t kBudgetTexels = 24 << 20;
 constexpr float kSecondsUntilStale = 4.f;
 
 constexpr int kLargeBlockBytes = 1 << 20;
 
-void UploadColors(glm::ivec2 size, const Pixel* pixels) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+/// Not in the headers of every system.
+constexpr GLenum kCompressedBlocks = 0x83F3;
+
+bool TakesBlocks() {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint index = 0; index < count; ++index) {
+    const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index)));
+    if (name && std::string_view(name) == "GL_EXT_texture_compression_s3tc") return true;
+  }
+  return false;
 }
 
+void UploadColors(int level, glm::ivec2 size, const Pixel* pixels) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+/// Made by the same mean of four as the bake's smaller versions of atlas pages. The driver would make them too, but
+/// without a graphics card it first works out a program for that, which costs a frame of its own.
 void UploadWithSmallerVersions(const Pixels& pixels) {
-  UploadColors(pixels.size, pixels.data.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  UploadColors(0, pixels.size, pixels.data.data());
+  int level = 0;
+  const Pixels* larger = &pixels;
+  Pixels smaller;
+  while (larger->size.x >= 2 && larger->size.y >= 2) {
+    smaller = Halved(*larger);
+    UploadColors(++level, smaller.size, smaller.data.data());
+    larger = &smaller;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
 /// Reads pages each on a thread of its own, so that a screen that needs several waits for about the largest alone.
-/// The threads hand over bands, already shrunk, and wait while a page has some not yet taken.
+/// The threads hand over bands, as blocks for a graphics card that samples them and else as pixels, and wait while a
+/// page has some not yet taken.
 class PageReading {
  public:
   struct Band {
     int page = 0;
-    int top = 0;  ///< In the rows of the page as it is kept.
+    int level = 0;  ///< Of the page as it is kept.
+    int top = 0;
+    glm::ivec2 size{0};
+    std::vector<std::uint8_t> blocks;
     Pixels pixels;
   };
 
-  explicit PageReading(std::span<const std::pair<const Texture*, int>> pages) : m_Pages(pages.size()) {
+  /// Each page from the level that it is kept at.
+  PageReading(std::span<const std::pair<const Texture*, int>> pages, bool asBlocks)
+      : m_AsBlocks(asBlocks), m_Pages(pages.size()) {
     for (std::size_t index = 0; index < pages.size(); ++index) {
       m_Readers.emplace_back([this, index, page = pages[index]] { Read(static_cast<int>(index), page); });
     }
@@ -77,13 +109,18 @@ class PageReading {
   };
 
   void Read(int index, std::pair<const Texture*, int> page) {
-    const auto [texture, level] = page;
-    const bool read = ReadAtlasPageInBands(texture->file, texture->size, [&](int top, const Pixels& band) {
-      Band shrunk{index, top >> level, level > 0 ? Halved(band, level) : band};
+    const auto [texture, first] = page;
+    const bool read = ReadAtlasPageInBands(texture->file, texture->size, first, [&](const PageBand& read) {
+      Band band{index, read.level - first, read.top, read.size};
+      if (m_AsBlocks) {
+        band.blocks.assign(read.blocks.begin(), read.blocks.end());
+      } else {
+        band.pixels = DecodeBlocks(read.blocks, read.size);
+      }
       std::unique_lock lock(m_Mutex);
       m_Changed.wait(lock, [&] { return m_Pages[index].waiting < kBandsWaiting; });
       ++m_Pages[index].waiting;
-      m_Bands.push_back(std::move(shrunk));
+      m_Bands.push_back(std::move(band));
       m_Changed.notify_all();
     });
     const std::scoped_lock lock(m_Mutex);
@@ -92,6 +129,7 @@ class PageReading {
     m_Changed.notify_all();
   }
 
+  const bool m_AsBlocks;
   std::mutex m_Mutex;
   std::condition_variable m_Changed;
   std::deque<Band> m_Bands;
@@ -100,33 +138,46 @@ class PageReading {
   std::vector<std::jthread> m_Readers;  ///< Last, so that they stop before the rest goes.
 };
 
-/// The driver's copy is made once at its final size, with room for its smaller versions, and filled a band at a time:
-/// no whole copy of a page and no copy without those versions is ever alive beside it.
-void UploadAtlasPages(std::span<const std::pair<const Texture*, int>> pages, std::span<const unsigned> names) {
+void UploadBand(const PageReading::Band& band, bool asBlocks) {
+  if (asBlocks) {
+    glCompressedTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.top, band.size.x, band.size.y, kCompressedBlocks,
+                              static_cast<GLsizei>(band.blocks.size()), band.blocks.data());
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.top, band.size.x, band.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.pixels.data.data());
+  }
+}
+
+/// The driver's copy is made once at its final size, with room for its smaller versions, which are baked too, and
+/// filled a band at a time: no whole copy of a page is ever alive beside it.
+void UploadAtlasPages(std::span<const std::pair<const Texture*, int>> pages, std::span<const unsigned> names,
+                      bool asBlocks) {
   for (std::size_t index = 0; index < pages.size(); ++index) {
     const auto [page, level] = pages[index];
-    const glm::ivec2 size = page->size >> level;
+    const glm::ivec2 size = AtlasLevelSize(page->size, level);
     const int levels = kSmallestAtlasLevel - level + 1;
     glBindTexture(GL_TEXTURE_2D, names[index]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, levels, asBlocks ? kCompressedBlocks : GL_RGBA8, size.x, size.y);
   }
-  PageReading reading(pages);
+  PageReading reading(pages, asBlocks);
   while (const std::optional<PageReading::Band> band = reading.Next()) {
-    const Pixels& pixels = band->pixels;
     glBindTexture(GL_TEXTURE_2D, names[band->page]);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band->top, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data.data());
+    UploadBand(*band, asBlocks);
   }
   for (std::size_t index = 0; index < pages.size(); ++index) {
-    const auto [page, level] = pages[index];
+    const auto [page, first] = pages[index];
     glBindTexture(GL_TEXTURE_2D, names[index]);
     if (reading.Failed(static_cast<int>(index))) {
       Log::Error("The picture file \"{}\" is missing or damaged.", page->file);
-      const Pixels blank = Pixels::Filled(page->size >> level, kClear);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, blank.size.x, blank.size.y, GL_RGBA, GL_UNSIGNED_BYTE, blank.data.data());
+      // Blocks of zeros are clear, as pixels of zeros are.
+      for (int level = first; level <= kSmallestAtlasLevel; ++level) {
+        const glm::ivec2 size = AtlasLevelSize(page->size, level);
+        PageReading::Band blank{
+            0, level - first, 0, size, std::vector<std::uint8_t>(BlockBytesFor(size)), Pixels::Filled(size, kClear)};
+        UploadBand(blank, asBlocks);
+      }
     }
-    glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   }
 }
@@ -146,17 +197,43 @@ void Upload(const Texture& texture) {
     case Texture::Kind::White: return;
     case Texture::Kind::AtlasPage: return;  // Read by `TextureCache::ReadPages`.
     case Texture::Kind::Picture: return UploadWithSmallerVersions(texture.pixels);
-    case Texture::Kind::RenderTarget:
-      return UploadColors(texture.size, Pixels::Filled(texture.size, kClear).data.data());
-    case Texture::Kind::DistanceField:
-      return glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, texture.size.x, texture.size.y, 0, GL_RED, GL_HALF_FLOAT,
-                          texture.distances.data());
+    // Cleared by the card once it is attached, rather than copied from a cleared picture as large.
+    case Texture::Kind::RenderTarget: return UploadColors(0, texture.size, nullptr);
+    case Texture::Kind::DistanceField: return;  // Written by `WriteFields`.
   }
+}
+
+/// The rows of a distance field that the card keeps: enough for those in use, in steps that double.
+int RowsKept(const Texture& field) {
+  constexpr int kFewestRows = 128;
+  int rows = std::min(kFewestRows, field.size.y);
+  while (rows < field.rowsInUse && rows < field.size.y) rows = std::min(rows * 2, field.size.y);
+  return rows;
+}
+
+/// Makes the card's copy of a field anew at `rows`, if given, and writes the parts of it that it lacks. The field is
+/// kept on the card alone: the pieces come and go with each copy, and no whole field is ever held beside it.
+void WriteFields(const Texture& texture, std::optional<int> rows) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(std::uint16_t));
+  if (rows) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, texture.size.x, *rows, 0, GL_RED, GL_HALF_FLOAT, nullptr);
+    constexpr int kBandRows = 64;
+    const std::vector<std::uint16_t> band(static_cast<std::size_t>(texture.size.x) * kBandRows, texture.blankDistance);
+    for (int top = 0; top < *rows; top += kBandRows) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, texture.size.x, std::min(kBandRows, *rows - top), GL_RED, GL_HALF_FLOAT,
+                      band.data());
+    }
+  }
+  for (const Texture::FieldPiece& piece : texture.pieces) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, piece.corner.x, piece.corner.y, piece.size.x, piece.size.y, GL_RED, GL_HALF_FLOAT,
+                    piece.distances.data());
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }  // namespace
 
-TextureCache::TextureCache() {
+TextureCache::TextureCache() : m_TakesBlocks(TakesBlocks()) {
   // Pages and the driver's copies of them take megabytes each. Freed, they should go back to the system at once,
   // which they stop doing once the heap has raised its threshold for that to the size of a large block freed earlier.
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
@@ -193,12 +270,41 @@ TextureCache::Copy& TextureCache::CopyOf(const Texture& texture) {
       ReadPages({&page, 1});
       return copy;
     }
-    if (texture.complete) texture.complete();
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    Upload(texture);
+    if (texture.kind == Texture::Kind::DistanceField) {
+      // A field that outgrows its rows is made again, taller, and all of it written afresh.
+      const int rows = RowsKept(texture);
+      const bool whole = rows > copy.rows;
+      if (texture.complete) texture.complete(whole);
+      WriteFields(texture, whole ? std::optional(rows) : std::nullopt);
+      texture.pieces.clear();
+      copy.rows = rows;
+    } else {
+      if (texture.complete) texture.complete(true);
+      Upload(texture);
+    }
+    if (texture.kind == Texture::Kind::RenderTarget) ClearTarget(copy);
     copy.revision = texture.revision;
   }
   return copy;
+}
+
+void TextureCache::ClearTarget(Copy& copy) {
+  GLint drawnTo = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnTo);
+  if (copy.framebuffer == 0) {
+    glGenFramebuffers(1, &copy.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+  }
+  const bool cut = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0.f, 0.f, 0.f, 0.f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (cut) glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnTo));
 }
 
 void TextureCache::ReadPages(std::span<const std::pair<const Texture*, Copy*>> copies) {
@@ -207,23 +313,21 @@ void TextureCache::ReadPages(std::span<const std::pair<const Texture*, Copy*>> c
   for (const auto& [texture, copy] : copies) {
     const auto wanted = m_LevelsWanted.find(texture);
     copy->level = wanted == m_LevelsWanted.end() ? 0 : wanted->second;
-    // Halving goes a whole band at a time, and must come out even.
-    while (copy->level > 0 && texture->size % (1 << copy->level) != glm::ivec2(0)) --copy->level;
     copy->revision = texture->revision;
     pages.emplace_back(texture, copy->level);
     names.push_back(copy->name);
   }
-  UploadAtlasPages(pages, names);
+  UploadAtlasPages(pages, names, m_TakesBlocks);
 }
 
-void TextureCache::Bind(const Texture& texture) { glBindTexture(GL_TEXTURE_2D, CopyOf(texture).name); }
+float TextureCache::Bind(const Texture& texture) {
+  const Copy& copy = CopyOf(texture);
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  return texture.kind == Texture::Kind::DistanceField ? static_cast<float>(texture.size.y) / copy.rows : 1.f;
+}
 
 void TextureCache::BindTarget(const Texture& texture) {
-  Copy& copy = CopyOf(texture);
-  const bool isNew = copy.framebuffer == 0;
-  if (isNew) glGenFramebuffers(1, &copy.framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
-  if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, CopyOf(texture).framebuffer);
 }
 
 void TextureCache::MakeRoomFor(const DrawList& list, glm::ivec2 targetSize) {
@@ -247,7 +351,7 @@ void TextureCache::MakeRoomFor(const DrawList& list, glm::ivec2 targetSize) {
     return wanted != m_LevelsWanted.end() && wanted->second < entry.second.level;
   });
   std::erase_if(m_Copies, [](const auto& entry) { return entry.second.leftOver || entry.second.original.expired(); });
-  if (Bytes() > kBudgetBytes) ReleaseStalestAtlas();
+  if (PageTexels() > kBudgetTexels) ReleaseStalestAtlas();
 }
 
 void TextureCache::Prepare(std::span<const Texture* const> textures) {
@@ -282,14 +386,30 @@ void TextureCache::ReleaseStalestAtlas() {
   m_Copies.erase(stalest);
 }
 
+std::size_t TextureCache::PageTexels() const {
+  std::size_t texels = 0;
+  for (const auto& [address, copy] : m_Copies) {
+    if (const auto texture = copy.original.lock(); texture && texture->kind == Texture::Kind::AtlasPage) {
+      const glm::ivec2 size = AtlasLevelSize(texture->size, copy.level);
+      texels += static_cast<std::size_t>(size.x) * size.y;
+    }
+  }
+  return texels;
+}
+
 std::size_t TextureCache::Bytes() const {
   std::size_t bytes = 0;
   for (const auto& [address, copy] : m_Copies) {
     if (const auto texture = copy.original.lock()) {
-      const std::size_t texelBytes =
-          texture->kind == Texture::Kind::DistanceField ? sizeof(std::uint16_t) : sizeof(Pixel);
-      const glm::ivec2 size = texture->size >> copy.level;
-      bytes += texelBytes * size.x * size.y;
+      glm::ivec2 size = texture->size >> copy.level;
+      if (texture->kind == Texture::Kind::AtlasPage) {
+        bytes += m_TakesBlocks ? BlockBytesFor(size) : sizeof(Pixel) * size.x * size.y;
+      } else {
+        const std::size_t texelBytes =
+            texture->kind == Texture::Kind::DistanceField ? sizeof(std::uint16_t) : sizeof(Pixel);
+        if (texture->kind == Texture::Kind::DistanceField) size.y = copy.rows;
+        bytes += texelBytes * size.x * size.y;
+      }
     }
   }
   return bytes;

@@ -17,8 +17,9 @@ class TextureCache {
  public:
   TextureCache();
 
-  /// Binds a texture to the active unit, to be sampled.
-  void Bind(const Texture& texture);
+  /// Binds a texture to the active unit, to be sampled. Gives how much its v coordinates stretch on the card's copy,
+  /// which keeps only the rows of a distance field that are in use.
+  float Bind(const Texture& texture);
 
   /// Makes a render target the one that is drawn to and read from.
   void BindTarget(const Texture& texture);
@@ -55,15 +56,20 @@ class TextureCache {
     unsigned framebuffer = 0;
     int revision = -1;
     int level = 0;  ///< The number of times that an atlas page was halved.
+    int rows = 0;   ///< The rows of a distance field that the card keeps.
     float lastUsed = 0.f;
     int scenesUnseen = 0;  ///< The scenes that have ended since an atlas page was last drawn.
     bool leftOver = false;
   };
 
   Copy& CopyOf(const Texture& texture);
+  /// Gives a render target its framebuffer, if it has none, and clears it, leaving the one drawn to as it was.
+  static void ClearTarget(Copy& copy);
   void ReadPages(std::span<const std::pair<const Texture*, Copy*>> copies);
   void ReleaseStalestAtlas();
+  std::size_t PageTexels() const;
 
+  const bool m_TakesBlocks;  ///< Whether the graphics card samples atlas pages as they are baked.
   std::unordered_map<const Texture*, Copy> m_Copies;
   std::unordered_map<const Texture*, int> m_LevelsWanted;  ///< Of the pages in the list being painted.
 };

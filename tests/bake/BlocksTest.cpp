@@ -1,0 +1,93 @@
+#include "bake/art/Blocks.hpp"
+
+#include <gmock/gmock.h>
+
+#include "engine/render/Blocks.hpp"
+
+namespace driftshot::bake {
+namespace {
+
+Colours Drawn(glm::ivec2 size, const std::function<Pixel(int x, int y)>& colour) {
+  Colours colours{size, std::vector<std::uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const Pixel pixel = colour(x, y);
+      std::uint8_t* at = &colours.bytes[(static_cast<size_t>(y) * size.x + x) * 4];
+      at[0] = pixel.r, at[1] = pixel.g, at[2] = pixel.b, at[3] = pixel.a;
+    }
+  }
+  return colours;
+}
+
+TEST(BlocksTest, HalvesByTheMeanOfFourAndLeavesOutAnOddEdge) {
+  const std::vector<Pixel> pixels{{200, 0, 0, 200}, {100, 0, 0, 100}, {255, 255, 255, 255},
+                                  {0, 0, 0, 0},     {1, 0, 0, 1},     {255, 255, 255, 255}};
+  const Colours half = Halved(Drawn({3, 2}, [&](int x, int y) { return pixels[y * 3 + x]; }));
+  EXPECT_EQ(half.size, glm::ivec2(1, 1));
+  EXPECT_THAT(half.bytes, testing::ElementsAre(75, 0, 0, 75));
+
+  // Where every pixel tells its place, the mean is that of the places, rounded to the nearest.
+  const auto numbered = [](int x, int y) { return Pixel{std::uint8_t(x), std::uint8_t(y), 0, 255}; };
+  const Colours quarter = Halved(Halved(Drawn({9, 12}, numbered)));
+  EXPECT_EQ(quarter.size, glm::ivec2(2, 3));
+  // From x 4 to 7 and y 8 to 11.
+  EXPECT_THAT(std::vector(quarter.bytes.end() - 4, quarter.bytes.end()), testing::ElementsAre(6, 10, 0, 255));
+}
+
+TEST(BlocksTest, ReadsEachPixelsStepsOfAlphaAndColourInPlace) {
+  // Alpha 40 and 200 in this order have six steps, clear and opaque; the colours red and blue four, either way round.
+  std::vector<std::uint8_t> blocks{40, 200, 0, 0, 0, 0, 0, 0, 0x00, 0xF8, 0x1F, 0x00, 0, 0, 0, 0};
+  const std::uint64_t alphas = 0 | 1 << 3 | 2 << 6 | 6 << 9 | 7 << 12;
+  for (int byte = 0; byte < 6; ++byte) blocks[2 + byte] = static_cast<std::uint8_t>(alphas >> (8 * byte));
+  blocks[12] = 0 | 1 << 2 | 2 << 4 | 3 << 6;
+  const Pixels pixels = DecodeBlocks(blocks, {4, 4});
+  EXPECT_THAT(std::vector(pixels.data.begin(), pixels.data.begin() + 6),
+              testing::ElementsAre(Pixel{255, 0, 0, 40}, Pixel{0, 0, 255, 200}, Pixel{170, 0, 85, 72},
+                                   Pixel{85, 0, 170, 0}, Pixel{255, 0, 0, 255}, Pixel{255, 0, 0, 40}));
+
+  std::swap(blocks[8], blocks[10]);
+  std::swap(blocks[9], blocks[11]);
+  EXPECT_EQ(DecodeBlocks(blocks, {4, 4}).At(3, 0), (Pixel{170, 0, 85, 0}));
+}
+
+/// What a sprite's edges hold: flat colour, a gradient, a soft edge over clear and a hard one between two colours. The
+/// size covers the last blocks only in part.
+TEST(BlocksTest, GivesBackAPictureCloseToWhatWasCompressedAndClearWhereItWasClear) {
+  const glm::ivec2 size(14, 9);
+  const Colours picture = Drawn(size, [](int x, int y) -> Pixel {
+    if (y < 4) return {std::uint8_t(18 * x), std::uint8_t(120 + 4 * x), 40, 255};
+    if (y < 8 && x < 8) {
+      // Premultiplied, fading out.
+      const int alpha = std::max(0, 255 - 48 * x);
+      return {std::uint8_t(250 * alpha / 255), std::uint8_t(200 * alpha / 255), std::uint8_t(20 * alpha / 255),
+              std::uint8_t(alpha)};
+    }
+    if (y < 8) return x < 11 ? Pixel{20, 30, 200, 255} : Pixel{240, 240, 240, 255};
+    return {};
+  });
+  const std::string blocks = Compressed(picture);
+  ASSERT_EQ(blocks.size(), BlockBytesFor(size));
+  const Pixels decoded = DecodeBlocks({reinterpret_cast<const std::uint8_t*>(blocks.data()), blocks.size()}, size);
+  ASSERT_EQ(decoded.size, size);
+
+  int worst = 0;
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const std::uint8_t* was = &picture.bytes[(static_cast<size_t>(y) * size.x + x) * 4];
+      const Pixel is = decoded.At(x, y);
+      const std::array channels{is.r, is.g, is.b, is.a};
+      for (int channel = 0; channel < 4; ++channel) worst = std::max(worst, std::abs(channels[channel] - was[channel]));
+      // Clear stays clear, so that nothing shows round a sprite, and opaque stays opaque.
+      if (was[3] == 0) {
+        EXPECT_EQ(is, Pixel{}) << x << " " << y;
+      }
+      if (was[3] == 255) {
+        EXPECT_EQ(is.a, 255) << x << " " << y;
+      }
+    }
+  }
+  EXPECT_LE(worst, 12);
+}
+
+}  // namespace
+}  // namespace driftshot::bake

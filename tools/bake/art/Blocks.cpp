@@ -1,0 +1,75 @@
+#include "bake/art/Blocks.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <stdexcept>
+
+#define STB_DXT_IMPLEMENTATION
+#include <stb/stb_dxt.h>
+#include <zstd.h>
+
+namespace driftshot::bake {
+namespace {
+
+constexpr int kSide = 4;
+constexpr int kBlockBytes = 16;
+
+}  // namespace
+
+Colours Halved(const Colours& colours) {
+  const glm::ivec2 size = colours.size / 2;
+  Colours half{size, std::vector<std::uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+  const size_t rowBytes = static_cast<size_t>(colours.size.x) * 4;
+  for (int y = 0; y < size.y; ++y) {
+    const std::uint8_t* above = &colours.bytes[2 * y * rowBytes];
+    const std::uint8_t* below = above + rowBytes;
+    std::uint8_t* out = &half.bytes[static_cast<size_t>(y) * size.x * 4];
+    for (int x = 0; x < size.x; ++x) {
+      for (int channel = 0; channel < 4; ++channel) {
+        const int at = 8 * x + channel;
+        out[4 * x + channel] =
+            static_cast<std::uint8_t>((above[at] + above[at + 4] + below[at] + below[at + 4] + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
+std::string Compressed(const Colours& colours) {
+  const glm::ivec2 blocks = (colours.size + kSide - 1) / kSide;
+  std::string out(static_cast<size_t>(blocks.x) * blocks.y * kBlockBytes, '\0');
+  std::array<std::uint8_t, kSide * kSide * 4> pixels{};
+  for (int row = 0; row < blocks.y; ++row) {
+    for (int column = 0; column < blocks.x; ++column) {
+      for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+          const int fromX = std::min(column * kSide + x, colours.size.x - 1);
+          const int fromY = std::min(row * kSide + y, colours.size.y - 1);
+          std::copy_n(&colours.bytes[(static_cast<size_t>(fromY) * colours.size.x + fromX) * 4], 4,
+                      &pixels[(y * kSide + x) * 4]);
+        }
+      }
+      auto* block =
+          reinterpret_cast<unsigned char*>(&out[(static_cast<size_t>(row) * blocks.x + column) * kBlockBytes]);
+      stb_compress_dxt_block(block, pixels.data(), 1, STB_DXT_HIGHQUAL);
+    }
+  }
+  return out;
+}
+
+std::string PackedPage(Colours page, int levels) {
+  constexpr int kEffort = 7;
+  std::string packed;
+  for (int level = 0; level < levels; ++level) {
+    if (level > 0) page = Halved(page);
+    const std::string blocks = Compressed(page);
+    std::string frame(ZSTD_compressBound(blocks.size()), '\0');
+    const size_t length = ZSTD_compress(frame.data(), frame.size(), blocks.data(), blocks.size(), kEffort);
+    if (ZSTD_isError(length)) throw std::runtime_error(ZSTD_getErrorName(length));
+    packed.append(frame, 0, length);
+  }
+  return packed;
+}
+
+}  // namespace driftshot::bake
