@@ -1,8 +1,12 @@
 #include "bake/art/Blocks.hpp"
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/Blocks.hpp"
+#include "engine/render/Pixels.hpp"
+#include "playtest/TemporaryFolder.hpp"
 
 namespace driftshot::bake {
 namespace {
@@ -87,6 +91,27 @@ TEST(BlocksTest, GivesBackAPictureCloseToWhatWasCompressedAndClearWhereItWasClea
     }
   }
   EXPECT_LE(worst, 12);
+}
+
+TEST(BlocksTest, AGameReadsABakedPageAndRefusesItWithAByteChanged) {
+  const glm::ivec2 size(64, 40);
+  const Colours picture = Drawn(size, [](int x, int y) -> Pixel {
+    return {std::uint8_t(4 * x), std::uint8_t(6 * y), 90, 255};
+  });
+  const std::string page = PackedPage(picture, kAtlasLevels);
+  const TemporaryFolder folder;
+  const std::string file = folder.Path() / "page.zst";
+  const auto reads = [&](const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+    return ReadAtlasPageInBands(file, size, 0, [](const PageBand&) {});
+  };
+  EXPECT_TRUE(reads(page));
+  // A change inside the packed blocks would still unpack, to other colours: the frame's checksum catches it.
+  for (const std::size_t at : {page.size() / 4, page.size() - 6}) {
+    std::string damaged = page;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x10);
+    EXPECT_FALSE(reads(damaged)) << at;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #define STB_DXT_IMPLEMENTATION
@@ -60,12 +61,16 @@ std::string Compressed(const Colours& colours) {
 
 std::string PackedPage(Colours page, int levels) {
   constexpr int kEffort = 7;
+  const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
+  ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, kEffort);
+  // A damaged file is refused, where its blocks would otherwise be shown in the wrong colours.
+  ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
   std::string packed;
   for (int level = 0; level < levels; ++level) {
     if (level > 0) page = Halved(page);
     const std::string blocks = Compressed(page);
     std::string frame(ZSTD_compressBound(blocks.size()), '\0');
-    const size_t length = ZSTD_compress(frame.data(), frame.size(), blocks.data(), blocks.size(), kEffort);
+    const size_t length = ZSTD_compress2(packer.get(), frame.data(), frame.size(), blocks.data(), blocks.size());
     if (ZSTD_isError(length)) throw std::runtime_error(ZSTD_getErrorName(length));
     packed.append(frame, 0, length);
   }
