@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Math.hpp"
 #include "engine/render/Pixels.hpp"
 
 namespace driftshot {
@@ -39,6 +40,9 @@ struct Texture : std::enable_shared_from_this<Texture> {
   const Kind kind;
   const glm::ivec2 size;
   bool opaque;  ///< Known to let nothing show through.
+  /// Of an atlas page, upright parts that let nothing show through at whichever of its levels is read, in texture
+  /// coordinates from the page's top left. What is drawn over one of them hides all that lies behind.
+  std::vector<Rect> opaqueAreas;
   std::string file;
   Pixels pixels;
   /// A part of a distance field, in texels and above 0 inside a shape.
