@@ -97,6 +97,9 @@ class DrawList {
   /// Adds a quad, unless it is out of sight. The texture must last until the frame has been drawn.
   void Add(const Texture& texture, const Quad& quad);
 
+  /// Adds a quad that a plan of painting has cut from another, in no run: the plan says when it is painted.
+  void AddCut(const Quad& quad) { m_Quads.push_back(quad); }
+
   /// Puts the runs in the order of painting.
   void Finish();
 

@@ -4,6 +4,7 @@
 #include <ranges>
 #include <utility>
 
+#include "engine/render/QuadCut.hpp"
 #include "engine/render/Texture.hpp"
 
 namespace driftshot {
@@ -12,7 +13,15 @@ namespace {
 /// As a share of the view's height. Less than half a pixel, so that a cover which rounding left short still counts.
 constexpr float kCoverTolerance = 1e-4f;
 
-float AreaOf(const Rect& rect) { return rect.Width() * rect.Height(); }
+/// As shares of the view: an opaque part smaller than this is not worth looking behind, and a cut that saves less
+/// than this is not worth its quads.
+constexpr float kLeastHider = 0.005f;
+constexpr float kLeastSaving = 0.002f;
+/// Beyond these, looking behind costs more time than it saves.
+constexpr std::size_t kMostHiders = 16;
+constexpr std::size_t kMostCuts = 8;
+
+float AreaOf(const Rect& rect) { return std::max(rect.Width(), 0.f) * std::max(rect.Height(), 0.f); }
 
 float AreaOf(const Quad& quad) {
   const Affine diagonals{quad[2].position - quad[0].position, quad[3].position - quad[1].position};
@@ -151,7 +160,105 @@ void PaintPlan::PaintInOrder(DrawList& list, Color clear) {
     std::swap(m_Order, m_Folded);
   }
   if (folded && background) m_Background = FromUnit(*background).ToColor();
+  LeaveOutWhatIsHidden(list);
   for (const DrawList::Run& run : m_Order) Add(run, list);
+}
+
+void PaintPlan::LeaveOutWhatIsHidden(DrawList& list) {
+  const float view = AreaOf(list.View());
+  m_Hiders.clear();
+  m_Folded.clear();
+  // From the last painted back, so that every hider found covers what is still to come.
+  for (const DrawList::Run& run : m_Order | std::views::reverse) {
+    const Rect& clipArea = list.ClipAt(run.clip).area;
+    int shownEnd = run.firstQuad + run.quadCount;
+    for (int index = shownEnd; index-- > run.firstQuad;) {
+      const Quad quad = list.Quads()[index];
+      const Rect painted = Intersection(BoundsOf({&quad, 1}), clipArea);
+      const bool hidden = std::ranges::any_of(m_Hiders, [&](const Rect& hider) { return Encloses(hider, painted); });
+      if (!hidden && !CutAroundHiders(quad, view)) {
+        NoteHider(quad, run, list, view);
+        continue;
+      }
+      if (index + 1 < shownEnd) m_Folded.push_back({run.place, run.texture, run.clip, index + 1, shownEnd - index - 1});
+      shownEnd = index;
+      if (hidden) continue;
+      const int firstCut = static_cast<int>(list.Quads().size());
+      for (const Rect& cut : m_Cuts) list.AddCut(CutOut(quad, cut));
+      m_Folded.push_back({run.place, run.texture, run.clip, firstCut, static_cast<int>(m_Cuts.size())});
+      NoteHider(quad, run, list, view);
+    }
+    if (shownEnd > run.firstQuad)
+      m_Folded.push_back({run.place, run.texture, run.clip, run.firstQuad, shownEnd - run.firstQuad});
+  }
+  std::ranges::reverse(m_Folded);
+  std::swap(m_Order, m_Folded);
+}
+
+bool PaintPlan::CutAroundHiders(const Quad& quad, float view) {
+  if (m_Hiders.empty() || !IsCuttable(quad)) return false;
+  const Rect whole = BoundsOf({&quad, 1});
+  m_Cuts.assign(1, whole);
+  std::array<Rect, 4> pieces;
+  for (const Rect& hider : m_Hiders) {
+    if (!hider.Overlaps(whole)) continue;
+    m_Cutting.clear();
+    for (const Rect& cut : m_Cuts) {
+      const int count = Around(cut, hider, pieces);
+      m_Cutting.insert(m_Cutting.end(), pieces.begin(), pieces.begin() + count);
+    }
+    if (m_Cutting.size() > kMostCuts) return false;
+    std::swap(m_Cuts, m_Cutting);
+  }
+  float left = 0.f;
+  for (const Rect& cut : m_Cuts) left += AreaOf(cut);
+  return AreaOf(whole) - left >= kLeastSaving * view;
+}
+
+void PaintPlan::NoteHider(const Quad& quad, const DrawList::Run& run, const DrawList& list, float view) {
+  const DrawList::Clip& clip = list.ClipAt(run.clip);
+  if (clip.shape != 0 || !IsSolid(quad) || !IsUpright(quad)) return;
+  const Rect bounds = BoundsOf({&quad, 1});
+  if (AreaOf(Intersection(bounds, clip.area)) < kLeastHider * view) return;
+
+  const Texture& texture = *run.texture;
+  Rect hider;
+  if (texture.opaque) {
+    hider = bounds;
+  } else if (!texture.opaqueAreas.empty()) {
+    // Only a picture drawn the right way up and unturned maps its texture's upright areas to upright ones.
+    const bool straight = quad[0].uv.y == quad[1].uv.y && quad[1].uv.x == quad[2].uv.x &&
+                          quad[2].uv.y == quad[3].uv.y && quad[3].uv.x == quad[0].uv.x &&
+                          quad[0].uv.x != quad[1].uv.x && quad[0].uv.y != quad[3].uv.y;
+    if (!straight) return;
+    const Vec2 uvFirst(quad[0].uv.x, quad[0].uv.y);
+    const Vec2 uvSpan(quad[1].uv.x - uvFirst.x, quad[3].uv.y - uvFirst.y);
+    const Vec2 first = quad[0].position;
+    const Vec2 span(quad[1].position.x - first.x, quad[3].position.y - first.y);
+    const Rect uvs{glm::min(quad[0].uv, quad[2].uv), glm::max(quad[0].uv, quad[2].uv)};
+    for (const Rect& area : texture.opaqueAreas) {
+      const Rect shared = Intersection(area, uvs);
+      if (AreaOf(shared) <= 0.f) continue;
+      const Vec2 one = first + (shared.min - uvFirst) / uvSpan * span;
+      const Vec2 other = first + (shared.max - uvFirst) / uvSpan * span;
+      const Rect mapped{glm::min(one, other), glm::max(one, other)};
+      if (AreaOf(mapped) > AreaOf(hider)) hider = mapped;
+    }
+  } else {
+    return;
+  }
+  hider = Intersection(hider, clip.area);
+  const float area = AreaOf(hider);
+  if (area < kLeastHider * view ||
+      std::ranges::any_of(m_Hiders, [&](const Rect& other) { return Encloses(other, hider); })) {
+    return;
+  }
+  if (m_Hiders.size() < kMostHiders) {
+    m_Hiders.push_back(hider);
+    return;
+  }
+  Rect& smallest = *std::ranges::min_element(m_Hiders, {}, [](const Rect& other) { return AreaOf(other); });
+  if (AreaOf(smallest) < area) smallest = hider;
 }
 
 void PaintPlan::PaintFromCover(const DrawList::Run& run, std::span<const DrawList::Run> after, DrawList& list) {

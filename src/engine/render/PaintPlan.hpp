@@ -10,8 +10,10 @@ namespace driftshot {
 
 /// The cheapest way to paint a finished list. What lies behind an opaque picture that fills the view is left out, and
 /// flat washes of colour over the whole view, like the dims of windows, are folded into the colours of all that is
-/// below them. A run is brought forward to join an earlier one of its texture whenever it overlaps nothing in
-/// between. None of this changes a pixel. A plan keeps its memory from frame to frame.
+/// below them. What the opaque middle of a large picture hides is left out too, and an upright picture that it hides
+/// in part is cut down to the rest. A run is brought forward to join an earlier one of its texture whenever it
+/// overlaps nothing in between. None of this changes a pixel but by a rounding of a gradient's colours where it is
+/// cut. A plan keeps its memory from frame to frame.
 class PaintPlan {
  public:
   static constexpr int kNone = -1;
@@ -56,6 +58,13 @@ class PaintPlan {
   void PaintFromCover(const DrawList::Run& run, std::span<const DrawList::Run> after, DrawList& list);
   /// Folds the washes of `m_Order` into what is below them where it can, then adds what is left.
   void PaintInOrder(DrawList& list, Color clear);
+  /// Leaves out of `m_Order` the quads that opaque ones painted after them hide, and cuts those that they hide in
+  /// part down to what still shows.
+  void LeaveOutWhatIsHidden(DrawList& list);
+  /// Cuts a quad around the parts of `m_Hiders` over it into `m_Cuts`, if that saves enough to be worth more quads.
+  bool CutAroundHiders(const Quad& quad, float view);
+  /// Notes where a quad lets nothing show through, if that is large enough to hide much.
+  void NoteHider(const Quad& quad, const DrawList::Run& run, const DrawList& list, float view);
   /// Adds a run to a batch, or else each of its pieces that lie apart, or else to a batch of its own.
   void Add(const DrawList::Run& run, const DrawList& list);
   /// Cuts a run into `m_Pieces` where its quads lie apart: the last icon of one row and the card of the next have
@@ -72,6 +81,9 @@ class PaintPlan {
   std::vector<DrawList::Run> m_Pieces;
   std::vector<DrawList::Run> m_Order;
   std::vector<DrawList::Run> m_Folded;
+  std::vector<Rect> m_Hiders;
+  std::vector<Rect> m_Cuts;
+  std::vector<Rect> m_Cutting;
 };
 
 }  // namespace driftshot

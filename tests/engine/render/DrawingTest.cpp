@@ -160,7 +160,7 @@ TEST_F(DrawingTest, JoinsCallsOnlyPastWhatTheyDoNotOverlapAndSkipsWhatIsCovered)
   Capture();
   EXPECT_EQ(LastDrawStatistics().drawCalls, 2);
 
-  Block(kBlue).At(3.f, 0.f).Spawn();
+  Block(kBlue).At(3.f, 0.f).Scale(0.5f).Spawn();
   Capture();
   EXPECT_EQ(LastDrawStatistics().drawCalls, 3);
   EXPECT_THAT(At(0.f, 0.f), LooksLike(kGreen));
@@ -188,13 +188,13 @@ TEST_F(DrawingTest, FoldsDimsOverAPictureThatHidesTheViewIntoIt) {
   EXPECT_EQ(LastDrawStatistics().drawCalls, 1);
   EXPECT_NEAR(LastDrawStatistics().overdraw, 1.f, 0.001f);
 
-  // A picture between takes the dim over it as well.
+  // A picture between takes the dim over it as well, and hides the backdrop behind it.
   Block(kBlue).At(3.f, 0.f).Spawn();
   Block(kBlack.WithAlpha(0.5f)).Scale(10.f).Spawn();
   Capture();
   EXPECT_THAT(At(0.f, 0.f), LooksLike(Color{0.25f, 0.125f, 0.f}));
   EXPECT_THAT(At(3.f, 0.f), LooksLike(Color{0.f, 0.f, 0.5f}));
-  EXPECT_NEAR(LastDrawStatistics().overdraw, 1.01f, 0.001f);
+  EXPECT_NEAR(LastDrawStatistics().overdraw, 1.f, 0.001f);
 }
 
 TEST_F(DrawingTest, FoldsAWashOverTheWholeViewIntoAllThatIsBelowIt) {
@@ -230,6 +230,37 @@ TEST_F(DrawingTest, FoldsAWashOverTheWholeViewIntoAllThatIsBelowIt) {
   EXPECT_NEAR(LastDrawStatistics().overdraw, 0.20f, 0.001f);
 }
 
+TEST_F(DrawingTest, LeavesOutWhatAnOpaqueMiddleHidesAndCutsWhatItHidesInPart) {
+  // Behind a window that is clear round its rim and opaque in its middle: a mirrored backdrop, red on its left and
+  // blue on its right, darkening downwards; a turned square wholly behind the middle, and one only partly behind it.
+  Pixels halves = Pixels::Filled({2, 1}, kRed);
+  halves.data[1] = Pixel::From(kBlue);
+  Build("Backdrop")
+      .With<SpriteRenderer>({.sprite = Sprite::FromPixels(halves), .gradient = VerticalGradient{kWhite, kBlack}})
+      .Scale(-500.f, 1000.f)
+      .Spawn();
+  Block(kGreen).Angle(30.f).Spawn();
+  Block(kGreen).At(2.f, -1.f).Angle(30.f).Spawn();
+  Pixels window = Pixels::Filled({60, 60}, kClear);
+  for (int y = 10; y < 50; ++y) {
+    for (int x = 10; x < 50; ++x) window.data[y * 60 + x] = Pixel::From(kWhite);
+  }
+  const std::shared_ptr<Texture> page = Texture::FromPixels(window);
+  page->opaqueAreas = {{Vec2(1.f / 6.f), Vec2(5.f / 6.f)}};
+  Build("Window").With<SpriteRenderer>({.sprite = Sprite::FromTexture(page)}).Scale(10.f).Spawn();
+  Capture();
+
+  EXPECT_THAT(At(0.f, 0.f), LooksLike(kWhite));
+  EXPECT_THAT(At(2.2f, -1.f), LooksLike(kGreen));
+  // The backdrop's pieces beside, above and below the window keep its colours and their gradient.
+  EXPECT_THAT(At(-2.5f, 1.5f), LooksLike(Color{0.f, 0.f, 0.65f}));
+  EXPECT_THAT(At(2.5f, -1.5f), LooksLike(Color{0.35f, 0.f, 0.f}));
+  EXPECT_THAT(At(-4.f, 3.f), LooksLike(Color{0.f, 0.f, 0.8f}));
+  EXPECT_THAT(At(4.f, -3.f), LooksLike(Color{0.2f, 0.f, 0.f}));
+  // The backdrop but for the window's middle, the square that sticks out, and the window.
+  EXPECT_NEAR(LastDrawStatistics().overdraw, 1.f - 0.16f + 0.01f + 0.36f, 0.002f);
+}
+
 TEST_F(DrawingTest, PicturesFarApartInOneRunJoinCallsEachOnItsOwn) {
   // Like rows of a list: a card, its lettering, its icon, and the next card, with the icon and the next card in one
   // run whose bounds together cover the lettering.
@@ -238,7 +269,8 @@ TEST_F(DrawingTest, PicturesFarApartInOneRunJoinCallsEachOnItsOwn) {
     Build("Picture").At(x, y).With<SpriteRenderer>({.sprite = green, .order = order}).Spawn();
   };
   picture(0.f, 2.f, 0);
-  Block(kRed, {}, 1).At(0.f, 2.f).Spawn();
+  // Lettering lets the card show through round its letters.
+  Block(kRed.WithAlpha(0.99f), {}, 1).At(0.f, 2.f).Spawn();
   picture(-3.f, 3.f, 2);
   picture(0.f, -2.f, 2);
   // Squeezed to a line, a picture paints nothing and costs no call.
