@@ -89,22 +89,46 @@ bool TakesWashInColour(const Quad& quad, const Texture& texture) {
 /// A flash goes on after a quad's tint, so a wash over the quad joins the flash it already has.
 Pixel FlashUnder(const glm::vec4& wash, const Pixel& flash) { return FromUnit(wash + Unit(flash) * (1.f - wash.a)); }
 
+/// Shows a quad as it would look under a wash.
+void TintUnder(const glm::vec4& wash, const Texture& texture, Quad& quad) {
+  if (TakesWashInColour(quad, texture)) {
+    for (Vertex& vertex : quad) {
+      const glm::vec4 colour = Unit(vertex.color);
+      vertex.color = FromUnit(glm::vec4(glm::vec3(colour) * (1.f - wash.a) + glm::vec3(wash) * colour.a, colour.a));
+    }
+  } else {
+    for (Vertex& vertex : quad) vertex.flash = FlashUnder(wash, vertex.flash);
+  }
+}
+
 /// A flat colour laid over a whole view is folded into every quad before it and into the view's background, which
 /// must then be opaque: each of them is shown as it would look under the wash, and the view is painted once less.
 void FoldWash(const glm::vec4& wash, std::span<const DrawList::Run> below, DrawList& list, glm::vec4* background) {
   for (const DrawList::Run& run : below) {
-    for (Quad& quad : list.Quads().subspan(run.firstQuad, run.quadCount)) {
-      if (TakesWashInColour(quad, *run.texture)) {
-        for (Vertex& vertex : quad) {
-          const glm::vec4 colour = Unit(vertex.color);
-          vertex.color = FromUnit(glm::vec4(glm::vec3(colour) * (1.f - wash.a) + glm::vec3(wash) * colour.a, colour.a));
-        }
-      } else {
-        for (Vertex& vertex : quad) vertex.flash = FlashUnder(wash, vertex.flash);
-      }
-    }
+    for (Quad& quad : list.Quads().subspan(run.firstQuad, run.quadCount)) TintUnder(wash, *run.texture, quad);
   }
   if (background) *background = wash + *background * (1.f - wash.a);
+}
+
+/// Of a wash over the whole view but for a hole that a mask cuts in it, like the shade round what a lesson points
+/// at, the bounds of the hole.
+std::optional<Rect> HoleInWash(const Quad& quad, const DrawList::Run& run, const DrawList& list) {
+  const DrawList::Clip& clip = list.ClipAt(run.clip);
+  if (clip.shape == 0 || !clip.inverse || !Encloses(clip.area, CoveredView(list))) return std::nullopt;
+  const Pixel& tint = quad[0].color;
+  const bool blends = tint.r <= tint.a && tint.g <= tint.a && tint.b <= tint.a;
+  if (run.texture->kind != Texture::Kind::White || !blends || !IsFlat(quad) || quad[0].flash != Pixel{} ||
+      !IsUpright(quad) || !Encloses(BoundsOf({&quad, 1}), CoveredView(list))) {
+    return std::nullopt;
+  }
+  const DrawList::Clip& shape = list.ClipAt(clip.shape);
+  std::optional<Rect> hole;
+  for (const DrawList::Run& mask : list.MaskRuns().subspan(shape.firstMaskRun, shape.maskRunCount)) {
+    const Rect bounds = BoundsOf(list.QuadsOf(mask));
+    hole = hole ? Rect{glm::min(hole->min, bounds.min), glm::max(hole->max, bounds.max)} : bounds;
+  }
+  if (hole) hole = Intersection(*hole, list.View());
+  return hole;
 }
 
 }  // namespace
@@ -144,12 +168,22 @@ void PaintPlan::PaintInOrder(DrawList& list, Color clear) {
     for (const DrawList::Run& run : m_Order) {
       DrawList::Run piece{run.place, run.texture, run.clip, run.firstQuad, 0};
       for (int index = run.firstQuad; index < run.firstQuad + run.quadCount; ++index) {
-        const Quad& quad = list.Quads()[index];
+        const Quad quad = list.Quads()[index];
         if (IsWash(quad, run, list)) {
           if (piece.quadCount > 0) m_Folded.push_back(piece);
           const glm::vec4 wash = Unit(quad[0].color);
           FoldWash(wash, m_Folded, list, background ? &*background : nullptr);
           folded = true;
+          piece = {run.place, run.texture, run.clip, index + 1, 0};
+          continue;
+        }
+        if (const std::optional<Rect> hole = HoleInWash(quad, run, list)) {
+          if (piece.quadCount > 0) m_Folded.push_back(piece);
+          if (FoldWashAround(quad, run, *hole, list, background ? &*background : nullptr)) {
+            folded = true;
+          } else {
+            m_Folded.push_back({run.place, run.texture, run.clip, index, 1});
+          }
           piece = {run.place, run.texture, run.clip, index + 1, 0};
           continue;
         }
@@ -162,6 +196,75 @@ void PaintPlan::PaintInOrder(DrawList& list, Color clear) {
   if (folded && background) m_Background = FromUnit(*background).ToColor();
   LeaveOutWhatIsHidden(list);
   for (const DrawList::Run& run : m_Order) Add(run, list);
+}
+
+bool PaintPlan::FoldWashAround(const Quad& wash, const DrawList::Run& run, const Rect& hole, DrawList& list,
+                               glm::vec4* background) {
+  // Beyond this share of the view, what stays under the wash costs more than folding it saves.
+  constexpr float kMostKept = 0.5f;
+  // The wash stays as it is over the hole and over all that the hole cuts through and that cannot be cut there, so
+  // that nothing is shown half under the wash twice.
+  Rect kept = hole;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const DrawList::Run& below : m_Folded) {
+      const Rect& clipArea = list.ClipAt(below.clip).area;
+      for (const Quad& quad : list.QuadsOf(below)) {
+        const Rect painted = Intersection(BoundsOf({&quad, 1}), clipArea);
+        if (AreaOf(Intersection(painted, kept)) <= 0.f || Encloses(kept, painted) || IsCuttable(quad)) continue;
+        kept = {glm::min(kept.min, painted.min), glm::max(kept.max, painted.max)};
+        grew = true;
+      }
+    }
+  }
+  const float view = AreaOf(list.View());
+  if (AreaOf(kept) > kMostKept * view) return false;
+
+  const glm::vec4 tint = Unit(wash[0].color);
+  m_Cutting.clear();
+  m_Pieces.clear();
+  if (background) {
+    // The background under the hole shows through untinted, while all round it takes the wash.
+    Quad base = CutOut(wash, kept);
+    for (Vertex& vertex : base) vertex.color = FromUnit(*background);
+    m_Pieces.push_back({run.place, run.texture, 0, static_cast<int>(list.Quads().size()), 1});
+    list.AddCut(base);
+    *background = tint + *background * (1.f - tint.a);
+  }
+  std::array<Rect, 4> around;
+  for (const DrawList::Run& below : m_Folded) {
+    const Rect& clipArea = list.ClipAt(below.clip).area;
+    int shownFrom = below.firstQuad;
+    for (int index = below.firstQuad; index < below.firstQuad + below.quadCount; ++index) {
+      Quad& quad = list.Quads()[index];
+      const Rect bounds = BoundsOf({&quad, 1});
+      const Rect painted = Intersection(bounds, clipArea);
+      if (AreaOf(Intersection(painted, kept)) <= 0.f) {
+        TintUnder(tint, *below.texture, quad);
+        continue;
+      }
+      if (Encloses(kept, painted)) continue;
+      // Cut across the edge of what stays under the wash: the part inside is left as it is.
+      if (index > shownFrom) m_Pieces.push_back({below.place, below.texture, below.clip, shownFrom, index - shownFrom});
+      shownFrom = index + 1;
+      const Quad whole = quad;
+      const int first = static_cast<int>(list.Quads().size());
+      list.AddCut(CutOut(whole, Intersection(bounds, kept)));
+      const int count = Around(bounds, kept, around);
+      for (const Rect& piece : std::span(around).first(count)) {
+        Quad cut = CutOut(whole, piece);
+        TintUnder(tint, *below.texture, cut);
+        list.AddCut(cut);
+      }
+      m_Pieces.push_back({below.place, below.texture, below.clip, first, count + 1});
+    }
+    const int end = below.firstQuad + below.quadCount;
+    if (end > shownFrom) m_Pieces.push_back({below.place, below.texture, below.clip, shownFrom, end - shownFrom});
+  }
+  m_Pieces.push_back({run.place, run.texture, run.clip, static_cast<int>(list.Quads().size()), 1});
+  list.AddCut(CutOut(wash, kept));
+  std::swap(m_Folded, m_Pieces);
+  return true;
 }
 
 void PaintPlan::LeaveOutWhatIsHidden(DrawList& list) {

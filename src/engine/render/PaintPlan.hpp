@@ -58,6 +58,10 @@ class PaintPlan {
   void PaintFromCover(const DrawList::Run& run, std::span<const DrawList::Run> after, DrawList& list);
   /// Folds the washes of `m_Order` into what is below them where it can, then adds what is left.
   void PaintInOrder(DrawList& list, Color clear);
+  /// Folds a wash with a hole in it into what is below it all round the hole, and leaves it over the hole alone.
+  /// Whether it could: not where the hole runs through much that cannot be cut.
+  bool FoldWashAround(const Quad& wash, const DrawList::Run& run, const Rect& hole, DrawList& list,
+                      glm::vec4* background);
   /// Leaves out of `m_Order` the quads that opaque ones painted after them hide, and cuts those that they hide in
   /// part down to what still shows.
   void LeaveOutWhatIsHidden(DrawList& list);

@@ -348,6 +348,34 @@ TEST_F(DrawingTest, ClipsFadesAndMasksOnlyWhatBelongsToAPanel) {
   EXPECT_THAT(At(3.f, -3.f), LooksLike(kWhite));
 }
 
+TEST_F(DrawingTest, FoldsAWashWithAHoleIntoAllRoundTheHole) {
+  // Like the shade of a lesson round what it points at: a half dim with a round hole in it, over a grey background,
+  // a block far away, a block that the hole's bounds cut through, and a turned one that they cut through too.
+  Camera::Main()->SetBackground(Color{0.5f, 0.5f, 0.5f});
+  Block(kRed).At(-3.f, 3.f).Spawn();
+  Block(kBlue).At(0.5f, 0.f).Scale(3.f).Spawn();
+  Block(kGreen).At(4.2f, -2.2f).Scale(1.5f).Angle(30.f).Spawn();
+  PanelThat([](DrawList& list) {
+    list.BeginMask();
+    DrawSprite(list, Sprite::Disc(), {}, {.area = Rect::Around({2.f, 0.f}, Vec2(4.f))}, {});
+    list.EndMask(true);
+  })
+      .Child(Block(kBlack.WithAlpha(0.5f)).Scale(12.f))
+      .Spawn();
+  Capture();
+
+  EXPECT_THAT(At(1.5f, 0.f), LooksLike(kBlue));
+  EXPECT_THAT(At(2.5f, 0.5f), LooksLike(Color{0.5f, 0.5f, 0.5f}));
+  EXPECT_THAT(At(-0.5f, 0.f), LooksLike(Color{0.f, 0.f, 0.5f}));
+  EXPECT_THAT(At(4.2f, -2.2f), LooksLike(Color{0.f, 0.5f, 0.f}));
+  EXPECT_THAT(At(-3.f, 3.f), LooksLike(Color{0.5f, 0.f, 0.f}));
+  EXPECT_THAT(At(0.3f, 1.8f), LooksLike(Color{0.25f, 0.25f, 0.25f}));
+  EXPECT_THAT(At(-4.f, -4.f), LooksLike(Color{0.25f, 0.25f, 0.25f}));
+  // The wash is painted only over the hole and the turned block, and so is the background there; the blocks are
+  // painted once each. Over the whole view, the wash alone would cost 1.
+  EXPECT_LT(LastDrawStatistics().overdraw, 0.7f);
+}
+
 TEST_F(DrawingTest, DrawsSectorsLinesAndOutlinedLetters) {
   PanelThat([](DrawList& list) {
     DrawSpriteSector(list, Sprite::Square(), {}, Rect::Around({-3.f, 3.f}, Vec2(4.f)), 90.f, -270.f, {.color = kRed});
