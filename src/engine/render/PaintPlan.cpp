@@ -1,6 +1,7 @@
 #include "engine/render/PaintPlan.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 #include <utility>
 
@@ -46,6 +47,13 @@ bool IsFlat(const Quad& quad) {
          std::ranges::all_of(quad, [&](const Vertex& vertex) { return vertex.color == quad[0].color; });
 }
 
+/// Whether a quad is cut evenly, coloured alike from side to side, and without a flash: its colour then depends on
+/// the height alone.
+bool IsLevel(const Quad& quad) {
+  return IsCuttable(quad) && quad[0].color == quad[1].color && quad[3].color == quad[2].color &&
+         std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.flash == Pixel{}; });
+}
+
 /// A colour from 0 to 1 in each channel, with its alpha already multiplied in, as the graphics card blends it.
 glm::vec4 Unit(const Pixel& pixel) { return glm::vec4(pixel.r, pixel.g, pixel.b, pixel.a) / 255.f; }
 
@@ -53,6 +61,12 @@ Pixel FromUnit(const glm::vec4& colour) {
   const glm::vec4 bytes = glm::round(glm::clamp(colour, 0.f, 1.f) * 255.f);
   return {static_cast<std::uint8_t>(bytes.r), static_cast<std::uint8_t>(bytes.g), static_cast<std::uint8_t>(bytes.b),
           static_cast<std::uint8_t>(bytes.a)};
+}
+
+/// The colour of a level quad at a height, unrounded.
+glm::vec4 LevelAt(const Quad& quad, float y) {
+  const float share = (y - quad[0].position.y) / (quad[3].position.y - quad[0].position.y);
+  return glm::mix(Unit(quad[0].color), Unit(quad[3].color), share);
 }
 
 /// The part of the view that a cover must hide.
@@ -194,6 +208,7 @@ void PaintPlan::PaintInOrder(DrawList& list, Color clear) {
     std::swap(m_Order, m_Folded);
   }
   if (folded && background) m_Background = FromUnit(*background).ToColor();
+  MixDownPlainWashes(list);
   LeaveOutWhatIsHidden(list);
   for (const DrawList::Run& run : m_Order) Add(run, list);
 }
@@ -264,6 +279,77 @@ bool PaintPlan::FoldWashAround(const Quad& wash, const DrawList::Run& run, const
   m_Pieces.push_back({run.place, run.texture, run.clip, static_cast<int>(list.Quads().size()), 1});
   list.AddCut(CutOut(wash, kept));
   std::swap(m_Folded, m_Pieces);
+  return true;
+}
+
+void PaintPlan::MixDownPlainWashes(DrawList& list) {
+  for (std::size_t index = 1; index < m_Order.size(); ++index) {
+    DrawList::Run& run = m_Order[index];
+    if (run.texture->kind != Texture::Kind::White || list.ClipAt(run.clip).shape != 0) continue;
+    const Quad wash = list.Quads()[run.firstQuad];
+    if (IsSolid(wash) || !IsLevel(wash) || !MixDown(wash, list.ClipAt(run.clip).area, m_Order[index - 1], list)) {
+      continue;
+    }
+    ++run.firstQuad;
+    --run.quadCount;
+  }
+  std::erase_if(m_Order, [](const DrawList::Run& run) { return run.quadCount == 0; });
+}
+
+bool PaintPlan::MixDown(const Quad& wash, const Rect& washClip, DrawList::Run& below, DrawList& list) {
+  // Beyond this, the run is more than a few bands of colour.
+  constexpr int kMostBands = 8;
+  // How many strips a part mixed with the wash may be cut into, so that its colours stay within half a step of the
+  // true mix, which changes with the square of the height where both the wash and the band change.
+  constexpr int kMostStrips = 8;
+  const Rect painted = Intersection(BoundsOf({&wash, 1}), washClip);
+  const DrawList::Clip& clip = list.ClipAt(below.clip);
+  if (below.texture->kind != Texture::Kind::White || clip.shape != 0 || below.quadCount > kMostBands ||
+      AreaOf(painted) <= 0.f) {
+    return false;
+  }
+  float covered = 0.f;
+  for (const Quad& band : list.QuadsOf(below)) {
+    if (!IsSolid(band) || !IsLevel(band)) return false;
+    covered += AreaOf(Intersection(Intersection(BoundsOf({&band, 1}), clip.area), painted));
+  }
+  for (int one = below.firstQuad; one < below.firstQuad + below.quadCount; ++one) {
+    for (int other = one + 1; other < below.firstQuad + below.quadCount; ++other) {
+      const Rect shared = Intersection(BoundsOf({&list.Quads()[one], 1}), BoundsOf({&list.Quads()[other], 1}));
+      if (AreaOf(shared) > 0.f) return false;
+    }
+  }
+  // The bands may fall short of the wash by a rounding.
+  constexpr float kShortfall = 1e-4f;
+  if (covered < AreaOf(painted) * (1.f - kShortfall)) return false;
+
+  const int first = static_cast<int>(list.Quads().size());
+  std::array<Rect, 4> around;
+  for (int index = below.firstQuad; index < below.firstQuad + below.quadCount; ++index) {
+    const Quad band = list.Quads()[index];
+    const Rect bounds = BoundsOf({&band, 1});
+    const int count = Around(bounds, painted, around);
+    for (const Rect& piece : std::span(around).first(count)) list.AddCut(CutOut(band, piece));
+    const Rect mixed = Intersection(bounds, painted);
+    if (AreaOf(mixed) <= 0.f) continue;
+    const glm::vec4 bandChange = glm::abs(LevelAt(band, mixed.max.y) - LevelAt(band, mixed.min.y));
+    const float washChange = std::abs(LevelAt(wash, mixed.max.y).a - LevelAt(wash, mixed.min.y).a);
+    const float worst = washChange * std::max({bandChange.r, bandChange.g, bandChange.b}) * 255.f / 4.f;
+    const int strips = std::clamp(static_cast<int>(std::ceil(std::sqrt(worst / 0.5f))), 1, kMostStrips);
+    for (int strip = 0; strip < strips; ++strip) {
+      const float from = mixed.min.y + mixed.Height() * static_cast<float>(strip) / static_cast<float>(strips);
+      const float to = strip + 1 == strips
+                           ? mixed.max.y
+                           : mixed.min.y + mixed.Height() * static_cast<float>(strip + 1) / static_cast<float>(strips);
+      Quad part = CutOut(band, {{mixed.min.x, from}, {mixed.max.x, to}});
+      for (Vertex& vertex : part) {
+        const glm::vec4 over = LevelAt(wash, vertex.position.y);
+        vertex.color = FromUnit(over + LevelAt(band, vertex.position.y) * (1.f - over.a));
+      }
+      list.AddCut(part);
+    }
+  }
+  below = {below.place, below.texture, below.clip, first, static_cast<int>(list.Quads().size()) - first};
   return true;
 }
 

@@ -62,6 +62,10 @@ class PaintPlan {
   /// Whether it could: not where the hole runs through much that cannot be cut.
   bool FoldWashAround(const Quad& wash, const DrawList::Run& run, const Rect& hole, DrawList& list,
                       glm::vec4* background);
+  /// Mixes a translucent quad of the plain texture that is coloured by height alone, like a haze, into the opaque
+  /// bands of colour just below it that it lies on, like a sky, so that the view there is painted once.
+  void MixDownPlainWashes(DrawList& list);
+  bool MixDown(const Quad& wash, const Rect& washClip, DrawList::Run& below, DrawList& list);
   /// Leaves out of `m_Order` the quads that opaque ones painted after them hide, and cuts those that they hide in
   /// part down to what still shows.
   void LeaveOutWhatIsHidden(DrawList& list);

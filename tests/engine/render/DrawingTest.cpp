@@ -348,6 +348,31 @@ TEST_F(DrawingTest, ClipsFadesAndMasksOnlyWhatBelongsToAPanel) {
   EXPECT_THAT(At(3.f, -3.f), LooksLike(kWhite));
 }
 
+TEST_F(DrawingTest, MixesAHazeIntoTheBandsOfSkyBelowIt) {
+  // A sky of two bands, each a gradient, and a haze over where they meet that fades out upwards from a strong red.
+  const auto band = [](float y, Color top, Color bottom, int order) {
+    Build("Band")
+        .At(0.f, y)
+        .Scale(10.f, 5.f)
+        .With<SpriteRenderer>({.sprite = Sprite::Square(), .order = order, .gradient = VerticalGradient{top, bottom}})
+        .Spawn();
+  };
+  band(2.5f, kBlue, kWhite, 0);
+  band(-2.5f, kGreen, kBlack, 0);
+  Build("Haze")
+      .Scale(10.f, 4.f)
+      .With<SpriteRenderer>(
+          {.sprite = Sprite::Square(), .order = 1, .gradient = VerticalGradient{kClear, kRed.WithAlpha(0.8f)}})
+      .Spawn();
+  Capture();
+
+  EXPECT_THAT(At(0.f, 3.f), LooksLike(Color{0.4f, 0.4f, 1.f}));
+  EXPECT_THAT(At(2.f, 1.f), LooksLike(Color{0.84f, 0.64f, 0.8f}));
+  EXPECT_THAT(At(-2.f, -1.f), LooksLike(Color{0.6f, 0.32f, 0.f}));
+  EXPECT_THAT(At(0.f, -3.f), LooksLike(Color{0.f, 0.4f, 0.f}));
+  EXPECT_NEAR(LastDrawStatistics().overdraw, 1.f, 0.001f);
+}
+
 TEST_F(DrawingTest, FoldsAWashWithAHoleIntoAllRoundTheHole) {
   // Like the shade of a lesson round what it points at: a half dim with a round hole in it, over a grey background,
   // a block far away, a block that the hole's bounds cut through, and a turned one that they cut through too.
