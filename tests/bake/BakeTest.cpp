@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/Blocks.hpp"
 #include "engine/render/Pixels.hpp"
 #include "engine/resources/Resources.hpp"
 #include "playtest/TemporaryFolder.hpp"
@@ -137,6 +138,52 @@ TEST_F(BakeTest, CutsAMostlyClearPictureIntoPiecesThatHoldAllOfIt) {
   EXPECT_THAT(resources.FindSprite("Scenery/Sliced")->pieces, testing::IsEmpty());
 }
 
+TEST_F(BakeTest, RecordsWhereAPictureLetsNothingShowThroughAtAnyLevelThatIsRead) {
+  // A buoy that fades out to the left and right and has a smooth rim, a pane of glass that lets a little through
+  // everywhere, and a stud too small to be worth it.
+  Write("art/Props.svg", Svg(R"(data-density="1")", R"svg(
+      <linearGradient id="fade"><stop offset="0" stop-opacity="0"/><stop offset=".25" stop-opacity="1"/>
+        <stop offset=".75" stop-opacity="1"/><stop offset="1" stop-opacity="0"/></linearGradient>
+      <symbol id="Buoy" viewBox="0 0 240 160"><ellipse cx="120" cy="80" rx="120" ry="80" fill="url(#fade)"/></symbol>
+      <symbol id="Pane" viewBox="0 0 100 100"><rect width="100" height="100" fill="#48f" opacity=".95"/></symbol>
+      <symbol id="Stud" viewBox="0 0 24 24"><rect width="24" height="24" fill="#f00"/></symbol>)svg"));
+  ASSERT_EQ(Bake(), "");
+
+  const Resources resources(At("baked"));
+  const AtlasPage& page = resources.Pages().front();
+  ASSERT_EQ(page.opaqueAreas.size(), 1u);
+  const Rect area = page.opaqueAreas.front();
+  const SpriteRecord& buoy = *resources.FindSprite("Props/Buoy");
+  EXPECT_TRUE(Rect(Vec2(buoy.pixelOrigin), Vec2(buoy.pixelOrigin + buoy.pixelSize)).Contains(area.min));
+  // Short of the opaque middle, 120 by 139 pixels at most, by no more than a few pixels of the quarter level each way.
+  EXPECT_GE(area.Width(), 104.f);
+  EXPECT_GE(area.Height(), 120.f);
+
+  std::vector<Pixels> levels;
+  for (int level = 0; level < kAtlasLevels; ++level) {
+    levels.push_back(Pixels::Filled(AtlasLevelSize(page.size, level), kClear));
+  }
+  ASSERT_TRUE(ReadAtlasPageInBands(page.file, page.size, 0, [&](const PageBand& band) {
+    const Pixels pixels = DecodeBlocks(band.blocks, band.size);
+    for (int y = 0; y < band.size.y && band.top + y < levels[band.level].size.y; ++y) {
+      for (int x = 0; x < band.size.x; ++x) levels[band.level].At(x, band.top + y) = pixels.At(x, y);
+    }
+  }));
+  // Linear filtering reads the two pixels nearest to a point along each axis, at the level or the two that it lies
+  // between: none of those that it may read anywhere in the area lets anything through.
+  for (const Pixels& level : levels) {
+    const Vec2 scale = Vec2(level.size) / Vec2(page.size);
+    const glm::ivec2 first = glm::floor(area.min * scale - 0.5f);
+    const glm::ivec2 last = glm::ivec2(glm::floor(area.max * scale - 0.5f)) + 1;
+    ASSERT_TRUE(glm::all(glm::greaterThanEqual(first, glm::ivec2(0))) && glm::all(glm::lessThan(last, level.size)));
+    for (int y = first.y; y <= last.y; ++y) {
+      for (int x = first.x; x <= last.x; ++x) {
+        ASSERT_EQ(level.At(x, y).a, 255) << level.size.x << ": " << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST_F(BakeTest, ListsFoldersByNameAndSheetsAsDrawnAndNeverLeavesTheIndex) {
   Write("art/Crew/Hats.svg", Svg(R"(viewBox="0 0 4 4")", R"(<symbol id="Top" data-atlas="other"/>
                                                             <symbol id="b" data-name="Bowler Hat"/>)"));
@@ -224,8 +271,14 @@ TEST_F(BakeTest, NamesABrokenSourceAndItsFault) {
 TEST_F(BakeTest, TheGameExplainsAMissingOrDamagedFolder) {
   const auto open = [&] { Resources(At("assets").string()); };
   EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(HasSubstr("are missing")));
-  Write("index.tsv", "sprite\tCut short\t0\n");
-  EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(HasSubstr("is damaged")));
+  // Cut short, and a page whose opaque areas are miscounted, cut short, empty, or off the page.
+  for (const std::string_view line :
+       {"sprite\tCut short\t0", "page\ta\ta.zst\t64\t64\t-1", "page\ta\ta.zst\t64\t64\t2\t0\t0\t8\t8",
+        "page\ta\ta.zst\t64\t64\t1\t0\t0\t0\t8", "page\ta\ta.zst\t64\t64\t1\t60\t0\t8\t8",
+        "page\ta\ta.zst\t64\t64\t1\t-4\t0\t8\t8"}) {
+    Write("index.tsv", fmt::format("{}\n", line));
+    EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(HasSubstr("is damaged"))) << line;
+  }
 }
 
 }  // namespace

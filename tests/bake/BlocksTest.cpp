@@ -1,6 +1,7 @@
 #include "bake/art/Blocks.hpp"
 
 #include <fstream>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -54,6 +55,27 @@ TEST(BlocksTest, ReadsEachPixelsStepsOfAlphaAndColourInPlace) {
   EXPECT_EQ(DecodeBlocks(blocks, {4, 4}).At(3, 0), (Pixel{170, 0, 85, 0}));
 }
 
+TEST(BlocksTest, CountsAsOpaqueOnlyWhatEveryCardReadsAsFullyOpaque) {
+  // Each block's two ends, and which of its eight steps come out at 255 on any card. Between two ends that differ, a
+  // step that this game's own decoding rounds up to 255, as the one next to 255 between 255 and 254, may come out at
+  // 254 on a card.
+  const std::vector<std::tuple<int, int, std::string>> blocks{
+      {255, 254, "10000000"}, {255, 255, "11111101"}, {200, 255, "01000001"}, {254, 253, "00000000"}};
+  for (const auto& [first, second, expected] : blocks) {
+    std::vector<std::uint8_t> block(16);
+    block[0] = static_cast<std::uint8_t>(first);
+    block[1] = static_cast<std::uint8_t>(second);
+    // The first eight pixels take the eight steps in order.
+    std::uint64_t indices = 0;
+    for (int step = 0; step < 8; ++step) indices |= std::uint64_t(step) << (3 * step);
+    for (int byte = 0; byte < 6; ++byte) block[2 + byte] = static_cast<std::uint8_t>(indices >> (8 * byte));
+    const Opacity opacity = OpaqueIn({reinterpret_cast<const char*>(block.data()), block.size()}, {4, 4});
+    std::string opaque;
+    for (int pixel = 0; pixel < 8; ++pixel) opaque += opacity.At(pixel % 4, pixel / 4) ? '1' : '0';
+    EXPECT_EQ(opaque, expected) << first << " " << second;
+  }
+}
+
 /// What a sprite's edges hold: flat colour, a gradient, a soft edge over clear and a hard one between two colours. The
 /// size covers the last blocks only in part.
 TEST(BlocksTest, GivesBackAPictureCloseToWhatWasCompressedAndClearWhereItWasClear) {
@@ -73,6 +95,7 @@ TEST(BlocksTest, GivesBackAPictureCloseToWhatWasCompressedAndClearWhereItWasClea
   ASSERT_EQ(blocks.size(), BlockBytesFor(size));
   const Pixels decoded = DecodeBlocks({reinterpret_cast<const std::uint8_t*>(blocks.data()), blocks.size()}, size);
   ASSERT_EQ(decoded.size, size);
+  const Opacity opacity = OpaqueIn(blocks, size);
 
   int worst = 0;
   for (int y = 0; y < size.y; ++y) {
@@ -88,6 +111,8 @@ TEST(BlocksTest, GivesBackAPictureCloseToWhatWasCompressedAndClearWhereItWasClea
       if (was[3] == 255) {
         EXPECT_EQ(is.a, 255) << x << " " << y;
       }
+      // By an end of its block, alone or beside others, so that every card reads it so.
+      EXPECT_EQ(opacity.At(x, y), is.a == 255) << x << " " << y;
     }
   }
   EXPECT_LE(worst, 12);

@@ -34,6 +34,9 @@ class BakedSprites {
       const AtlasPage& page = Service<Resources>().Pages()[index];
       texture = std::make_shared<Texture>(Texture::Kind::AtlasPage, page.size);
       texture->file = page.file;
+      for (const Rect& area : page.opaqueAreas) {
+        texture->opaqueAreas.push_back({area.min / Vec2(page.size), area.max / Vec2(page.size)});
+      }
     }
     return texture;
   }

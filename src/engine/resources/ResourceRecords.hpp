@@ -13,6 +13,8 @@ struct AtlasPage {
   std::string atlas;  ///< The atlas that the page belongs to. A large atlas has several.
   std::string file;
   glm::ivec2 size{0};
+  /// Parts that let nothing show through at whichever of its levels is read, in pixels from the top left.
+  std::vector<Rect> opaqueAreas;
 };
 
 /// The borders of a nine-slice sprite, which keep their size when it is stretched.

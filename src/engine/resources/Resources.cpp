@@ -67,6 +67,25 @@ SpriteRecord ReadSprite(Fields& fields) {
   return sprite;
 }
 
+/// More than any page holds sprites.
+constexpr int kMostOpaqueAreas = 1 << 14;
+
+AtlasPage ReadPage(Fields& fields, const std::string& folder) {
+  AtlasPage page{.atlas = fields.Text(), .file = folder + '/' + fields.Text(), .size = fields.Pixels()};
+  const int areas = fields.Whole();
+  if (areas < 0 || areas > kMostOpaqueAreas) throw std::invalid_argument("a page's opaque areas are miscounted");
+  for (int area = 0; area < areas; ++area) {
+    const glm::ivec2 origin = fields.Pixels();
+    const glm::ivec2 size = fields.Pixels();
+    if (glm::any(glm::lessThan(origin, glm::ivec2(0))) || glm::any(glm::lessThan(size, glm::ivec2(1))) ||
+        glm::any(glm::greaterThan(origin + size, page.size))) {
+      throw std::invalid_argument("an opaque area lies off its page");
+    }
+    page.opaqueAreas.push_back({Vec2(origin), Vec2(origin + size)});
+  }
+  return page;
+}
+
 /// The baked folder lies beside the program in a build tree, and under share/ once installed.
 std::string BakedFolder() {
   const std::unique_ptr<char, decltype(&SDL_free)> base(SDL_GetBasePath(), SDL_free);
@@ -100,7 +119,7 @@ void Resources::AddRecord(std::string_view line, const std::string& folder) {
     if (static_cast<size_t>(sprite.page) >= m_Pages.size()) throw std::invalid_argument("a sprite has no page");
     m_Sprites.Add(std::move(sprite));
   } else if (kind == "page") {
-    m_Pages.push_back({fields.Text(), file(), fields.Pixels()});
+    m_Pages.push_back(ReadPage(fields, folder));
   } else if (kind == "sound" || kind == "music") {
     m_Sounds.Add({fields.Text(), file(), fields.Real(), kind == "music"});
   } else if (kind == "font") {

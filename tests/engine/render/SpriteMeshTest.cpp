@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Sprite.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/resources/Resources.hpp"
 #include "playtest/TemporaryFolder.hpp"
 #include "support/EngineTest.hpp"
@@ -13,9 +14,10 @@ namespace {
 
 /// Three sprites of 40 by 40 drawing units on a page of 100 by 100 pixels: a panel with borders of 10 on the left, 5
 /// on the right and none above or below, a dot that was trimmed to its top right quarter, and a pair of dots, in the
-/// bottom left and top right corners, that is drawn as two pieces.
+/// bottom left and top right corners, that is drawn as two pieces. The page is opaque in the panel's top half and in a
+/// strip of the pair's.
 constexpr std::string_view kIndex =
-    "page\tatlas\tatlas.png\t100\t100\n"
+    "page\tatlas\tatlas.png\t100\t100\t2\t0\t0\t40\t20\t10\t60\t20\t10\n"
     "sprite\tPanel\t0\t0\t0\t40\t40\t40\t40\t0\t0\t40\t40\t20\t20\t10\t0\t5\t0\t100\t0\n"
     "sprite\tDot\t0\t50\t10\t20\t20\t40\t40\t20\t20\t40\t40\t20\t20\t0\t0\t0\t0\t100\t0\n"
     "sprite\tPair\t0\t0\t50\t40\t40\t40\t40\t0\t0\t40\t40\t20\t20\t0\t0\t0\t0\t100\t2"
@@ -60,6 +62,12 @@ TEST_F(SpriteMeshTest, BordersKeepTheirSizeUntilTheyMeet) {
   // A frame's clear middle is left out; with no borders above or below, that is all between the sides.
   EXPECT_THAT(Bands("Panel", {.area = Wide(100.f), .mode = DrawMode::Sliced, .hollow = true}),
               ElementsAre("0..10 shows 0..10", "95..100 shows 35..40"));
+}
+
+TEST_F(SpriteMeshTest, ThePageOfEverySpriteOnItSaysWhereItIsOpaqueInTextureCoordinates) {
+  const std::shared_ptr<Texture>& page = Sprite("Pair").GetData().texture;
+  EXPECT_EQ(Sprite("Panel").GetData().texture, page);
+  EXPECT_THAT(page->opaqueAreas, testing::ElementsAre(Rect{{0.f, 0.f}, {.4f, .2f}}, Rect{{.1f, .6f}, {.3f, .7f}}));
 }
 
 TEST_F(SpriteMeshTest, ATrimmedPictureStaysWhereItWasDrawn) {

@@ -81,7 +81,12 @@ void ArtBake::Publish(BakedFolder& baked) const {
     for (const Atlas::Page& page : group.atlas.pages) {
       const std::string file = fmt::format("atlases/{}-{}-{}", name, group.atlas.digest, page.file.filename().string());
       baked.Adopt(file, page.file);
-      baked.AddLine("page", name, file, page.size.x, page.size.y);
+      // Each opaque area as four more fields, like a sprite's pieces, but in pixels from the page's top left.
+      std::string areas = fmt::format("{}", page.opaqueAreas.size());
+      for (const PixelRect& area : page.opaqueAreas) {
+        areas += fmt::format("\t{}\t{}\t{}\t{}", area.origin.x, area.origin.y, area.size.x, area.size.y);
+      }
+      baked.AddLine("page", name, file, page.size.x, page.size.y, areas);
       ++pageCount;
     }
   }

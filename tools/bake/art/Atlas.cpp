@@ -12,7 +12,7 @@ namespace driftshot::bake {
 namespace {
 
 /// Raise this when the same sources would give other pages, so that cached ones are not used.
-constexpr int kAtlasVersion = 7;
+constexpr int kAtlasVersion = 11;
 
 /// Pixels round each sprite, enough to keep its neighbours out of two smaller mipmap levels.
 constexpr int kPadding = 4;
@@ -61,23 +61,36 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
 
   const Packing packing = Pack(paddedSizes, kLargestSide);
   std::vector<Picture> pages(packing.pageSizes.begin(), packing.pageSizes.end());
-  std::string layout = fmt::format("{}\n", pages.size());
-  for (const Picture& page : pages) layout += fmt::format("{} {}\n", page.size.x, page.size.y);
+  std::string placesLayout;
   for (size_t index = 0; index < sprites.size(); ++index) {
     const int page = packing.boxes[index].page;
     const glm::ivec2 origin = packing.boxes[index].origin + kPadding;
     const PixelRect& part = kept[index];
     Paste(pictures[index], sprites[index]->tiled, origin, pages[page]);
-    layout += fmt::format("{} {} {} {} {} {} {} {}", page, origin.x, origin.y, part.origin.x, part.origin.y,
-                          part.size.x, part.size.y, pieces[index].size());
+    placesLayout += fmt::format("{} {} {} {} {} {} {} {}", page, origin.x, origin.y, part.origin.x, part.origin.y,
+                                part.size.x, part.size.y, pieces[index].size());
     for (const PixelRect& piece : pieces[index]) {
-      layout += fmt::format(" {} {} {} {}", piece.origin.x, piece.origin.y, piece.size.x, piece.size.y);
+      placesLayout += fmt::format(" {} {} {} {}", piece.origin.x, piece.origin.y, piece.size.x, piece.size.y);
+    }
+    placesLayout += '\n';
+  }
+
+  std::string layout = fmt::format("{}\n", pages.size());
+  for (size_t page = 0; page < pages.size(); ++page) {
+    const Opacity opacity = WritePage(pages[page], PageFile(folder, page));
+    std::vector<PixelRect> areas;
+    for (size_t index = 0; index < sprites.size(); ++index) {
+      if (packing.boxes[index].page != static_cast<int>(page)) continue;
+      const PixelRect onPage{packing.boxes[index].origin + kPadding, kept[index].size};
+      if (const std::optional<PixelRect> area = LargestOpaqueArea(opacity, onPage)) areas.push_back(*area);
+    }
+    layout += fmt::format("{} {} {}", pages[page].size.x, pages[page].size.y, areas.size());
+    for (const PixelRect& area : areas) {
+      layout += fmt::format(" {} {} {} {}", area.origin.x, area.origin.y, area.size.x, area.size.y);
     }
     layout += '\n';
   }
-
-  for (size_t page = 0; page < pages.size(); ++page) WritePage(pages[page], PageFile(folder, page));
-  WriteFile(folder / kLayoutFile, layout);
+  WriteFile(folder / kLayoutFile, layout + placesLayout);
 }
 
 std::istream& operator>>(std::istream& stream, glm::ivec2& pair) { return stream >> pair.x >> pair.y; }
@@ -87,7 +100,14 @@ Atlas ReadAtlas(const Path& folder, size_t spriteCount) {
   size_t pageCount = 0;
   layout >> pageCount;
   Atlas atlas{.digest = folder.filename(), .places = std::vector<SpritePlace>(spriteCount)};
-  for (size_t page = 0; page < pageCount; ++page) layout >> atlas.pages.emplace_back(PageFile(folder, page)).size;
+  for (size_t page = 0; page < pageCount && layout; ++page) {
+    Atlas::Page& read = atlas.pages.emplace_back(PageFile(folder, page));
+    size_t areaCount = 0;
+    layout >> read.size >> areaCount;
+    if (areaCount > spriteCount) layout.setstate(std::ios::failbit);
+    read.opaqueAreas.resize(layout ? areaCount : 0);
+    for (PixelRect& area : read.opaqueAreas) layout >> area.origin >> area.size;
+  }
   for (SpritePlace& place : atlas.places) {
     size_t pieceCount = 0;
     layout >> place.page >> place.origin >> place.kept.origin >> place.kept.size >> pieceCount;

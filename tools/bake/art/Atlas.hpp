@@ -21,6 +21,8 @@ struct Atlas {
   struct Page {
     Path file;  ///< In the cache.
     glm::ivec2 size{0};
+    /// The largest part of each sprite that lets nothing show through, of those large enough to be worth it.
+    std::vector<PixelRect> opaqueAreas;
   };
 
   std::string digest;

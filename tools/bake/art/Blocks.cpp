@@ -59,7 +59,34 @@ std::string Compressed(const Colours& colours) {
   return out;
 }
 
-std::string PackedPage(Colours page, int levels) {
+Opacity OpaqueIn(std::string_view blocks, glm::ivec2 size) {
+  const glm::ivec2 count = (size + kSide - 1) / kSide;
+  Opacity opacity{size, std::vector<std::uint8_t>(static_cast<size_t>(size.x) * size.y)};
+  for (int row = 0; row < count.y; ++row) {
+    for (int column = 0; column < count.x; ++column) {
+      const auto* block =
+          reinterpret_cast<const std::uint8_t*>(&blocks[(static_cast<size_t>(row) * count.x + column) * kBlockBytes]);
+      const int first = block[0];
+      const int second = block[1];
+      // Ends in this order have four steps between them and then clear and opaque; in the other, six steps between.
+      const bool clearAndOpaque = first <= second;
+      std::array<bool, 8> full{first == 255, second == 255};
+      for (int step = 2; step < 6; ++step) full[step] = clearAndOpaque && first == 255;
+      full[7] = clearAndOpaque;
+      std::uint64_t indices = 0;
+      for (int byte = 0; byte < 6; ++byte) indices |= std::uint64_t{block[2 + byte]} << (8 * byte);
+      for (int y = 0; y < kSide && row * kSide + y < size.y; ++y) {
+        for (int x = 0; x < kSide && column * kSide + x < size.x; ++x) {
+          const size_t at = static_cast<size_t>(row * kSide + y) * size.x + column * kSide + x;
+          opacity.opaque[at] = full[(indices >> (3 * (y * kSide + x))) & 7];
+        }
+      }
+    }
+  }
+  return opacity;
+}
+
+std::string PackedPage(Colours page, int levels, std::vector<Opacity>* opacity) {
   constexpr int kEffort = 7;
   const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
   ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, kEffort);
@@ -69,6 +96,7 @@ std::string PackedPage(Colours page, int levels) {
   for (int level = 0; level < levels; ++level) {
     if (level > 0) page = Halved(page);
     const std::string blocks = Compressed(page);
+    if (opacity) opacity->push_back(OpaqueIn(blocks, page.size));
     std::string frame(ZSTD_compressBound(blocks.size()), '\0');
     const size_t length = ZSTD_compress2(packer.get(), frame.data(), frame.size(), blocks.data(), blocks.size());
     if (ZSTD_isError(length)) throw std::runtime_error(ZSTD_getErrorName(length));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -21,8 +22,21 @@ Colours Halved(const Colours& colours);
 /// Blocks that reach past the right or bottom edge repeat the edge's pixels.
 std::string Compressed(const Colours& colours);
 
+/// Whether each pixel of a picture lets nothing show through, the top row first.
+struct Opacity {
+  glm::ivec2 size{0};
+  std::vector<std::uint8_t> opaque;
+
+  bool At(int x, int y) const { return opaque[static_cast<size_t>(y) * size.x + x] != 0; }
+};
+
+/// The pixels of compressed blocks, for a picture of this size, whose alpha comes out at 255 on every graphics card:
+/// those that take an end of their block that is 255, or a step between two ends that both are. Cards round the other
+/// steps each their own way, so that one a little short of an end of 255 may come out at 254.
+Opacity OpaqueIn(std::string_view blocks, glm::ivec2 size);
+
 /// An atlas page as the game reads it: each of its levels, smaller by half each time, compressed and packed by
-/// Zstandard in a frame of its own.
-std::string PackedPage(Colours page, int levels);
+/// Zstandard in a frame of its own. If asked, also says which pixels of each level come out opaque.
+std::string PackedPage(Colours page, int levels, std::vector<Opacity>* opacity = nullptr);
 
 }  // namespace driftshot::bake

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <memory>
+#include <span>
 
 #include <fmt/core.h>
 #include <librsvg/rsvg.h>
@@ -11,7 +12,6 @@
 #include <zstd.h>
 #include <glm/common.hpp>
 
-#include "bake/art/Blocks.hpp"
 #include "bake/art/Canvas.hpp"
 
 namespace driftshot::bake {
@@ -216,14 +216,99 @@ void WritePng(const Picture& picture, const Path& file) {
   }
 }
 
-void WritePage(const Picture& picture, const Path& file) {
+namespace {
+
+/// Which pixels of a level filtering may read for a point in each pixel along the largest level: the two nearest to
+/// the point, which lie within one pixel of those under it. Where the level is not exactly a half or a quarter of the
+/// largest, the part under a pixel of the largest is first widened to whole pixels of the level.
+struct Reach {
+  std::vector<int> first;
+  std::vector<int> last;
+};
+
+Reach ReachAlong(int largest, int level) {
+  Reach reach{std::vector<int>(largest), std::vector<int>(largest)};
+  for (int place = 0; place < largest; ++place) {
+    reach.first[place] = place * level / largest - 1;
+    reach.last[place] = ((place + 1) * level - 1) / largest + 1;
+  }
+  return reach;
+}
+
+/// The pixels of the largest level about any point of which filtering reads only opaque pixels of every level. What
+/// lies beyond a level's edge counts as clear.
+Opacity OpaqueWhereverRead(std::span<const Opacity> levels) {
+  const glm::ivec2 size = levels.front().size;
+  Opacity safe{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y, 1)};
+  std::vector<uint8_t> rows;
+  for (const Opacity& level : levels) {
+    const Reach across = ReachAlong(size.x, level.size.x);
+    const Reach down = ReachAlong(size.y, level.size.y);
+    // Along each of the level's rows first, for each pixel of the largest, and then down its columns.
+    rows.assign(static_cast<size_t>(level.size.y) * size.x, 0);
+    for (int y = 0; y < level.size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        bool opaque = across.first[x] >= 0 && across.last[x] < level.size.x;
+        for (int at = across.first[x]; opaque && at <= across.last[x]; ++at) opaque = level.At(at, y);
+        rows[static_cast<size_t>(y) * size.x + x] = opaque;
+      }
+    }
+    for (int y = 0; y < size.y; ++y) {
+      const bool inside = down.first[y] >= 0 && down.last[y] < level.size.y;
+      for (int x = 0; x < size.x; ++x) {
+        uint8_t& cell = safe.opaque[static_cast<size_t>(y) * size.x + x];
+        cell = cell && inside;
+        for (int at = down.first[y]; cell && at <= down.last[y]; ++at) {
+          cell = rows[static_cast<size_t>(at) * size.x + x];
+        }
+      }
+    }
+  }
+  return safe;
+}
+
+}  // namespace
+
+std::optional<PixelRect> LargestOpaqueArea(const Opacity& opacity, const PixelRect& part) {
+  // Row by row, each column's run of opaque pixels up to the row stands as a bar, and the widest rectangle of each
+  // bar's height ends where a lower one does: a stack keeps the bars still rising.
+  std::vector<int> heights(part.size.x + 1);
+  std::vector<int> rising;
+  std::optional<PixelRect> best;
+  int64_t bestArea = 0;
+  for (int y = 0; y < part.size.y; ++y) {
+    for (int x = 0; x < part.size.x; ++x) {
+      heights[x] = opacity.At(part.origin.x + x, part.origin.y + y) ? heights[x] + 1 : 0;
+    }
+    rising.clear();
+    // The last height stays 0 and ends every bar.
+    for (int x = 0; x <= part.size.x; ++x) {
+      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+        const int height = heights[rising.back()];
+        rising.pop_back();
+        const int left = rising.empty() ? 0 : rising.back() + 1;
+        const int width = x - left;
+        if (width >= kLeastOpaqueSide && height >= kLeastOpaqueSide && int64_t{width} * height > bestArea) {
+          bestArea = int64_t{width} * height;
+          best = PixelRect{part.origin + glm::ivec2(left, y - height + 1), {width, height}};
+        }
+      }
+      rising.push_back(x);
+    }
+  }
+  return best;
+}
+
+Opacity WritePage(const Picture& picture, const Path& file) {
   Colours page{picture.size, std::vector<uint8_t>(picture.pixels.size() * 4)};
   for (size_t index = 0; index < picture.pixels.size(); ++index) {
     const uint32_t word = picture.pixels[index];
     const std::array bytes{uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word), uint8_t(word >> 24)};
     std::ranges::copy(bytes, &page.bytes[index * 4]);
   }
-  WriteFile(file, PackedPage(std::move(page), kPageLevels));
+  std::vector<Opacity> levels;
+  WriteFile(file, PackedPage(std::move(page), kPageLevels, &levels));
+  return OpaqueWhereverRead(levels);
 }
 
 }  // namespace driftshot::bake

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "bake/art/Blocks.hpp"
 #include "bake/art/SpriteSource.hpp"
 
 namespace driftshot::bake {
@@ -49,7 +51,15 @@ void WritePng(const Picture& picture, const Path& file);
 inline constexpr int kPageLevels = 3;
 
 /// Writes an atlas page as the game uploads it: each level, smaller by half each time, as blocks that the graphics
-/// card samples as they are, packed by Zstandard in a frame of its own.
-void WritePage(const Picture& picture, const Path& file);
+/// card samples as they are, packed by Zstandard in a frame of its own. Gives back where it lets nothing show through:
+/// the pixels about any point of which filtering reads only opaque ones, at whichever of its levels or between two.
+Opacity WritePage(const Picture& picture, const Path& file);
+
+/// Opaque areas smaller than this either way are not worth what they cost to use.
+inline constexpr int kLeastOpaqueSide = 32;
+
+/// The largest upright rectangle in a part of a page that lets nothing show through, unless it is narrower or lower
+/// than `kLeastOpaqueSide`.
+std::optional<PixelRect> LargestOpaqueArea(const Opacity& opacity, const PixelRect& part);
 
 }  // namespace driftshot::bake
