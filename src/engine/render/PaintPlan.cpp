@@ -396,7 +396,8 @@ bool PaintPlan::CutAroundHiders(const Quad& quad, float view) {
       const int count = Around(cut, hider, pieces);
       m_Cutting.insert(m_Cutting.end(), pieces.begin(), pieces.begin() + count);
     }
-    if (m_Cutting.size() > kMostCuts) return false;
+    // The hiders come largest first: one that would cut the quad into too many pieces is let go.
+    if (m_Cutting.size() > kMostCuts) continue;
     std::swap(m_Cuts, m_Cutting);
   }
   float left = 0.f;
@@ -437,17 +438,36 @@ void PaintPlan::NoteHider(const Quad& quad, const DrawList::Run& run, const Draw
     return;
   }
   hider = Intersection(hider, clip.area);
-  const float area = AreaOf(hider);
-  if (area < kLeastHider * view ||
-      std::ranges::any_of(m_Hiders, [&](const Rect& other) { return Encloses(other, hider); })) {
-    return;
+  if (AreaOf(hider) < kLeastHider * view) return;
+  AddHider(hider, list.View().Height() * kCoverTolerance);
+}
+
+void PaintPlan::AddHider(Rect hider, float tolerance) {
+  if (std::ranges::any_of(m_Hiders, [&](const Rect& other) { return Encloses(other, hider); })) return;
+  // The slices of a panel hide a part each, side by side: joined, they cut what is behind into fewer pieces.
+  const auto near = [&](float one, float other) { return std::abs(one - other) <= tolerance; };
+  for (auto other = m_Hiders.begin(); other != m_Hiders.end();) {
+    const bool row = near(other->min.y, hider.min.y) && near(other->max.y, hider.max.y) &&
+                     other->min.x <= hider.max.x + tolerance && hider.min.x <= other->max.x + tolerance;
+    const bool column = near(other->min.x, hider.min.x) && near(other->max.x, hider.max.x) &&
+                        other->min.y <= hider.max.y + tolerance && hider.min.y <= other->max.y + tolerance;
+    if (!row && !column && !Encloses(hider, *other)) {
+      ++other;
+      continue;
+    }
+    if (row)
+      hider = {{std::min(other->min.x, hider.min.x), std::max(other->min.y, hider.min.y)},
+               {std::max(other->max.x, hider.max.x), std::min(other->max.y, hider.max.y)}};
+    if (column)
+      hider = {{std::max(other->min.x, hider.min.x), std::min(other->min.y, hider.min.y)},
+               {std::min(other->max.x, hider.max.x), std::max(other->max.y, hider.max.y)}};
+    m_Hiders.erase(other);
+    other = m_Hiders.begin();
   }
-  if (m_Hiders.size() < kMostHiders) {
-    m_Hiders.push_back(hider);
-    return;
-  }
-  Rect& smallest = *std::ranges::min_element(m_Hiders, {}, [](const Rect& other) { return AreaOf(other); });
-  if (AreaOf(smallest) < area) smallest = hider;
+  // Largest first, and only the largest few.
+  const auto larger = [](const Rect& one, const Rect& other) { return AreaOf(one) > AreaOf(other); };
+  m_Hiders.insert(std::ranges::upper_bound(m_Hiders, hider, larger), hider);
+  if (m_Hiders.size() > kMostHiders) m_Hiders.pop_back();
 }
 
 void PaintPlan::PaintFromCover(const DrawList::Run& run, std::span<const DrawList::Run> after, DrawList& list) {
