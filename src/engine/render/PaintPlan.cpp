@@ -16,10 +16,10 @@ constexpr float kCoverTolerance = 1e-4f;
 
 /// As shares of the view: an opaque part smaller than this is not worth looking behind, and a cut that saves less
 /// than this is not worth its quads.
-constexpr float kLeastHider = 0.005f;
+constexpr float kLeastHider = 0.003f;
 constexpr float kLeastSaving = 0.002f;
 /// Beyond these, looking behind costs more time than it saves.
-constexpr std::size_t kMostHiders = 16;
+constexpr std::size_t kMostHiders = 32;
 constexpr std::size_t kMostCuts = 8;
 
 float AreaOf(const Rect& rect) { return std::max(rect.Width(), 0.f) * std::max(rect.Height(), 0.f); }
@@ -27,6 +27,12 @@ float AreaOf(const Rect& rect) { return std::max(rect.Width(), 0.f) * std::max(r
 float AreaOf(const Quad& quad) {
   const Affine diagonals{quad[2].position - quad[0].position, quad[3].position - quad[1].position};
   return std::abs(diagonals.Determinant()) * 0.5f;
+}
+
+Rect BoundsOfAll(std::span<const Rect> rects) {
+  Rect bounds = rects.front();
+  for (const Rect& rect : rects) bounds = {glm::min(bounds.min, rect.min), glm::max(bounds.max, rect.max)};
+  return bounds;
 }
 
 bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
@@ -358,24 +364,29 @@ void PaintPlan::LeaveOutWhatIsHidden(DrawList& list) {
   m_Hiders.clear();
   m_Folded.clear();
   // From the last painted back, so that every hider found covers what is still to come.
+  Rect aroundHiders;
   for (const DrawList::Run& run : m_Order | std::views::reverse) {
     const Rect& clipArea = list.ClipAt(run.clip).area;
     int shownEnd = run.firstQuad + run.quadCount;
     for (int index = shownEnd; index-- > run.firstQuad;) {
-      const Quad quad = list.Quads()[index];
-      const Rect painted = Intersection(BoundsOf({&quad, 1}), clipArea);
-      const bool hidden = std::ranges::any_of(m_Hiders, [&](const Rect& hider) { return Encloses(hider, painted); });
-      if (!hidden && !CutAroundHiders(quad, view)) {
-        NoteHider(quad, run, list, view);
+      const Rect painted = Intersection(BoundsOf(list.Quads().subspan(index, 1)), clipArea);
+      // Most quads are small and lie clear of every hider.
+      const bool near = !m_Hiders.empty() && AreaOf(Intersection(painted, aroundHiders)) > 0.f;
+      const bool hidden =
+          near && std::ranges::any_of(m_Hiders, [&](const Rect& hider) { return Encloses(hider, painted); });
+      if (!hidden && !(near && CutAroundHiders(list.Quads()[index], view))) {
+        if (NoteHider(list.Quads()[index], painted, run, list, view)) aroundHiders = BoundsOfAll(m_Hiders);
         continue;
       }
       if (index + 1 < shownEnd) m_Folded.push_back({run.place, run.texture, run.clip, index + 1, shownEnd - index - 1});
       shownEnd = index;
       if (hidden) continue;
+      // The list grows as the pieces go in.
+      const Quad quad = list.Quads()[index];
       const int firstCut = static_cast<int>(list.Quads().size());
       for (const Rect& cut : m_Cuts) list.AddCut(CutOut(quad, cut));
       m_Folded.push_back({run.place, run.texture, run.clip, firstCut, static_cast<int>(m_Cuts.size())});
-      NoteHider(quad, run, list, view);
+      if (NoteHider(quad, painted, run, list, view)) aroundHiders = BoundsOfAll(m_Hiders);
     }
     if (shownEnd > run.firstQuad)
       m_Folded.push_back({run.place, run.texture, run.clip, run.firstQuad, shownEnd - run.firstQuad});
@@ -405,11 +416,11 @@ bool PaintPlan::CutAroundHiders(const Quad& quad, float view) {
   return AreaOf(whole) - left >= kLeastSaving * view;
 }
 
-void PaintPlan::NoteHider(const Quad& quad, const DrawList::Run& run, const DrawList& list, float view) {
+bool PaintPlan::NoteHider(const Quad& quad, const Rect& painted, const DrawList::Run& run, const DrawList& list,
+                          float view) {
   const DrawList::Clip& clip = list.ClipAt(run.clip);
-  if (clip.shape != 0 || !IsSolid(quad) || !IsUpright(quad)) return;
+  if (AreaOf(painted) < kLeastHider * view || clip.shape != 0 || !IsSolid(quad) || !IsUpright(quad)) return false;
   const Rect bounds = BoundsOf({&quad, 1});
-  if (AreaOf(Intersection(bounds, clip.area)) < kLeastHider * view) return;
 
   const Texture& texture = *run.texture;
   Rect hider;
@@ -420,7 +431,7 @@ void PaintPlan::NoteHider(const Quad& quad, const DrawList::Run& run, const Draw
     const bool straight = quad[0].uv.y == quad[1].uv.y && quad[1].uv.x == quad[2].uv.x &&
                           quad[2].uv.y == quad[3].uv.y && quad[3].uv.x == quad[0].uv.x &&
                           quad[0].uv.x != quad[1].uv.x && quad[0].uv.y != quad[3].uv.y;
-    if (!straight) return;
+    if (!straight) return false;
     const Vec2 uvFirst(quad[0].uv.x, quad[0].uv.y);
     const Vec2 uvSpan(quad[1].uv.x - uvFirst.x, quad[3].uv.y - uvFirst.y);
     const Vec2 first = quad[0].position;
@@ -435,15 +446,14 @@ void PaintPlan::NoteHider(const Quad& quad, const DrawList::Run& run, const Draw
       if (AreaOf(mapped) > AreaOf(hider)) hider = mapped;
     }
   } else {
-    return;
+    return false;
   }
   hider = Intersection(hider, clip.area);
-  if (AreaOf(hider) < kLeastHider * view) return;
-  AddHider(hider, list.View().Height() * kCoverTolerance);
+  return AreaOf(hider) >= kLeastHider * view && AddHider(hider, list.View().Height() * kCoverTolerance);
 }
 
-void PaintPlan::AddHider(Rect hider, float tolerance) {
-  if (std::ranges::any_of(m_Hiders, [&](const Rect& other) { return Encloses(other, hider); })) return;
+bool PaintPlan::AddHider(Rect hider, float tolerance) {
+  if (std::ranges::any_of(m_Hiders, [&](const Rect& other) { return Encloses(other, hider); })) return false;
   // The slices of a panel hide a part each, side by side: joined, they cut what is behind into fewer pieces.
   const auto near = [&](float one, float other) { return std::abs(one - other) <= tolerance; };
   for (auto other = m_Hiders.begin(); other != m_Hiders.end();) {
@@ -468,6 +478,7 @@ void PaintPlan::AddHider(Rect hider, float tolerance) {
   const auto larger = [](const Rect& one, const Rect& other) { return AreaOf(one) > AreaOf(other); };
   m_Hiders.insert(std::ranges::upper_bound(m_Hiders, hider, larger), hider);
   if (m_Hiders.size() > kMostHiders) m_Hiders.pop_back();
+  return true;
 }
 
 void PaintPlan::PaintFromCover(const DrawList::Run& run, std::span<const DrawList::Run> after, DrawList& list) {

@@ -71,10 +71,10 @@ class PaintPlan {
   void LeaveOutWhatIsHidden(DrawList& list);
   /// Cuts a quad around the parts of `m_Hiders` over it into `m_Cuts`, if that saves enough to be worth more quads.
   bool CutAroundHiders(const Quad& quad, float view);
-  /// Notes where a quad lets nothing show through, if that is large enough to hide much.
-  void NoteHider(const Quad& quad, const DrawList::Run& run, const DrawList& list, float view);
-  /// Adds to `m_Hiders`, joining it to those that it lies beside edge to edge.
-  void AddHider(Rect hider, float tolerance);
+  /// Notes where a quad lets nothing show through, if that is large enough to hide much. Whether it did.
+  bool NoteHider(const Quad& quad, const Rect& painted, const DrawList::Run& run, const DrawList& list, float view);
+  /// Adds to `m_Hiders`, joining it to those that it lies beside edge to edge, unless one of them holds it already.
+  bool AddHider(Rect hider, float tolerance);
   /// Adds a run to a batch, or else each of its pieces that lie apart, or else to a batch of its own.
   void Add(const DrawList::Run& run, const DrawList& list);
   /// Cuts a run into `m_Pieces` where its quads lie apart: the last icon of one row and the card of the next have
