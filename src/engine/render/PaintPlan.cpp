@@ -130,6 +130,32 @@ void FoldWash(const glm::vec4& wash, std::span<const DrawList::Run> below, DrawL
   if (background) *background = wash + *background * (1.f - wash.a);
 }
 
+/// Where an upright quad lets nothing show through, if anywhere.
+std::optional<Rect> OpaquePartOf(const Quad& quad, const Texture& texture) {
+  const Rect bounds = BoundsOf({&quad, 1});
+  if (texture.opaque) return bounds;
+  if (texture.opaqueAreas.empty()) return std::nullopt;
+  // Only a picture drawn the right way up and unturned maps its texture's upright areas to upright ones.
+  const bool straight = quad[0].uv.y == quad[1].uv.y && quad[1].uv.x == quad[2].uv.x && quad[2].uv.y == quad[3].uv.y &&
+                        quad[3].uv.x == quad[0].uv.x && quad[0].uv.x != quad[1].uv.x && quad[0].uv.y != quad[3].uv.y;
+  if (!straight) return std::nullopt;
+  const Vec2 uvFirst = quad[0].uv;
+  const Vec2 uvSpan(quad[1].uv.x - uvFirst.x, quad[3].uv.y - uvFirst.y);
+  const Vec2 first = quad[0].position;
+  const Vec2 span(quad[1].position.x - first.x, quad[3].position.y - first.y);
+  const Rect uvs{glm::min(quad[0].uv, quad[2].uv), glm::max(quad[0].uv, quad[2].uv)};
+  std::optional<Rect> largest;
+  for (const Rect& area : texture.opaqueAreas) {
+    const Rect shared = Intersection(area, uvs);
+    if (AreaOf(shared) <= 0.f) continue;
+    const Vec2 one = first + (shared.min - uvFirst) / uvSpan * span;
+    const Vec2 other = first + (shared.max - uvFirst) / uvSpan * span;
+    const Rect mapped{glm::min(one, other), glm::max(one, other)};
+    if (!largest || AreaOf(mapped) > AreaOf(*largest)) largest = mapped;
+  }
+  return largest;
+}
+
 /// Of a wash over the whole view but for a hole that a mask cuts in it, like the shade round what a lesson points
 /// at, the bounds of the hole.
 std::optional<Rect> HoleInWash(const Quad& quad, const DrawList::Run& run, const DrawList& list) {
@@ -362,6 +388,7 @@ bool PaintPlan::MixDown(const Quad& wash, const Rect& washClip, DrawList::Run& b
 void PaintPlan::LeaveOutWhatIsHidden(DrawList& list) {
   const float view = AreaOf(list.View());
   m_Hiders.clear();
+  m_MaskHiders.clear();
   m_Folded.clear();
   // From the last painted back, so that every hider found covers what is still to come.
   Rect aroundHiders;
@@ -418,38 +445,34 @@ bool PaintPlan::CutAroundHiders(const Quad& quad, float view) {
 
 bool PaintPlan::NoteHider(const Quad& quad, const Rect& painted, const DrawList::Run& run, const DrawList& list,
                           float view) {
+  if (AreaOf(painted) < kLeastHider * view || !IsSolid(quad) || !IsUpright(quad)) return false;
+  const std::optional<Rect> opaque = OpaquePartOf(quad, *run.texture);
+  if (!opaque) return false;
   const DrawList::Clip& clip = list.ClipAt(run.clip);
-  if (AreaOf(painted) < kLeastHider * view || clip.shape != 0 || !IsSolid(quad) || !IsUpright(quad)) return false;
-  const Rect bounds = BoundsOf({&quad, 1});
-
-  const Texture& texture = *run.texture;
-  Rect hider;
-  if (texture.opaque) {
-    hider = bounds;
-  } else if (!texture.opaqueAreas.empty()) {
-    // Only a picture drawn the right way up and unturned maps its texture's upright areas to upright ones.
-    const bool straight = quad[0].uv.y == quad[1].uv.y && quad[1].uv.x == quad[2].uv.x &&
-                          quad[2].uv.y == quad[3].uv.y && quad[3].uv.x == quad[0].uv.x &&
-                          quad[0].uv.x != quad[1].uv.x && quad[0].uv.y != quad[3].uv.y;
-    if (!straight) return false;
-    const Vec2 uvFirst(quad[0].uv.x, quad[0].uv.y);
-    const Vec2 uvSpan(quad[1].uv.x - uvFirst.x, quad[3].uv.y - uvFirst.y);
-    const Vec2 first = quad[0].position;
-    const Vec2 span(quad[1].position.x - first.x, quad[3].position.y - first.y);
-    const Rect uvs{glm::min(quad[0].uv, quad[2].uv), glm::max(quad[0].uv, quad[2].uv)};
-    for (const Rect& area : texture.opaqueAreas) {
-      const Rect shared = Intersection(area, uvs);
-      if (AreaOf(shared) <= 0.f) continue;
-      const Vec2 one = first + (shared.min - uvFirst) / uvSpan * span;
-      const Vec2 other = first + (shared.max - uvFirst) / uvSpan * span;
-      const Rect mapped{glm::min(one, other), glm::max(one, other)};
-      if (AreaOf(mapped) > AreaOf(hider)) hider = mapped;
-    }
-  } else {
-    return false;
+  Rect hider = Intersection(*opaque, clip.area);
+  if (clip.shape != 0) {
+    // Inside a mask, only where the mask lets all of it through.
+    if (clip.inverse) return false;
+    hider = Intersection(hider, MaskHider(clip.shape, list));
   }
-  hider = Intersection(hider, clip.area);
   return AreaOf(hider) >= kLeastHider * view && AddHider(hider, list.View().Height() * kCoverTolerance);
+}
+
+Rect PaintPlan::MaskHider(int shape, const DrawList& list) {
+  for (const auto& [known, hider] : m_MaskHiders) {
+    if (known == shape) return hider;
+  }
+  const DrawList::Clip& clip = list.ClipAt(shape);
+  Rect hider;
+  for (const DrawList::Run& run : list.MaskRuns().subspan(clip.firstMaskRun, clip.maskRunCount)) {
+    for (const Quad& quad : list.QuadsOf(run)) {
+      if (!IsSolid(quad) || !IsUpright(quad)) continue;
+      const std::optional<Rect> opaque = OpaquePartOf(quad, *run.texture);
+      if (opaque && AreaOf(*opaque) > AreaOf(hider)) hider = *opaque;
+    }
+  }
+  m_MaskHiders.emplace_back(shape, hider);
+  return hider;
 }
 
 bool PaintPlan::AddHider(Rect hider, float tolerance) {

@@ -73,6 +73,8 @@ class PaintPlan {
   bool CutAroundHiders(const Quad& quad, float view);
   /// Notes where a quad lets nothing show through, if that is large enough to hide much. Whether it did.
   bool NoteHider(const Quad& quad, const Rect& painted, const DrawList::Run& run, const DrawList& list, float view);
+  /// Where the shape of a mask lets all through, as far as one of its quads says.
+  Rect MaskHider(int shape, const DrawList& list);
   /// Adds to `m_Hiders`, joining it to those that it lies beside edge to edge, unless one of them holds it already.
   bool AddHider(Rect hider, float tolerance);
   /// Adds a run to a batch, or else each of its pieces that lie apart, or else to a batch of its own.
@@ -92,6 +94,7 @@ class PaintPlan {
   std::vector<DrawList::Run> m_Order;
   std::vector<DrawList::Run> m_Folded;
   std::vector<Rect> m_Hiders;
+  std::vector<std::pair<int, Rect>> m_MaskHiders;
   std::vector<Rect> m_Cuts;
   std::vector<Rect> m_Cutting;
 };

@@ -348,6 +348,27 @@ TEST_F(DrawingTest, ClipsFadesAndMasksOnlyWhatBelongsToAPanel) {
   EXPECT_THAT(At(3.f, -3.f), LooksLike(kWhite));
 }
 
+TEST_F(DrawingTest, APictureInsideAMaskHidesWhatIsBehindItOnlyWhereTheMaskLetsItShow) {
+  // Like a panel of a comic: a backdrop, and a large red block seen through a square mask in the middle.
+  Build("Backdrop")
+      .With<SpriteRenderer>({.sprite = Sprite::FromPixels(Pixels::Filled({10, 10}, kBlue))})
+      .Scale(100.f)
+      .Spawn();
+  PanelThat([](DrawList& list) {
+    list.BeginMask();
+    DrawSprite(list, Sprite::Square(), {}, {.area = Rect::Around({1.f, 0.f}, Vec2(4.f))}, {});
+    list.EndMask();
+  })
+      .Child(Block(kRed).Scale(8.f))
+      .Spawn();
+  Capture();
+
+  EXPECT_THAT(At(1.f, 0.f), LooksLike(kRed));
+  EXPECT_THAT(At(-2.f, 0.f), LooksLike(kBlue));
+  EXPECT_THAT(At(3.5f, 0.f), LooksLike(kBlue));
+  EXPECT_NEAR(LastDrawStatistics().overdraw, 1.f, 0.002f);
+}
+
 TEST_F(DrawingTest, MixesAHazeIntoTheBandsOfSkyBelowIt) {
   // A sky of two bands, each a gradient, and a haze over where they meet that fades out upwards from a strong red.
   const auto band = [](float y, Color top, Color bottom, int order) {
