@@ -102,15 +102,18 @@ void MessageComicStory::FadeImaged(const Page& page) {
   GlobalInteraction(false);
   MainInfoGroup->SetAlpha(1.f);
   // A new sheet hides the old one once it has faded in. Until then the old one shows through it, as it was when the
-  // page was turned; a still of it is painted once where its paper and each of its panels were painted.
+  // page was turned. That is the same picture as a still of the old sheet fading out over the new one, which is how
+  // it is painted: the new sheet is then whole and hides what lies below it, and the still is painted once where
+  // the old sheet's paper and each of its panels were painted.
   if (page.page && PageImage->Alpha() > 0.f) StandStillOfPage();
   TmpImage->SetSprite(page.page);
   TmpImage->SetEnabled(static_cast<bool>(page.page));
   if (page.panels) page.panels.Instantiate({.parent = TmpImage->Object()});
-  TweenAlpha(TmpImage->Object().Get<CanvasGroup>(), 1.f, kPageFadeSeconds)
-      .From(0.f)
-      .OwnedBy(this)
-      .OnComplete([this, &page] { SettlePage(page); });
+  const Ref<CanvasGroup> sheet = TmpImage->Object().Get<CanvasGroup>();
+  const Tween fade = m_PageStill ? TweenAlpha(m_PageStill->Get<Image>(), 0.f, kPageFadeSeconds).From(1.f)
+                                 : TweenAlpha(sheet, 1.f, kPageFadeSeconds).From(0.f);
+  if (m_PageStill) sheet->SetAlpha(1.f);
+  fade.OwnedBy(this).OnComplete([this, &page] { SettlePage(page); });
 }
 
 void MessageComicStory::StandStillOfPage() {
@@ -124,6 +127,7 @@ void MessageComicStory::StandStillOfPage() {
   }
   for (const Ref<SceneObject>& object : over) object->SetActive(false);
   m_PageStill = StandStillBelow(TmpImage->Object());
+  if (m_PageStill) m_PageStill->SetSiblingIndex(TmpImage->Object().SiblingIndex());
   for (const Ref<SceneObject>& object : over) object->SetActive(true);
 }
 
