@@ -12,7 +12,7 @@ namespace driftshot::bake {
 namespace {
 
 /// Raise this when the same sources would give other pages, so that cached ones are not used.
-constexpr int kAtlasVersion = 7;
+constexpr int kAtlasVersion = 12;
 
 /// Pixels round each sprite, enough to keep its neighbours out of two smaller mipmap levels.
 constexpr int kPadding = 4;
@@ -61,6 +61,7 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
 
   const Packing packing = Pack(paddedSizes, kLargestSide);
   std::vector<Picture> pages(packing.pageSizes.begin(), packing.pageSizes.end());
+  std::vector<bool> soft(pages.size());
   std::string layout = fmt::format("{}\n", pages.size());
   for (const Picture& page : pages) layout += fmt::format("{} {}\n", page.size.x, page.size.y);
   for (size_t index = 0; index < sprites.size(); ++index) {
@@ -68,6 +69,7 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
     const glm::ivec2 origin = packing.boxes[index].origin + kPadding;
     const PixelRect& part = kept[index];
     Paste(pictures[index], sprites[index]->tiled, origin, pages[page]);
+    if (sprites[index]->soft) soft[page] = true;
     layout += fmt::format("{} {} {} {} {} {} {} {}", page, origin.x, origin.y, part.origin.x, part.origin.y,
                           part.size.x, part.size.y, pieces[index].size());
     for (const PixelRect& piece : pieces[index]) {
@@ -76,7 +78,7 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
     layout += '\n';
   }
 
-  for (size_t page = 0; page < pages.size(); ++page) WritePage(pages[page], PageFile(folder, page));
+  for (size_t page = 0; page < pages.size(); ++page) WritePage(pages[page], soft[page], PageFile(folder, page));
   WriteFile(folder / kLayoutFile, layout);
 }
 

@@ -216,14 +216,14 @@ void WritePng(const Picture& picture, const Path& file) {
   }
 }
 
-void WritePage(const Picture& picture, const Path& file) {
+void WritePage(const Picture& picture, bool soft, const Path& file) {
   Colours page{picture.size, std::vector<uint8_t>(picture.pixels.size() * 4)};
   for (size_t index = 0; index < picture.pixels.size(); ++index) {
     const uint32_t word = picture.pixels[index];
     const std::array bytes{uint8_t(word >> 16), uint8_t(word >> 8), uint8_t(word), uint8_t(word >> 24)};
     std::ranges::copy(bytes, &page.bytes[index * 4]);
   }
-  WriteFile(file, PackedPage(std::move(page), kPageLevels));
+  WriteFile(file, PackedPage(std::move(page), kPageLevels, soft));
 }
 
 }  // namespace driftshot::bake

@@ -49,7 +49,8 @@ void WritePng(const Picture& picture, const Path& file);
 inline constexpr int kPageLevels = 3;
 
 /// Writes an atlas page as the game uploads it: each level, smaller by half each time, as blocks that the graphics
-/// card samples as they are, packed by Zstandard in a frame of its own.
-void WritePage(const Picture& picture, const Path& file);
+/// card samples as they are, packed by Zstandard in a frame of its own. A page of `soft` art may keep colour apart from
+/// alpha (see `PackedPage`).
+void WritePage(const Picture& picture, bool soft, const Path& file);
 
 }  // namespace driftshot::bake
