@@ -118,6 +118,63 @@ TEST(BlocksTest, GivesBackAPictureCloseToWhatWasCompressedAndClearWhereItWasClea
   EXPECT_LE(worst, 12);
 }
 
+/// A lighthouse's beam, as large soft pictures are: one colour, fading out along it and over a few rows at its lower
+/// edge, with clear below.
+Colours Beam(glm::ivec2 size) {
+  return Drawn(size, [size](int x, int y) {
+    const int edge = size.y * 3 / 4;
+    const float alpha = 0.55f * static_cast<float>(size.x - x) / size.x * std::clamp((edge - y) / 12.f, 0.f, 1.f);
+    return Pixel::From({0.98f, 0.93f, 0.67f, alpha});
+  });
+}
+
+/// The largest difference in any channel between what was baked and what the game reads, in rows from `top` to
+/// `bottom`.
+int WorstOf(const Colours& baked, const Pixels& read, int top, int bottom) {
+  int worst = 0;
+  for (std::size_t index = top * read.size.x; index < static_cast<std::size_t>(bottom * read.size.x); ++index) {
+    const Pixel is = read.data[index];
+    const std::uint8_t* was = &baked.bytes[index * 4];
+    for (const auto& [channel, at] : {std::pair(is.r, 0), {is.g, 1}, {is.b, 2}, {is.a, 3}}) {
+      worst = std::max(worst, std::abs(channel - was[at]));
+    }
+  }
+  return worst;
+}
+
+TEST(BlocksTest, KeepsTheColoursOfSoftArtApartFromAlphaSoThatAFadeStaysAsSmoothAsItWas) {
+  const glm::ivec2 size(96, 64);
+  const Colours beam = Beam(size);
+  const TemporaryFolder folder;
+  const std::string file = folder.Path() / "page.zst";
+  // Premultiplied, each block rounds the fading colour its own way: the beam's body shows stripes a block wide.
+  for (const bool soft : {false, true}) {
+    std::ofstream(file, std::ios::binary) << PackedPage(beam, kAtlasLevels, soft);
+    std::vector<BlockColours> told;
+    ASSERT_TRUE(ReadAtlasPageInBands(file, size, 0, [&](const PageBand& band) { told.push_back(band.colours); }));
+    EXPECT_THAT(told, testing::Each(soft ? BlockColours::Straight : BlockColours::Premultiplied));
+    const Pixels read = LoadAtlasPage(file, size).value();
+    if (soft) {
+      EXPECT_LE(WorstOf(beam, read, 0, 36), 2);
+      EXPECT_LE(WorstOf(beam, read, 36, size.y), 4);
+    } else {
+      EXPECT_GT(WorstOf(beam, read, 0, 36), 2);
+    }
+    // Clear stays clear.
+    EXPECT_EQ(WorstOf(beam, read, 48, size.y), 0) << soft;
+  }
+
+  // Clear pixels beside a soft picture take its colour, so that filtering towards them does not darken its edge.
+  const Colours straight = Straight(Drawn({8, 4}, [](int x, int) {
+    return x < 4 ? Pixel{100, 50, 25, 128} : Pixel{};
+  }));
+  for (const int x : {0, 4, 6}) {
+    EXPECT_THAT(std::vector(&straight.bytes[4 * x], &straight.bytes[4 * x + 4]),
+                testing::ElementsAre(199, 100, 50, x < 4 ? 128 : 0))
+        << x;
+  }
+}
+
 TEST(BlocksTest, AGameReadsABakedPageAndRefusesItWithAByteChanged) {
   const glm::ivec2 size(64, 40);
   const Colours picture = Drawn(size, [](int x, int y) -> Pixel {

@@ -35,7 +35,11 @@ std::array<std::uint8_t, 16> Alphas(const std::uint8_t* block) {
   return alphas;
 }
 
-void DecodeBlock(const std::uint8_t* block, std::array<Pixel, 16>& pixels) {
+std::uint8_t Premultiplied(std::uint8_t colour, std::uint8_t alpha) {
+  return static_cast<std::uint8_t>((colour * alpha + 127) / 255);
+}
+
+void DecodeBlock(const std::uint8_t* block, BlockColours storage, std::array<Pixel, 16>& pixels) {
   const std::array<std::uint8_t, 16> alphas = Alphas(block);
   const auto first = Expanded(Word(block + 8));
   const auto second = Expanded(Word(block + 10));
@@ -49,7 +53,13 @@ void DecodeBlock(const std::uint8_t* block, std::array<Pixel, 16>& pixels) {
   for (int byte = 0; byte < 4; ++byte) indices |= std::uint32_t{block[12 + byte]} << (8 * byte);
   for (int pixel = 0; pixel < 16; ++pixel) {
     const auto& colour = colours[(indices >> (2 * pixel)) & 3];
-    pixels[pixel] = {colour[0], colour[1], colour[2], alphas[pixel]};
+    const std::uint8_t alpha = alphas[pixel];
+    if (storage == BlockColours::Straight) {
+      pixels[pixel] = {Premultiplied(colour[0], alpha), Premultiplied(colour[1], alpha),
+                       Premultiplied(colour[2], alpha), alpha};
+    } else {
+      pixels[pixel] = {colour[0], colour[1], colour[2], alpha};
+    }
   }
 }
 
@@ -62,14 +72,14 @@ std::size_t BlockBytesFor(glm::ivec2 size) {
   return static_cast<std::size_t>(blocks.x) * blocks.y * kBlockBytes;
 }
 
-Pixels DecodeBlocks(std::span<const std::uint8_t> blocks, glm::ivec2 size) {
+Pixels DecodeBlocks(std::span<const std::uint8_t> blocks, glm::ivec2 size, BlockColours colours) {
   Pixels pixels{size, std::vector<Pixel>(static_cast<std::size_t>(size.x) * size.y)};
   const glm::ivec2 count = BlocksFor(size);
   if (blocks.size() < BlockBytesFor(size)) return pixels;
   std::array<Pixel, 16> decoded;
   for (int row = 0; row < count.y; ++row) {
     for (int column = 0; column < count.x; ++column) {
-      DecodeBlock(&blocks[(static_cast<std::size_t>(row) * count.x + column) * kBlockBytes], decoded);
+      DecodeBlock(&blocks[(static_cast<std::size_t>(row) * count.x + column) * kBlockBytes], colours, decoded);
       for (int y = 0; y < kBlockSide && row * kBlockSide + y < size.y; ++y) {
         for (int x = 0; x < kBlockSide && column * kBlockSide + x < size.x; ++x) {
           pixels.At(column * kBlockSide + x, row * kBlockSide + y) = decoded[y * kBlockSide + x];

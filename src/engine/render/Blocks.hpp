@@ -19,8 +19,9 @@ inline constexpr int kBlockBytes = 16;
 glm::ivec2 BlocksFor(glm::ivec2 size);
 std::size_t BlockBytesFor(glm::ivec2 size);
 
-/// The pixels of rows of blocks, for a graphics card that cannot read them. `size` is that of the picture they cover:
-/// what lies beyond its edges is left out.
-Pixels DecodeBlocks(std::span<const std::uint8_t> blocks, glm::ivec2 size);
+/// The pixels of rows of blocks, premultiplied whichever way the blocks hold colour, for a graphics card that cannot
+/// read them. `size` is that of the picture they cover: what lies beyond its edges is left out.
+Pixels DecodeBlocks(std::span<const std::uint8_t> blocks, glm::ivec2 size,
+                    BlockColours colours = BlockColours::Premultiplied);
 
 }  // namespace driftshot

@@ -69,7 +69,12 @@ bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size, int first,
   if (!packed || size.x <= 0 || size.y <= 0) return false;
   const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx);
   const auto* bytes = static_cast<const char*>(packed.get());
-  std::size_t start = 0;
+  std::uint8_t colours = 0;
+  std::size_t start = ZSTD_findFrameCompressedSize(bytes, packedBytes);
+  if (ZSTD_isError(start) || ZSTD_decompressDCtx(unpacker.get(), &colours, 1, bytes, start) != 1 ||
+      colours > static_cast<std::uint8_t>(BlockColours::Straight)) {
+    return false;
+  }
   std::vector<std::uint8_t> blocks;
   for (int level = 0; level < kAtlasLevels; ++level) {
     const std::size_t frameBytes = ZSTD_findFrameCompressedSize(bytes + start, packedBytes - start);
@@ -94,7 +99,8 @@ bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size, int first,
         if (ZSTD_isError(left) || (output.pos == before && input.pos == input.size)) return false;
       }
       const int top = row * kBlockSide;
-      take({level, top, {levelSize.x, std::min(rows * kBlockSide, levelSize.y - top)}, blocks});
+      const glm::ivec2 bandSize(levelSize.x, std::min(rows * kBlockSide, levelSize.y - top));
+      take({level, top, bandSize, blocks, static_cast<BlockColours>(colours)});
     }
     if (left != 0) {
       // The frame may still have its checksum to read.
@@ -111,7 +117,7 @@ std::optional<Pixels> LoadAtlasPage(const std::string& file, glm::ivec2 size) {
   Pixels pixels{size, std::vector<Pixel>(static_cast<std::size_t>(std::max(size.x, 0)) * std::max(size.y, 0))};
   const bool read = ReadAtlasPageInBands(file, size, 0, [&](const PageBand& band) {
     if (band.level != 0) return;
-    const Pixels decoded = DecodeBlocks(band.blocks, band.size);
+    const Pixels decoded = DecodeBlocks(band.blocks, band.size, band.colours);
     std::ranges::copy(decoded.data, pixels.data.begin() + static_cast<std::ptrdiff_t>(band.top) * size.x);
   });
   if (!read) return std::nullopt;

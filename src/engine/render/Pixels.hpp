@@ -50,17 +50,25 @@ inline constexpr int kAtlasLevels = 3;
 /// The size of a page halved that many times, an odd row or column dropped each time.
 glm::ivec2 AtlasLevelSize(glm::ivec2 size, int level);
 
+/// How the blocks of an atlas page (see `Blocks.hpp`) hold colour. Most are premultiplied, as pixels are. A page of
+/// large soft pictures keeps colour apart from alpha: there a colour that fades out is one colour and a ramp of alpha,
+/// which the alpha's eight steps follow smoothly, where premultiplied it would be a ramp of colour that each block
+/// rounds to two 5:6:5 ends.
+enum class BlockColours : std::uint8_t { Premultiplied, Straight };
+
 /// Some rows of blocks of one level of an atlas page.
 struct PageBand {
   int level = 0;
   int top = 0;         ///< The first of its rows of pixels, a multiple of four.
   glm::ivec2 size{0};  ///< In pixels: the level's width, and the rows that the blocks cover.
   std::span<const std::uint8_t> blocks;
+  BlockColours colours = BlockColours::Premultiplied;  ///< Of the whole page.
 };
 
-/// Reads a baked atlas page a band at a time, so that the whole of it is never in memory at once. The page holds each
-/// level's blocks (see `Blocks.hpp`) packed by Zstandard in a frame of its own, the largest first. The levels from
-/// `first` on go to `take` in order, each from its top. Says whether the file held exactly a page of that size.
+/// Reads a baked atlas page a band at a time, so that the whole of it is never in memory at once. The page holds a
+/// byte that says how its blocks hold colour, then each level's blocks (see `Blocks.hpp`), the largest first, each
+/// packed by Zstandard in a frame of its own. The levels from `first` on go to `take` in order, each from its top. Says
+/// whether the file held exactly a page of that size.
 bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size, int first,
                           const std::function<void(const PageBand& band)>& take);
 

@@ -595,6 +595,36 @@ TEST_F(DrawingTest, ReadsThePagesOfAPictureSideBySideAndLeavesAMissingOneBlank) 
   EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("missing")));
 }
 
+TEST_F(DrawingTest, PaintsAPageThatKeepsColourApartFromAlphaAsItWasBaked) {
+  // A soft beam fading out to the right and towards its lower edge, drawn a texel to a pixel over black.
+  const TemporaryFolder folder;
+  auto texture = std::make_shared<Texture>(Texture::Kind::AtlasPage, glm::ivec2(100, 100));
+  texture->file = folder.Path() / "beam.zst";
+  bake::Colours colours{texture->size, std::vector<std::uint8_t>(100 * 100 * 4)};
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const float alpha = 0.6f * (1.f - x / 100.f) * std::clamp((80 - y) / 16.f, 0.f, 1.f);
+      const Pixel pixel = Pixel::From({1.f, 0.9f, 0.5f, alpha});
+      std::ranges::copy(std::array{pixel.r, pixel.g, pixel.b, pixel.a}, &colours.bytes[(y * 100 + x) * 4]);
+    }
+  }
+  std::ofstream(texture->file, std::ios::binary) << bake::PackedPage(colours, kAtlasLevels, true);
+  Build("Beam").With<SpriteRenderer>({.sprite = Sprite::FromTexture(texture), .size = {10.f, 10.f}}).Spawn();
+  RunFrames();
+  Capture();
+  int worst = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const Pixel is = m_Picture.At(x, y);
+      const std::uint8_t* was = &colours.bytes[(y * 100 + x) * 4];
+      for (const auto& [channel, at] : {std::pair(is.r, 0), {is.g, 1}, {is.b, 2}}) {
+        worst = std::max(worst, std::abs(channel - was[at]));
+      }
+    }
+  }
+  EXPECT_LE(worst, 4);
+}
+
 TEST_F(DrawingTest, ACameraDrivenInFixedStepsIsDrawnMovingEvenly) {
   class Dolly : public Component {
     void FixedUpdate() override {

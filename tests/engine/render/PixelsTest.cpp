@@ -33,13 +33,16 @@ std::vector<std::string> NumberedLevels(glm::ivec2 size) {
   return levels;
 }
 
-std::string Packed(const std::vector<std::string>& levels) {
+/// As the bake packs a page: a byte that says how the blocks hold colour, then the levels.
+std::string Packed(const std::vector<std::string>& levels, BlockColours colours = BlockColours::Premultiplied) {
   std::string page;
-  for (const std::string& blocks : levels) {
-    std::string packed(ZSTD_compressBound(blocks.size()), '\0');
-    packed.resize(ZSTD_compress(packed.data(), packed.size(), blocks.data(), blocks.size(), 1));
+  const auto pack = [&](std::string_view bytes) {
+    std::string packed(ZSTD_compressBound(bytes.size()), '\0');
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), bytes.data(), bytes.size(), 1));
     page += packed;
-  }
+  };
+  pack({reinterpret_cast<const char*>(&colours), 1});
+  for (const std::string& blocks : levels) pack(blocks);
   return page;
 }
 
@@ -49,9 +52,11 @@ TEST(PixelsTest, ReadsAPageInBandsOfWholeRowsOfBlocksFromAnyLevelAndRefusesOneOf
   // Wide enough that a band holds fewer rows than the page, and with rows left over below the last whole block.
   const glm::ivec2 size(2048, 302);
   const std::vector<std::string> levels = NumberedLevels(size);
-  std::ofstream(file, std::ios::binary) << Packed(levels);
 
   for (const int first : {0, 2}) {
+    // Each band tells how the page holds colour, which its first frame says.
+    const BlockColours colours = first == 0 ? BlockColours::Premultiplied : BlockColours::Straight;
+    std::ofstream(file, std::ios::binary) << Packed(levels, colours);
     std::vector<std::string> read(kAtlasLevels);
     std::vector<int> bandsOf(kAtlasLevels);
     int lastLevel = first;
@@ -63,6 +68,7 @@ TEST(PixelsTest, ReadsAPageInBandsOfWholeRowsOfBlocksFromAnyLevelAndRefusesOneOf
       EXPECT_EQ(band.top, static_cast<int>(read[band.level].size() / BlockBytesFor({levelSize.x, 4}) * 4));
       EXPECT_TRUE(band.size.y % 4 == 0 || band.top + band.size.y == levelSize.y);
       EXPECT_EQ(band.blocks.size(), BlockBytesFor(band.size));
+      EXPECT_EQ(band.colours, colours);
       read[band.level].append(band.blocks.begin(), band.blocks.end());
       ++bandsOf[band.level];
     };
@@ -84,6 +90,9 @@ TEST(PixelsTest, ReadsAPageInBandsOfWholeRowsOfBlocksFromAnyLevelAndRefusesOneOf
   }
   EXPECT_TRUE(refused(Packed({levels[0], levels[1]}), size));
   EXPECT_TRUE(refused(Packed(levels) + "!", size));
+  // Without the byte that says how it holds colour, or with one that says no known way.
+  EXPECT_TRUE(refused(Packed(levels).substr(Packed({}).size()), size));
+  EXPECT_TRUE(refused(Packed(levels, BlockColours{2}), size));
   // Cut short inside the last level's frame, as a file that was not written to the end.
   const std::string whole = Packed(levels);
   EXPECT_TRUE(refused(whole.substr(0, whole.size() - 5), size));

@@ -12,7 +12,7 @@ namespace driftshot::bake {
 namespace {
 
 /// Raise this when the same sources would give other pages, so that cached ones are not used.
-constexpr int kAtlasVersion = 11;
+constexpr int kAtlasVersion = 12;
 
 /// Pixels round each sprite, enough to keep its neighbours out of two smaller mipmap levels.
 constexpr int kPadding = 4;
@@ -61,12 +61,14 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
 
   const Packing packing = Pack(paddedSizes, kLargestSide);
   std::vector<Picture> pages(packing.pageSizes.begin(), packing.pageSizes.end());
+  std::vector<bool> soft(pages.size());
   std::string placesLayout;
   for (size_t index = 0; index < sprites.size(); ++index) {
     const int page = packing.boxes[index].page;
     const glm::ivec2 origin = packing.boxes[index].origin + kPadding;
     const PixelRect& part = kept[index];
     Paste(pictures[index], sprites[index]->tiled, origin, pages[page]);
+    if (sprites[index]->soft) soft[page] = true;
     placesLayout += fmt::format("{} {} {} {} {} {} {} {}", page, origin.x, origin.y, part.origin.x, part.origin.y,
                                 part.size.x, part.size.y, pieces[index].size());
     for (const PixelRect& piece : pieces[index]) {
@@ -77,7 +79,7 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
 
   std::string layout = fmt::format("{}\n", pages.size());
   for (size_t page = 0; page < pages.size(); ++page) {
-    const Opacity opacity = WritePage(pages[page], PageFile(folder, page));
+    const Opacity opacity = WritePage(pages[page], soft[page], PageFile(folder, page));
     std::vector<PixelRect> areas;
     for (size_t index = 0; index < sprites.size(); ++index) {
       if (packing.boxes[index].page != static_cast<int>(page)) continue;

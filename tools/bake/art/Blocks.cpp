@@ -10,11 +10,29 @@
 #include <stb/stb_dxt.h>
 #include <zstd.h>
 
+#include "engine/render/Blocks.hpp"
+
 namespace driftshot::bake {
 namespace {
 
 constexpr int kSide = 4;
 constexpr int kBlockBytes = 16;
+
+/// How far the pixels that the game reads from blocks are from those that they were made from: the sum of the squares
+/// of the differences, premultiplied.
+std::int64_t ErrorOf(const std::string& blocks, BlockColours storage, const Colours& colours) {
+  const Pixels read =
+      DecodeBlocks({reinterpret_cast<const std::uint8_t*>(blocks.data()), blocks.size()}, colours.size, storage);
+  std::int64_t error = 0;
+  for (std::size_t index = 0; index < read.data.size(); ++index) {
+    const Pixel pixel = read.data[index];
+    const std::uint8_t* was = &colours.bytes[index * 4];
+    for (const auto& [is, channel] : {std::pair(pixel.r, 0), {pixel.g, 1}, {pixel.b, 2}, {pixel.a, 3}}) {
+      error += (is - was[channel]) * (is - was[channel]);
+    }
+  }
+  return error;
+}
 
 }  // namespace
 
@@ -35,6 +53,51 @@ Colours Halved(const Colours& colours) {
     }
   }
   return half;
+}
+
+Colours Straight(const Colours& colours) {
+  Colours straight = colours;
+  const glm::ivec2 size = colours.size;
+  // How much a pixel's colour counts towards that of a clear neighbour: its alpha, or one once it has taken a colour.
+  std::vector<std::uint8_t> weights(static_cast<size_t>(size.x) * size.y);
+  for (size_t index = 0; index < weights.size(); ++index) {
+    std::uint8_t* pixel = &straight.bytes[index * 4];
+    const int alpha = weights[index] = pixel[3];
+    if (alpha == 0) continue;
+    for (int channel = 0; channel < 3; ++channel) {
+      pixel[channel] = static_cast<std::uint8_t>(std::min(255, (pixel[channel] * 255 + alpha / 2) / alpha));
+    }
+  }
+  // A ring at a time, as far as the far side of a block from any pixel that is not clear.
+  std::vector<size_t> coloured;
+  for (int ring = 1; ring < kSide; ++ring) {
+    coloured.clear();
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        const size_t index = static_cast<size_t>(y) * size.x + x;
+        if (weights[index] != 0) continue;
+        std::array<int, 3> sums{};
+        int total = 0;
+        for (int aboveOrBelow = std::max(y - 1, 0); aboveOrBelow <= std::min(y + 1, size.y - 1); ++aboveOrBelow) {
+          for (int beside = std::max(x - 1, 0); beside <= std::min(x + 1, size.x - 1); ++beside) {
+            const size_t neighbour = static_cast<size_t>(aboveOrBelow) * size.x + beside;
+            const int weight = weights[neighbour];
+            for (int channel = 0; channel < 3; ++channel) {
+              sums[channel] += weight * straight.bytes[neighbour * 4 + channel];
+            }
+            total += weight;
+          }
+        }
+        if (total == 0) continue;
+        for (int channel = 0; channel < 3; ++channel) {
+          straight.bytes[index * 4 + channel] = static_cast<std::uint8_t>((sums[channel] + total / 2) / total);
+        }
+        coloured.push_back(index);
+      }
+    }
+    for (const size_t index : coloured) weights[index] = 1;
+  }
+  return straight;
 }
 
 std::string Compressed(const Colours& colours) {
@@ -86,21 +149,41 @@ Opacity OpaqueIn(std::string_view blocks, glm::ivec2 size) {
   return opacity;
 }
 
-std::string PackedPage(Colours page, int levels, std::vector<Opacity>* opacity) {
+std::string PackedPage(Colours page, int levels, bool soft, std::vector<Opacity>* opacity) {
   constexpr int kEffort = 7;
   const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
   ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, kEffort);
   // A damaged file is refused, where its blocks would otherwise be shown in the wrong colours.
   ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_checksumFlag, 1);
   std::string packed;
-  for (int level = 0; level < levels; ++level) {
-    if (level > 0) page = Halved(page);
-    const std::string blocks = Compressed(page);
-    if (opacity) opacity->push_back(OpaqueIn(blocks, page.size));
-    std::string frame(ZSTD_compressBound(blocks.size()), '\0');
-    const size_t length = ZSTD_compress2(packer.get(), frame.data(), frame.size(), blocks.data(), blocks.size());
+  const auto pack = [&](std::string_view bytes) {
+    std::string frame(ZSTD_compressBound(bytes.size()), '\0');
+    const size_t length = ZSTD_compress2(packer.get(), frame.data(), frame.size(), bytes.data(), bytes.size());
     if (ZSTD_isError(length)) throw std::runtime_error(ZSTD_getErrorName(length));
     packed.append(frame, 0, length);
+  };
+
+  // Each level is halved from the premultiplied one above it, as a graphics card would filter it, and a page of soft
+  // art compressed both ways.
+  constexpr std::array kWays{BlockColours::Premultiplied, BlockColours::Straight};
+  const size_t ways = soft ? kWays.size() : 1;
+  std::array<std::vector<std::string>, kWays.size()> blocks;
+  std::array<std::int64_t, kWays.size()> errors{};
+  std::vector<glm::ivec2> sizes;
+  for (int level = 0; level < levels; ++level) {
+    if (level > 0) page = Halved(page);
+    sizes.push_back(page.size);
+    for (size_t way = 0; way < ways; ++way) {
+      const bool straight = kWays[way] == BlockColours::Straight;
+      const std::string& made = blocks[way].emplace_back(Compressed(straight ? Straight(page) : page));
+      if (soft) errors[way] += ErrorOf(made, kWays[way], page);
+    }
+  }
+  const size_t way = soft && errors[1] < errors[0] ? 1 : 0;
+  pack(std::string(1, static_cast<char>(kWays[way])));
+  for (size_t level = 0; level < blocks[way].size(); ++level) {
+    pack(blocks[way][level]);
+    if (opacity) opacity->push_back(OpaqueIn(blocks[way][level], sizes[level]));
   }
   return packed;
 }

@@ -18,6 +18,11 @@ struct Colours {
 /// Each pixel the mean of the four that it covers, rounded. A row or column left over is dropped.
 Colours Halved(const Colours& colours);
 
+/// Red, green and blue apart from alpha, as a page that keeps them so holds them. A clear pixel takes the colour of
+/// those round it, so that filtering towards it finds the colour of the edge and not black, and its block is no harder
+/// to compress.
+Colours Straight(const Colours& colours);
+
 /// The pixels in blocks of four by four, sixteen bytes each, in the form that the game's `Blocks.hpp` describes.
 /// Blocks that reach past the right or bottom edge repeat the edge's pixels.
 std::string Compressed(const Colours& colours);
@@ -35,8 +40,11 @@ struct Opacity {
 /// steps each their own way, so that one a little short of an end of 255 may come out at 254.
 Opacity OpaqueIn(std::string_view blocks, glm::ivec2 size);
 
-/// An atlas page as the game reads it: each of its levels, smaller by half each time, compressed and packed by
-/// Zstandard in a frame of its own. If asked, also says which pixels of each level come out opaque.
-std::string PackedPage(Colours page, int levels, std::vector<Opacity>* opacity = nullptr);
+/// An atlas page as the game reads it: a byte that says how its blocks hold colour, then each of its levels, smaller
+/// by half each time, compressed, each packed by Zstandard in a frame of its own. A page of `soft` art keeps colour
+/// apart from alpha if that gives it back, multiplied again, closer to what it was. That is so for most pages, but
+/// without a graphics card they are drawn a slower way that takes more memory, so only those that need it ask. If
+/// asked, also says which pixels of each level come out opaque.
+std::string PackedPage(Colours page, int levels, bool soft = false, std::vector<Opacity>* opacity = nullptr);
 
 }  // namespace driftshot::bake

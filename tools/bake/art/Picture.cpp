@@ -299,7 +299,7 @@ std::optional<PixelRect> LargestOpaqueArea(const Opacity& opacity, const PixelRe
   return best;
 }
 
-Opacity WritePage(const Picture& picture, const Path& file) {
+Opacity WritePage(const Picture& picture, bool soft, const Path& file) {
   Colours page{picture.size, std::vector<uint8_t>(picture.pixels.size() * 4)};
   for (size_t index = 0; index < picture.pixels.size(); ++index) {
     const uint32_t word = picture.pixels[index];
@@ -307,7 +307,7 @@ Opacity WritePage(const Picture& picture, const Path& file) {
     std::ranges::copy(bytes, &page.bytes[index * 4]);
   }
   std::vector<Opacity> levels;
-  WriteFile(file, PackedPage(std::move(page), kPageLevels, &levels));
+  WriteFile(file, PackedPage(std::move(page), kPageLevels, soft, &levels));
   return OpaqueWhereverRead(levels);
 }
 

@@ -51,9 +51,10 @@ void WritePng(const Picture& picture, const Path& file);
 inline constexpr int kPageLevels = 3;
 
 /// Writes an atlas page as the game uploads it: each level, smaller by half each time, as blocks that the graphics
-/// card samples as they are, packed by Zstandard in a frame of its own. Gives back where it lets nothing show through:
+/// card samples as they are, packed by Zstandard in a frame of its own. A page of `soft` art may keep colour apart from
+/// alpha (see `PackedPage`). Gives back where it lets nothing show through:
 /// the pixels about any point of which filtering reads only opaque ones, at whichever of its levels or between two.
-Opacity WritePage(const Picture& picture, const Path& file);
+Opacity WritePage(const Picture& picture, bool soft, const Path& file);
 
 /// Opaque areas smaller than this either way are not worth what they cost to use.
 inline constexpr int kLeastOpaqueSide = 32;

@@ -30,6 +30,8 @@ struct SpriteSource {
   glm::vec2 pivot{0.f};
   std::array<float, 4> slice{};  ///< Left, top, right and bottom.
   glm::bvec2 tiled{false};
+  /// Large soft translucent art, such as a beam of light, whose page may keep colour apart from alpha.
+  bool soft = false;
   float units = 100.f;
   float density = 2.f;
   std::shared_ptr<const SharedMarkup> shared;

@@ -153,8 +153,9 @@ void Gpu::DrawMask(Pass& pass, const DrawList::Clip& clip) {
 
 void Gpu::DrawBatch(Pass& pass, const Batch& batch, Shader::Masking masking) {
   const Shader::Surface surface = SurfaceOf(*batch.texture, batch.recoloured);
-  const float stretch = m_Textures.Bind(*batch.texture);
-  m_Shaders.try_emplace({surface, masking}, surface, masking).first->second.Use(pass.projection, stretch);
+  const TextureCache::Binding binding = m_Textures.Bind(*batch.texture);
+  m_Shaders.try_emplace({surface, masking, binding.straight}, surface, masking, binding.straight)
+      .first->second.Use(pass.projection, binding.stretch);
   glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
   ++pass.calls;

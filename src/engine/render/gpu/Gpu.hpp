@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/base/Ref.hpp"
@@ -60,7 +61,7 @@ class Gpu : public Tracked {
     Context();
   } m_Context;
   TextureCache m_Textures;
-  std::map<std::pair<Shader::Surface, Shader::Masking>, Shader> m_Shaders;
+  std::map<std::tuple<Shader::Surface, Shader::Masking, bool>, Shader> m_Shaders;  ///< By whether colour is straight.
   std::shared_ptr<Texture> m_Mask;
   unsigned m_VertexBuffer = 0;
   unsigned m_IndexBuffer = 0;

@@ -68,6 +68,9 @@ void main() {
   result.rgb = result.rgb * (1.0 - flash.a) + flash.rgb * result.a;
 #else
   vec4 texel = texture(picture, uv, kSharpening);
+#if STRAIGHT
+  texel.rgb *= texel.a;
+#endif
 #if RECOLOURED
   texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, kBrightness)), shading.x);
 #endif
@@ -117,12 +120,13 @@ void Shader::DescribeVertices() {
   describe(2, GL_FLOAT, offsetof(Vertex, shading));
 }
 
-Shader::Shader(Surface surface, Masking masking) : m_Program(glCreateProgram()) {
+Shader::Shader(Surface surface, Masking masking, bool straight) : m_Program(glCreateProgram()) {
   std::string preamble = "#version 300 es\n";
   const auto define = [&](std::string_view name, bool on) { preamble += fmt::format("#define {} {:d}\n", name, on); };
   define("PLAIN", surface == Surface::Plain);
   define("RECOLOURED", surface == Surface::RecolouredPicture);
   define("LETTERING", surface == Surface::Lettering);
+  define("STRAIGHT", straight);
   define("MASKED", masking != Masking::None);
   define("INVERSE", masking == Masking::Outside);
   Attach(m_Program, GL_VERTEX_SHADER, preamble, kVertexSource);

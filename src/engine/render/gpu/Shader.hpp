@@ -17,8 +17,9 @@ class Shader {
   /// Tells the bound vertex array how a `Vertex` is laid out.
   static void DescribeVertices();
 
-  /// Throws `std::runtime_error` if the driver will not compile it.
-  Shader(Surface surface, Masking masking);
+  /// Throws `std::runtime_error` if the driver will not compile it. A picture whose texels hold colour `straight`,
+  /// apart from alpha, has it multiplied by alpha once sampled.
+  Shader(Surface surface, Masking masking, bool straight = false);
   Shader(const Shader&) = delete;
   ~Shader();
 

@@ -99,6 +99,8 @@ class PageReading {
   }
 
   bool Failed(int page) const { return m_Pages[page].failed; }
+  /// Whether the card is given the page's colour apart from its alpha. Unpacked pixels are premultiplied.
+  bool Straight(int page) const { return m_Pages[page].straight; }
 
  private:
   static constexpr int kBandsWaiting = 2;
@@ -106,16 +108,19 @@ class PageReading {
   struct Page {
     int waiting = 0;
     bool failed = false;
+    bool straight = false;
   };
 
   void Read(int index, std::pair<const Texture*, int> page) {
     const auto [texture, first] = page;
+    BlockColours colours = BlockColours::Premultiplied;
     const bool read = ReadAtlasPageInBands(texture->file, texture->size, first, [&](const PageBand& read) {
       Band band{index, read.level - first, read.top, read.size};
+      colours = read.colours;
       if (m_AsBlocks) {
         band.blocks.assign(read.blocks.begin(), read.blocks.end());
       } else {
-        band.pixels = DecodeBlocks(read.blocks, read.size);
+        band.pixels = DecodeBlocks(read.blocks, read.size, read.colours);
       }
       std::unique_lock lock(m_Mutex);
       m_Changed.wait(lock, [&] { return m_Pages[index].waiting < kBandsWaiting; });
@@ -125,6 +130,7 @@ class PageReading {
     });
     const std::scoped_lock lock(m_Mutex);
     m_Pages[index].failed = !read;
+    m_Pages[index].straight = read && m_AsBlocks && colours == BlockColours::Straight;
     ++m_Finished;
     m_Changed.notify_all();
   }
@@ -149,9 +155,10 @@ void UploadBand(const PageReading::Band& band, bool asBlocks) {
 }
 
 /// The driver's copy is made once at its final size, with room for its smaller versions, which are baked too, and
-/// filled a band at a time: no whole copy of a page is ever alive beside it.
-void UploadAtlasPages(std::span<const std::pair<const Texture*, int>> pages, std::span<const unsigned> names,
-                      bool asBlocks) {
+/// filled a band at a time: no whole copy of a page is ever alive beside it. Says which of the copies hold colour apart
+/// from alpha.
+std::vector<bool> UploadAtlasPages(std::span<const std::pair<const Texture*, int>> pages,
+                                   std::span<const unsigned> names, bool asBlocks) {
   for (std::size_t index = 0; index < pages.size(); ++index) {
     const auto [page, level] = pages[index];
     const glm::ivec2 size = AtlasLevelSize(page->size, level);
@@ -165,9 +172,11 @@ void UploadAtlasPages(std::span<const std::pair<const Texture*, int>> pages, std
     glBindTexture(GL_TEXTURE_2D, names[band->page]);
     UploadBand(*band, asBlocks);
   }
+  std::vector<bool> straight(pages.size());
   for (std::size_t index = 0; index < pages.size(); ++index) {
     const auto [page, first] = pages[index];
     glBindTexture(GL_TEXTURE_2D, names[index]);
+    straight[index] = reading.Straight(static_cast<int>(index));
     if (reading.Failed(static_cast<int>(index))) {
       Log::Error("The picture file \"{}\" is missing or damaged.", page->file);
       // Blocks of zeros are clear, as pixels of zeros are.
@@ -180,6 +189,7 @@ void UploadAtlasPages(std::span<const std::pair<const Texture*, int>> pages, std
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   }
+  return straight;
 }
 
 /// Along the shorter way across the quad, so that a sprite stretched one way is still seen finely the other.
@@ -317,13 +327,15 @@ void TextureCache::ReadPages(std::span<const std::pair<const Texture*, Copy*>> c
     pages.emplace_back(texture, copy->level);
     names.push_back(copy->name);
   }
-  UploadAtlasPages(pages, names, m_TakesBlocks);
+  const std::vector<bool> straight = UploadAtlasPages(pages, names, m_TakesBlocks);
+  for (std::size_t index = 0; index < copies.size(); ++index) copies[index].second->straight = straight[index];
 }
 
-float TextureCache::Bind(const Texture& texture) {
+TextureCache::Binding TextureCache::Bind(const Texture& texture) {
   const Copy& copy = CopyOf(texture);
   glBindTexture(GL_TEXTURE_2D, copy.name);
-  return texture.kind == Texture::Kind::DistanceField ? static_cast<float>(texture.size.y) / copy.rows : 1.f;
+  return {texture.kind == Texture::Kind::DistanceField ? static_cast<float>(texture.size.y) / copy.rows : 1.f,
+          copy.straight};
 }
 
 void TextureCache::BindTarget(const Texture& texture) {

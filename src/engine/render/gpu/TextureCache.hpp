@@ -17,9 +17,14 @@ class TextureCache {
  public:
   TextureCache();
 
-  /// Binds a texture to the active unit, to be sampled. Gives how much its v coordinates stretch on the card's copy,
-  /// which keeps only the rows of a distance field that are in use.
-  float Bind(const Texture& texture);
+  /// How the card's copy of a texture is to be sampled.
+  struct Binding {
+    float stretch = 1.f;    ///< Of its v coordinates: the copy keeps only the rows of a distance field that are in use.
+    bool straight = false;  ///< Its colour is apart from its alpha, to be multiplied by it after sampling.
+  };
+
+  /// Binds a texture to the active unit, to be sampled.
+  Binding Bind(const Texture& texture);
 
   /// Makes a render target the one that is drawn to and read from.
   void BindTarget(const Texture& texture);
@@ -55,8 +60,9 @@ class TextureCache {
     unsigned name = 0;
     unsigned framebuffer = 0;
     int revision = -1;
-    int level = 0;  ///< The number of times that an atlas page was halved.
-    int rows = 0;   ///< The rows of a distance field that the card keeps.
+    int level = 0;          ///< The number of times that an atlas page was halved.
+    int rows = 0;           ///< The rows of a distance field that the card keeps.
+    bool straight = false;  ///< The atlas page's colour is apart from its alpha.
     float lastUsed = 0.f;
     int scenesUnseen = 0;  ///< The scenes that have ended since an atlas page was last drawn.
     bool leftOver = false;
