@@ -14,25 +14,11 @@ namespace {
 /// As a share of the view's height. Less than half a pixel, so that a cover which rounding left short still counts.
 constexpr float kCoverTolerance = 1e-4f;
 
-/// As shares of the view: an opaque part smaller than this is not worth looking behind, and a cut that saves less
-/// than this is not worth its quads.
-constexpr float kLeastHider = 0.003f;
-constexpr float kLeastSaving = 0.002f;
-/// Beyond these, looking behind costs more time than it saves.
-constexpr std::size_t kMostHiders = 32;
-constexpr std::size_t kMostCuts = 8;
-
 float AreaOf(const Rect& rect) { return std::max(rect.Width(), 0.f) * std::max(rect.Height(), 0.f); }
 
 float AreaOf(const Quad& quad) {
   const Affine diagonals{quad[2].position - quad[0].position, quad[3].position - quad[1].position};
   return std::abs(diagonals.Determinant()) * 0.5f;
-}
-
-Rect BoundsOfAll(std::span<const Rect> rects) {
-  Rect bounds = rects.front();
-  for (const Rect& rect : rects) bounds = {glm::min(bounds.min, rect.min), glm::max(bounds.max, rect.max)};
-  return bounds;
 }
 
 bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
@@ -128,32 +114,6 @@ void FoldWash(const glm::vec4& wash, std::span<const DrawList::Run> below, DrawL
     for (Quad& quad : list.Quads().subspan(run.firstQuad, run.quadCount)) TintUnder(wash, *run.texture, quad);
   }
   if (background) *background = wash + *background * (1.f - wash.a);
-}
-
-/// Where an upright quad lets nothing show through, if anywhere.
-std::optional<Rect> OpaquePartOf(const Quad& quad, const Texture& texture) {
-  const Rect bounds = BoundsOf({&quad, 1});
-  if (texture.opaque) return bounds;
-  if (texture.opaqueAreas.empty()) return std::nullopt;
-  // Only a picture drawn the right way up and unturned maps its texture's upright areas to upright ones.
-  const bool straight = quad[0].uv.y == quad[1].uv.y && quad[1].uv.x == quad[2].uv.x && quad[2].uv.y == quad[3].uv.y &&
-                        quad[3].uv.x == quad[0].uv.x && quad[0].uv.x != quad[1].uv.x && quad[0].uv.y != quad[3].uv.y;
-  if (!straight) return std::nullopt;
-  const Vec2 uvFirst = quad[0].uv;
-  const Vec2 uvSpan(quad[1].uv.x - uvFirst.x, quad[3].uv.y - uvFirst.y);
-  const Vec2 first = quad[0].position;
-  const Vec2 span(quad[1].position.x - first.x, quad[3].position.y - first.y);
-  const Rect uvs{glm::min(quad[0].uv, quad[2].uv), glm::max(quad[0].uv, quad[2].uv)};
-  std::optional<Rect> largest;
-  for (const Rect& area : texture.opaqueAreas) {
-    const Rect shared = Intersection(area, uvs);
-    if (AreaOf(shared) <= 0.f) continue;
-    const Vec2 one = first + (shared.min - uvFirst) / uvSpan * span;
-    const Vec2 other = first + (shared.max - uvFirst) / uvSpan * span;
-    const Rect mapped{glm::min(one, other), glm::max(one, other)};
-    if (!largest || AreaOf(mapped) > AreaOf(*largest)) largest = mapped;
-  }
-  return largest;
 }
 
 /// Of a wash over the whole view but for a hole that a mask cuts in it, like the shade round what a lesson points
@@ -268,7 +228,6 @@ bool PaintPlan::FoldWashAround(const Quad& wash, const DrawList::Run& run, const
   if (AreaOf(kept) > kMostKept * view) return false;
 
   const glm::vec4 tint = Unit(wash[0].color);
-  m_Cutting.clear();
   m_Pieces.clear();
   if (background) {
     // The background under the hole shows through untinted, while all round it takes the wash.
@@ -386,122 +345,36 @@ bool PaintPlan::MixDown(const Quad& wash, const Rect& washClip, DrawList::Run& b
 }
 
 void PaintPlan::LeaveOutWhatIsHidden(DrawList& list) {
-  const float view = AreaOf(list.View());
-  m_Hiders.clear();
-  m_MaskHiders.clear();
+  m_Hiders.Clear(list.View());
   m_Folded.clear();
   // From the last painted back, so that every hider found covers what is still to come.
-  Rect aroundHiders;
   for (const DrawList::Run& run : m_Order | std::views::reverse) {
     const Rect& clipArea = list.ClipAt(run.clip).area;
     int shownEnd = run.firstQuad + run.quadCount;
     for (int index = shownEnd; index-- > run.firstQuad;) {
-      const Rect painted = Intersection(BoundsOf(list.Quads().subspan(index, 1)), clipArea);
-      // Most quads are small and lie clear of every hider.
-      const bool near = !m_Hiders.empty() && AreaOf(Intersection(painted, aroundHiders)) > 0.f;
-      const bool hidden =
-          near && std::ranges::any_of(m_Hiders, [&](const Rect& hider) { return Encloses(hider, painted); });
-      if (!hidden && !(near && CutAroundHiders(list.Quads()[index], view))) {
-        if (NoteHider(list.Quads()[index], painted, run, list, view)) aroundHiders = BoundsOfAll(m_Hiders);
-        continue;
-      }
-      if (index + 1 < shownEnd) m_Folded.push_back({run.place, run.texture, run.clip, index + 1, shownEnd - index - 1});
-      shownEnd = index;
-      if (hidden) continue;
-      // The list grows as the pieces go in.
+      // The list grows as pieces go in.
       const Quad quad = list.Quads()[index];
-      const int firstCut = static_cast<int>(list.Quads().size());
-      for (const Rect& cut : m_Cuts) list.AddCut(CutOut(quad, cut));
-      m_Folded.push_back({run.place, run.texture, run.clip, firstCut, static_cast<int>(m_Cuts.size())});
-      if (NoteHider(quad, painted, run, list, view)) aroundHiders = BoundsOfAll(m_Hiders);
+      const Rect painted = Intersection(BoundsOf({&quad, 1}), clipArea);
+      const bool hidden = m_Hiders.Hide(painted);
+      if (hidden || (m_Hiders.Near(painted) && m_Hiders.CutAround(quad))) {
+        if (index + 1 < shownEnd) {
+          m_Folded.push_back({run.place, run.texture, run.clip, index + 1, shownEnd - index - 1});
+        }
+        shownEnd = index;
+        if (hidden) continue;
+        const int firstCut = static_cast<int>(list.Quads().size());
+        for (const Rect& piece : m_Hiders.Pieces()) list.AddCut(CutOut(quad, piece));
+        const int cuts = static_cast<int>(m_Hiders.Pieces().size());
+        if (cuts > 0) m_Folded.push_back({run.place, run.texture, run.clip, firstCut, cuts});
+      }
+      m_Hiders.Note(quad, painted, run, list);
     }
-    if (shownEnd > run.firstQuad)
+    if (shownEnd > run.firstQuad) {
       m_Folded.push_back({run.place, run.texture, run.clip, run.firstQuad, shownEnd - run.firstQuad});
+    }
   }
   std::ranges::reverse(m_Folded);
   std::swap(m_Order, m_Folded);
-}
-
-bool PaintPlan::CutAroundHiders(const Quad& quad, float view) {
-  if (m_Hiders.empty() || !IsCuttable(quad)) return false;
-  const Rect whole = BoundsOf({&quad, 1});
-  m_Cuts.assign(1, whole);
-  std::array<Rect, 4> pieces;
-  for (const Rect& hider : m_Hiders) {
-    if (!hider.Overlaps(whole)) continue;
-    m_Cutting.clear();
-    for (const Rect& cut : m_Cuts) {
-      const int count = Around(cut, hider, pieces);
-      m_Cutting.insert(m_Cutting.end(), pieces.begin(), pieces.begin() + count);
-    }
-    // The hiders come largest first: one that would cut the quad into too many pieces is let go.
-    if (m_Cutting.size() > kMostCuts) continue;
-    std::swap(m_Cuts, m_Cutting);
-  }
-  float left = 0.f;
-  for (const Rect& cut : m_Cuts) left += AreaOf(cut);
-  return AreaOf(whole) - left >= kLeastSaving * view;
-}
-
-bool PaintPlan::NoteHider(const Quad& quad, const Rect& painted, const DrawList::Run& run, const DrawList& list,
-                          float view) {
-  if (AreaOf(painted) < kLeastHider * view || !IsSolid(quad) || !IsUpright(quad)) return false;
-  const std::optional<Rect> opaque = OpaquePartOf(quad, *run.texture);
-  if (!opaque) return false;
-  const DrawList::Clip& clip = list.ClipAt(run.clip);
-  Rect hider = Intersection(*opaque, clip.area);
-  if (clip.shape != 0) {
-    // Inside a mask, only where the mask lets all of it through.
-    if (clip.inverse) return false;
-    hider = Intersection(hider, MaskHider(clip.shape, list));
-  }
-  return AreaOf(hider) >= kLeastHider * view && AddHider(hider, list.View().Height() * kCoverTolerance);
-}
-
-Rect PaintPlan::MaskHider(int shape, const DrawList& list) {
-  for (const auto& [known, hider] : m_MaskHiders) {
-    if (known == shape) return hider;
-  }
-  const DrawList::Clip& clip = list.ClipAt(shape);
-  Rect hider;
-  for (const DrawList::Run& run : list.MaskRuns().subspan(clip.firstMaskRun, clip.maskRunCount)) {
-    for (const Quad& quad : list.QuadsOf(run)) {
-      if (!IsSolid(quad) || !IsUpright(quad)) continue;
-      const std::optional<Rect> opaque = OpaquePartOf(quad, *run.texture);
-      if (opaque && AreaOf(*opaque) > AreaOf(hider)) hider = *opaque;
-    }
-  }
-  m_MaskHiders.emplace_back(shape, hider);
-  return hider;
-}
-
-bool PaintPlan::AddHider(Rect hider, float tolerance) {
-  if (std::ranges::any_of(m_Hiders, [&](const Rect& other) { return Encloses(other, hider); })) return false;
-  // The slices of a panel hide a part each, side by side: joined, they cut what is behind into fewer pieces.
-  const auto near = [&](float one, float other) { return std::abs(one - other) <= tolerance; };
-  for (auto other = m_Hiders.begin(); other != m_Hiders.end();) {
-    const bool row = near(other->min.y, hider.min.y) && near(other->max.y, hider.max.y) &&
-                     other->min.x <= hider.max.x + tolerance && hider.min.x <= other->max.x + tolerance;
-    const bool column = near(other->min.x, hider.min.x) && near(other->max.x, hider.max.x) &&
-                        other->min.y <= hider.max.y + tolerance && hider.min.y <= other->max.y + tolerance;
-    if (!row && !column && !Encloses(hider, *other)) {
-      ++other;
-      continue;
-    }
-    if (row)
-      hider = {{std::min(other->min.x, hider.min.x), std::max(other->min.y, hider.min.y)},
-               {std::max(other->max.x, hider.max.x), std::min(other->max.y, hider.max.y)}};
-    if (column)
-      hider = {{std::max(other->min.x, hider.min.x), std::min(other->min.y, hider.min.y)},
-               {std::min(other->max.x, hider.max.x), std::max(other->max.y, hider.max.y)}};
-    m_Hiders.erase(other);
-    other = m_Hiders.begin();
-  }
-  // Largest first, and only the largest few.
-  const auto larger = [](const Rect& one, const Rect& other) { return AreaOf(one) > AreaOf(other); };
-  m_Hiders.insert(std::ranges::upper_bound(m_Hiders, hider, larger), hider);
-  if (m_Hiders.size() > kMostHiders) m_Hiders.pop_back();
-  return true;
 }
 
 void PaintPlan::PaintFromCover(const DrawList::Run& run, std::span<const DrawList::Run> after, DrawList& list) {

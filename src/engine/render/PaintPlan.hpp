@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.hpp"
+#include "engine/render/Hiders.hpp"
 
 namespace driftshot {
 
@@ -69,14 +70,6 @@ class PaintPlan {
   /// Leaves out of `m_Order` the quads that opaque ones painted after them hide, and cuts those that they hide in
   /// part down to what still shows.
   void LeaveOutWhatIsHidden(DrawList& list);
-  /// Cuts a quad around the parts of `m_Hiders` over it into `m_Cuts`, if that saves enough to be worth more quads.
-  bool CutAroundHiders(const Quad& quad, float view);
-  /// Notes where a quad lets nothing show through, if that is large enough to hide much. Whether it did.
-  bool NoteHider(const Quad& quad, const Rect& painted, const DrawList::Run& run, const DrawList& list, float view);
-  /// Where the shape of a mask lets all through, as far as one of its quads says.
-  Rect MaskHider(int shape, const DrawList& list);
-  /// Adds to `m_Hiders`, joining it to those that it lies beside edge to edge, unless one of them holds it already.
-  bool AddHider(Rect hider, float tolerance);
   /// Adds a run to a batch, or else each of its pieces that lie apart, or else to a batch of its own.
   void Add(const DrawList::Run& run, const DrawList& list);
   /// Cuts a run into `m_Pieces` where its quads lie apart: the last icon of one row and the card of the next have
@@ -93,10 +86,7 @@ class PaintPlan {
   std::vector<DrawList::Run> m_Pieces;
   std::vector<DrawList::Run> m_Order;
   std::vector<DrawList::Run> m_Folded;
-  std::vector<Rect> m_Hiders;
-  std::vector<std::pair<int, Rect>> m_MaskHiders;
-  std::vector<Rect> m_Cuts;
-  std::vector<Rect> m_Cutting;
+  Hiders m_Hiders;
 };
 
 }  // namespace driftshot
