@@ -348,6 +348,22 @@ TEST_F(DrawingTest, ClipsFadesAndMasksOnlyWhatBelongsToAPanel) {
   EXPECT_THAT(At(3.f, -3.f), LooksLike(kWhite));
 }
 
+TEST_F(DrawingTest, LeavesOutAPictureThatTwoOpaqueOnesHideBetweenThem) {
+  // Neither block alone covers the picture, and they are of different heights, so they stay two.
+  Build("Picture")
+      .With<SpriteRenderer>({.sprite = Sprite::FromPixels(Pixels::Filled({40, 20}, kBlue))})
+      .Scale(10.f)
+      .Spawn();
+  Block(kRed).At(-1.f, 0.f).Scale(2.2f, 2.4f).Spawn();
+  Block(kGreen).At(1.f, 0.f).Scale(2.2f, 2.2f).Spawn();
+  Capture();
+
+  EXPECT_THAT(At(-1.f, 0.f), LooksLike(kRed));
+  EXPECT_THAT(At(1.5f, 0.f), LooksLike(kGreen));
+  // Where the green block lies over the red one, the red is cut away as well.
+  EXPECT_NEAR(LastDrawStatistics().overdraw, (2.2f * 2.4f + 2.2f * 2.2f - 0.2f * 2.2f) / 100.f, 0.001f);
+}
+
 TEST_F(DrawingTest, APictureInsideAMaskHidesWhatIsBehindItOnlyWhereTheMaskLetsItShow) {
   // Like a panel of a comic: a backdrop, and a large red block seen through a square mask in the middle.
   Build("Backdrop")
