@@ -21,19 +21,6 @@ constexpr std::size_t kMostCuts = 8;
 /// As a share of the view's height: the slices of one panel meet within this.
 constexpr float kMeetingTolerance = 1e-4f;
 
-float AreaOf(const Rect& rect) { return std::max(rect.Width(), 0.f) * std::max(rect.Height(), 0.f); }
-
-bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
-
-bool IsUpright(const Quad& quad) {
-  return quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
-         quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x;
-}
-
-bool IsSolid(const Quad& quad) {
-  return std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.color.a == UINT8_MAX; });
-}
-
 /// Where an upright, solid quad lets nothing show through, if anywhere.
 std::optional<Rect> OpaquePartOf(const Quad& quad, const Texture& texture) {
   const Rect bounds = BoundsOf({&quad, 1});

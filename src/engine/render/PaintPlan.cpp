@@ -14,25 +14,12 @@ namespace {
 /// As a share of the view's height. Less than half a pixel, so that a cover which rounding left short still counts.
 constexpr float kCoverTolerance = 1e-4f;
 
-float AreaOf(const Rect& rect) { return std::max(rect.Width(), 0.f) * std::max(rect.Height(), 0.f); }
-
 float AreaOf(const Quad& quad) {
   const Affine diagonals{quad[2].position - quad[0].position, quad[3].position - quad[1].position};
   return std::abs(diagonals.Determinant()) * 0.5f;
 }
 
-bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
-
 bool LeavesWhole(const DrawList::Clip& clip, const Rect& area) { return clip.shape == 0 && Encloses(clip.area, area); }
-
-bool IsUpright(const Quad& quad) {
-  return quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
-         quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x;
-}
-
-bool IsSolid(const Quad& quad) {
-  return std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.color.a == UINT8_MAX; });
-}
 
 bool IsFlat(const Quad& quad) {
   return quad[0].flash.a == 0 &&

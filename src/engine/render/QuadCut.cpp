@@ -49,9 +49,7 @@ Vertex Between(const Quad& quad, float across, float up) {
 }  // namespace
 
 bool IsCuttable(const Quad& quad) {
-  const bool upright = quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&
-                       quad[2].position.y == quad[3].position.y && quad[3].position.x == quad[0].position.x;
-  return upright && quad[0].position.x != quad[1].position.x && quad[0].position.y != quad[3].position.y &&
+  return IsUpright(quad) && quad[0].position.x != quad[1].position.x && quad[0].position.y != quad[3].position.y &&
          IsEven(quad, &Vertex::uv) && IsEven(quad, &Vertex::color) && IsEven(quad, &Vertex::flash) &&
          IsEven(quad, &Vertex::shading);
 }
