@@ -8,6 +8,9 @@ namespace {
 
 /// A tile smaller than this share of its area is a mistake, and would flood the list.
 constexpr float kSmallestTile = 1.f / 2048.f;
+/// An outline must leave out at least this share of the view, or the triangles that it takes cost more than the pixels
+/// that they save: small round pictures, like most sparks and puffs, are drawn as their squares.
+constexpr float kLeastOutlineSaving = 0.0005f;
 
 struct Interval {
   float from;
@@ -15,6 +18,8 @@ struct Interval {
 
   float Length() const { return to - from; }
   float At(float share) const { return from + Length() * share; }
+  /// As `At`, but exactly at either end for a share of 0 or 1.
+  float Between(float share) const { return from * (1.f - share) + to * share; }
   float ShareOf(float value) const { return (value - from) / Length(); }
 };
 
@@ -103,6 +108,13 @@ Vertex Placed(Vertex vertex, Vec2 position, Vec2 uv) {
   return vertex;
 }
 
+Pixel Mixed(const Pixel& from, const Pixel& to, float share) {
+  const glm::vec4 one(from.r, from.g, from.b, from.a);
+  const glm::vec4 bytes = glm::round(glm::clamp(one + (glm::vec4(to.r, to.g, to.b, to.a) - one) * share, 0.f, 255.f));
+  return {static_cast<std::uint8_t>(bytes.r), static_cast<std::uint8_t>(bytes.g), static_cast<std::uint8_t>(bytes.b),
+          static_cast<std::uint8_t>(bytes.a)};
+}
+
 bool CanBeSeen(const DrawList& list, const Sprite& sprite, const Affine& matrix, const Rect& area, const Paint& paint) {
   return sprite && paint.color.a > 0.f && !list.Hidden() && BoundsOf(matrix, area).Overlaps(list.VisibleArea());
 }
@@ -136,11 +148,45 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& matrix, cons
       });
     });
   };
+  // A picture that is clear beyond its outline wherever the card reads it shows all that its square does as the fan of
+  // triangles round the outline, each corner placed and mapped as the point of the square that it is on.
+  const auto drawOutline = [&] {
+    const std::vector<Vec2>& outline = data.record.outline;
+    BandCutter(data, layout, 1, data.record.trimmed).ForEach([&](const Band& row) {
+      const Vertex low = paint.VertexAt(height.ShareOf(row.place.from));
+      const Vertex high = paint.gradient ? paint.VertexAt(height.ShareOf(row.place.to)) : low;
+      BandCutter(data, layout, 0, data.record.trimmed).ForEach([&](const Band& column) {
+        const auto at = [&](Vec2 share) {
+          Vertex vertex = low;
+          if (paint.gradient) vertex.color = Mixed(low.color, high.color, share.y);
+          return Placed(vertex, matrix.Point({column.place.Between(share.x), row.place.Between(share.y)}),
+                        {column.uv.Between(share.x), row.uv.Between(share.y)});
+        };
+        const Quad square{at({0.f, 0.f}), at({1.f, 0.f}), at({1.f, 1.f}), at({0.f, 1.f})};
+        const Affine sides{square[1].position - square[0].position, square[3].position - square[0].position};
+        const float saved = std::abs(sides.Determinant()) * (1.f - data.record.outlineShare);
+        if (saved < kLeastOutlineSaving * list.View().Width() * list.View().Height()) {
+          return list.Add(*data.texture, square);
+        }
+        // Two triangles of the fan to a quad, the last alone if they are odd.
+        for (size_t corner = 1; corner + 1 < outline.size(); corner += 2) {
+          const Vertex last = at(outline[std::min(corner + 2, outline.size() - 1)]);
+          list.Add(*data.texture, {at(outline.front()), at(outline[corner]), at(outline[corner + 1]), last});
+        }
+      });
+    });
+  };
   // Pieces of a picture meet where one's edge runs along part of another's. Turned, the corner of the one would be
-  // rounded to a point a little off the other's edge, and a pixel there could be painted twice or not at all.
+  // rounded to a point a little off the other's edge, and a pixel there could be painted twice or not at all. Upright,
+  // a picture stays a square, which what is opaque in front of it can cut down further than an outline saves.
   const bool upright = matrix.x.y == 0.f && matrix.y.x == 0.f;
-  if (data.record.pieces.empty() || !upright) return drawPart(data.record.trimmed);
-  for (const Rect& piece : data.record.pieces) drawPart(piece);
+  if (upright && !data.record.pieces.empty()) {
+    for (const Rect& piece : data.record.pieces) drawPart(piece);
+  } else if (!upright && !data.record.outline.empty() && layout.mode == DrawMode::Simple && !layout.crop) {
+    drawOutline();
+  } else {
+    drawPart(data.record.trimmed);
+  }
 }
 
 void DrawSpriteSector(DrawList& list, const Sprite& sprite, const Affine& matrix, const Rect& area, float fromDegrees,
