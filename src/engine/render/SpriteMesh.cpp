@@ -1,6 +1,7 @@
 #include "engine/render/SpriteMesh.hpp"
 
 #include "engine/render/DrawList.hpp"
+#include "engine/render/QuadCut.hpp"
 #include "engine/render/Sprite.hpp"
 
 namespace driftshot {
@@ -9,8 +10,12 @@ namespace {
 /// A tile smaller than this share of its area is a mistake, and would flood the list.
 constexpr float kSmallestTile = 1.f / 2048.f;
 /// An outline must leave out at least this share of the view, or the triangles that it takes cost more than the pixels
-/// that they save: small round pictures, like most sparks and puffs, are drawn as their squares.
-constexpr float kLeastOutlineSaving = 0.0005f;
+/// that they save. The card reads a picture's texture from each triangle a hair apart from where it would from the
+/// square's, which can turn a pixel at a sharp edge a few steps of 255 another way: small pictures, like crews' parts,
+/// sparks and puffs, are drawn as their squares and look exactly as they did.
+constexpr float kLeastOutlineSaving = 0.02f;
+/// More than the fan of any outline takes.
+constexpr size_t kMostFanQuads = 48;
 
 struct Interval {
   float from;
@@ -115,6 +120,15 @@ Pixel Mixed(const Pixel& from, const Pixel& to, float share) {
           static_cast<std::uint8_t>(bytes.a)};
 }
 
+/// How much of what is in sight a quad paints, as the plan of painting reckons it: what is clipped away of the
+/// rectangle round it is taken off evenly.
+float PaintedArea(const Quad& quad, const Rect& visible) {
+  const Rect bounds = BoundsOf({&quad, 1});
+  const Affine diagonals{quad[2].position - quad[0].position, quad[3].position - quad[1].position};
+  const float whole = AreaOf(bounds);
+  return whole > 0.f ? std::abs(diagonals.Determinant()) * 0.5f * AreaOf(Intersection(bounds, visible)) / whole : 0.f;
+}
+
 bool CanBeSeen(const DrawList& list, const Sprite& sprite, const Affine& matrix, const Rect& area, const Paint& paint) {
   return sprite && paint.color.a > 0.f && !list.Hidden() && BoundsOf(matrix, area).Overlaps(list.VisibleArea());
 }
@@ -163,16 +177,21 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& matrix, cons
                         {column.uv.Between(share.x), row.uv.Between(share.y)});
         };
         const Quad square{at({0.f, 0.f}), at({1.f, 0.f}), at({1.f, 1.f}), at({0.f, 1.f})};
-        const Affine sides{square[1].position - square[0].position, square[3].position - square[0].position};
-        const float saved = std::abs(sides.Determinant()) * (1.f - data.record.outlineShare);
+        // Two triangles of the fan to a quad, the last alone if they are odd.
+        std::array<Quad, kMostFanQuads> fan;
+        size_t quads = 0;
+        for (size_t corner = 1; corner + 1 < outline.size() && quads < fan.size(); corner += 2) {
+          fan[quads++] = {at(outline.front()), at(outline[corner]), at(outline[corner + 1]),
+                          at(outline[std::min(corner + 2, outline.size() - 1)])};
+        }
+        // Where much of the square is clipped away, the fan may save nothing that is in sight.
+        const Rect& visible = list.VisibleArea();
+        float saved = PaintedArea(square, visible);
+        for (size_t quad = 0; quad < quads; ++quad) saved -= PaintedArea(fan[quad], visible);
         if (saved < kLeastOutlineSaving * list.View().Width() * list.View().Height()) {
           return list.Add(*data.texture, square);
         }
-        // Two triangles of the fan to a quad, the last alone if they are odd.
-        for (size_t corner = 1; corner + 1 < outline.size(); corner += 2) {
-          const Vertex last = at(outline[std::min(corner + 2, outline.size() - 1)]);
-          list.Add(*data.texture, {at(outline.front()), at(outline[corner]), at(outline[corner + 1]), last});
-        }
+        for (size_t quad = 0; quad < quads; ++quad) list.Add(*data.texture, fan[quad]);
       });
     });
   };
