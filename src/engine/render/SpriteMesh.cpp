@@ -177,6 +177,12 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& matrix, cons
                         {column.uv.Between(share.x), row.uv.Between(share.y)});
         };
         const Quad square{at({0.f, 0.f}), at({1.f, 0.f}), at({1.f, 1.f}), at({0.f, 1.f})};
+        // Most pictures are too small for the fan to save enough even if all of it were in sight.
+        const float least = kLeastOutlineSaving * list.View().Width() * list.View().Height();
+        const Affine sides{square[1].position - square[0].position, square[3].position - square[0].position};
+        if (std::abs(sides.Determinant()) * (1.f - data.record.outlineShare) < least) {
+          return list.Add(*data.texture, square);
+        }
         // Two triangles of the fan to a quad, the last alone if they are odd.
         std::array<Quad, kMostFanQuads> fan;
         size_t quads = 0;
@@ -188,9 +194,7 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& matrix, cons
         const Rect& visible = list.VisibleArea();
         float saved = PaintedArea(square, visible);
         for (size_t quad = 0; quad < quads; ++quad) saved -= PaintedArea(fan[quad], visible);
-        if (saved < kLeastOutlineSaving * list.View().Width() * list.View().Height()) {
-          return list.Add(*data.texture, square);
-        }
+        if (saved < least) return list.Add(*data.texture, square);
         for (size_t quad = 0; quad < quads; ++quad) list.Add(*data.texture, fan[quad]);
       });
     });
