@@ -184,6 +184,78 @@ TEST_F(BakeTest, RecordsWhereAPictureLetsNothingShowThroughAtAnyLevelThatIsRead)
   }
 }
 
+TEST_F(BakeTest, RecordsAnOutlineThatHoldsAllThatCanBeReadOfARoundOrStarryPicture) {
+  // A soft disc, a star of eight points, a square and a dot too small to be worth an outline.
+  Write("art/Shapes.svg", Svg(R"(data-density="1")", R"svg(
+      <radialGradient id="soft"><stop offset=".6" stop-color="#fff"/><stop offset="1" stop-color="#fff"
+        stop-opacity="0"/></radialGradient>
+      <symbol id="Disc" viewBox="0 0 200 200"><circle cx="100" cy="100" r="100" fill="url(#soft)"/></symbol>
+      <symbol id="Star" viewBox="-100 -100 200 200"><path fill="#fa0" d="M0-100 12-29 71-71 29-12 100 0 29 12 71 71
+        12 29 0 100-12 29-71 71-29 12-100 0-29-12-71-71-12-29z"/></symbol>
+      <symbol id="Square" viewBox="0 0 200 200"><rect width="200" height="200" fill="#fa0" opacity=".5"/></symbol>
+      <symbol id="Dot" viewBox="0 0 12 12"><circle cx="6" cy="6" r="6" fill="#fa0"/></symbol>)svg"));
+  ASSERT_EQ(Bake(), "");
+
+  const Resources resources(At("baked"));
+  EXPECT_THAT(resources.FindSprite("Shapes/Square")->outline, testing::IsEmpty());
+  EXPECT_THAT(resources.FindSprite("Shapes/Dot")->outline, testing::IsEmpty());
+  const SpriteRecord& disc = *resources.FindSprite("Shapes/Disc");
+  const SpriteRecord& star = *resources.FindSprite("Shapes/Star");
+  // Round the circle, which covers 79% of its square, and round the star, which covers a third.
+  EXPECT_THAT(disc.outlineShare, testing::AllOf(testing::Gt(0.79f), testing::Lt(0.92f)));
+  EXPECT_THAT(star.outlineShare, testing::AllOf(testing::Gt(0.33f), testing::Lt(0.6f)));
+
+  // Every pixel of every level that filtering may read from a point of the square beyond the outline is nothing at
+  // all, colour and alpha.
+  for (const SpriteRecord* sprite : {&disc, &star}) {
+    SCOPED_TRACE(sprite->path);
+    const AtlasPage& page = resources.Pages()[sprite->page];
+    const Vec2 origin(sprite->pixelOrigin);
+    const Vec2 side(sprite->pixelSize);
+    std::vector<Vec2> corners;
+    for (const Vec2 share : sprite->outline) corners.push_back(origin + Vec2(share.x, 1.f - share.y) * side);
+    const auto inside = [&](Vec2 point) {
+      for (size_t corner = 1; corner + 1 < corners.size(); ++corner) {
+        const auto turn = [&](Vec2 from, Vec2 to) {
+          return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+        };
+        const std::array turns{turn(corners[0], corners[corner]), turn(corners[corner], corners[corner + 1]),
+                               turn(corners[corner + 1], corners[0])};
+        if (std::ranges::all_of(turns, [](float one) { return one >= 0.f; }) ||
+            std::ranges::all_of(turns, [](float one) { return one <= 0.f; })) {
+          return true;
+        }
+      }
+      return false;
+    };
+    int checked = 0;
+    ASSERT_TRUE(ReadAtlasPageInBands(page.file, page.size, 0, [&](const PageBand& band) {
+      const Pixels pixels = DecodeBlocks(band.blocks, band.size);
+      const float scale = static_cast<float>(AtlasLevelSize(page.size, band.level).x) / page.size.x;
+      for (int y = 0; y < band.size.y; ++y) {
+        for (int x = 0; x < band.size.x; ++x) {
+          // The points that may read a pixel lie within a pixel of its middle, at its level.
+          const Vec2 middle = (Vec2(x, band.top + y) + 0.5f) / scale;
+          bool beyond = false;
+          for (const Vec2 step : {Vec2(-1.f), Vec2(1.f, -1.f), Vec2(1.f), Vec2(-1.f, 1.f), Vec2(0.f)}) {
+            const Vec2 point = glm::clamp(middle + step / scale, origin, origin + side);
+            beyond = beyond || !inside(point);
+          }
+          if (!beyond || glm::any(glm::lessThan(middle + 1.f / scale, origin)) ||
+              glm::any(glm::greaterThan(middle - 1.f / scale, origin + side))) {
+            continue;
+          }
+          const Pixel pixel = pixels.At(x, y);
+          ++checked;
+          ASSERT_EQ((Rgba{pixel.r, pixel.g, pixel.b, pixel.a}), (Rgba{0, 0, 0, 0}))
+              << band.level << ": " << x << ", " << band.top + y;
+        }
+      }
+    }));
+    EXPECT_GT(checked, 0);
+  }
+}
+
 TEST_F(BakeTest, ListsFoldersByNameAndSheetsAsDrawnAndNeverLeavesTheIndex) {
   Write("art/Crew/Hats.svg", Svg(R"(viewBox="0 0 4 4")", R"(<symbol id="Top" data-atlas="other"/>
                                                             <symbol id="b" data-name="Bowler Hat"/>)"));
@@ -271,11 +343,16 @@ TEST_F(BakeTest, NamesABrokenSourceAndItsFault) {
 TEST_F(BakeTest, TheGameExplainsAMissingOrDamagedFolder) {
   const auto open = [&] { Resources(At("assets").string()); };
   EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(HasSubstr("are missing")));
-  // Cut short, and a page whose opaque areas are miscounted, cut short, empty, or off the page.
-  for (const std::string_view line :
-       {"sprite\tCut short\t0", "page\ta\ta.zst\t64\t64\t-1", "page\ta\ta.zst\t64\t64\t2\t0\t0\t8\t8",
-        "page\ta\ta.zst\t64\t64\t1\t0\t0\t0\t8", "page\ta\ta.zst\t64\t64\t1\t60\t0\t8\t8",
-        "page\ta\ta.zst\t64\t64\t1\t-4\t0\t8\t8"}) {
+  // Cut short, a sprite whose outline is miscounted or leaves its picture, and a page whose opaque areas are
+  // miscounted, cut short, empty, or off the page.
+  const std::string sprite =
+      "page\ta\ta.zst\t64\t64\t0\nsprite\tS\t0\t0\t0\t4\t4\t4\t4\t0\t0\t4\t4\t2\t2\t0\t0\t0\t0\t100\t0";
+  const std::string twoCorners = sprite + "\t2\t0\t0\t1\t1";
+  const std::string beyond = sprite + "\t3\t0\t0\t1\t0\t1\t1.5";
+  for (const std::string_view line : std::initializer_list<std::string_view>{
+           "sprite\tCut short\t0", twoCorners, beyond, "page\ta\ta.zst\t64\t64\t-1",
+           "page\ta\ta.zst\t64\t64\t2\t0\t0\t8\t8", "page\ta\ta.zst\t64\t64\t1\t0\t0\t0\t8",
+           "page\ta\ta.zst\t64\t64\t1\t60\t0\t8\t8", "page\ta\ta.zst\t64\t64\t1\t-4\t0\t8\t8"}) {
     Write("index.tsv", fmt::format("{}\n", line));
     EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(HasSubstr("is damaged"))) << line;
   }

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteMesh.hpp"
 
 #include "engine/render/DrawList.hpp"
+#include "engine/render/QuadCut.hpp"
 #include "engine/render/Sprite.hpp"
 
 namespace driftshot {
@@ -8,6 +9,13 @@ namespace {
 
 /// A tile smaller than this share of its area is a mistake, and would flood the list.
 constexpr float kSmallestTile = 1.f / 2048.f;
+/// An outline must leave out at least this share of the view, or the triangles that it takes cost more than the pixels
+/// that they save. The card reads a picture's texture from each triangle a hair apart from where it would from the
+/// square's, which can turn a pixel at a sharp edge a few steps of 255 another way: small pictures, like crews' parts,
+/// sparks and puffs, are drawn as their squares and look exactly as they did.
+constexpr float kLeastOutlineSaving = 0.02f;
+/// More than the fan of any outline takes.
+constexpr size_t kMostFanQuads = 48;
 
 struct Interval {
   float from;
@@ -15,6 +23,8 @@ struct Interval {
 
   float Length() const { return to - from; }
   float At(float share) const { return from + Length() * share; }
+  /// As `At`, but exactly at either end for a share of 0 or 1.
+  float Between(float share) const { return from * (1.f - share) + to * share; }
   float ShareOf(float value) const { return (value - from) / Length(); }
 };
 
@@ -103,6 +113,22 @@ Vertex Placed(Vertex vertex, Vec2 position, Vec2 uv) {
   return vertex;
 }
 
+Pixel Mixed(const Pixel& from, const Pixel& to, float share) {
+  const glm::vec4 one(from.r, from.g, from.b, from.a);
+  const glm::vec4 bytes = glm::round(glm::clamp(one + (glm::vec4(to.r, to.g, to.b, to.a) - one) * share, 0.f, 255.f));
+  return {static_cast<std::uint8_t>(bytes.r), static_cast<std::uint8_t>(bytes.g), static_cast<std::uint8_t>(bytes.b),
+          static_cast<std::uint8_t>(bytes.a)};
+}
+
+/// How much of what is in sight a quad paints, as the plan of painting reckons it: what is clipped away of the
+/// rectangle round it is taken off evenly.
+float PaintedArea(const Quad& quad, const Rect& visible) {
+  const Rect bounds = BoundsOf({&quad, 1});
+  const Affine diagonals{quad[2].position - quad[0].position, quad[3].position - quad[1].position};
+  const float whole = AreaOf(bounds);
+  return whole > 0.f ? std::abs(diagonals.Determinant()) * 0.5f * AreaOf(Intersection(bounds, visible)) / whole : 0.f;
+}
+
 bool CanBeSeen(const DrawList& list, const Sprite& sprite, const Affine& matrix, const Rect& area, const Paint& paint) {
   return sprite && paint.color.a > 0.f && !list.Hidden() && BoundsOf(matrix, area).Overlaps(list.VisibleArea());
 }
@@ -136,11 +162,54 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& matrix, cons
       });
     });
   };
+  // A picture that is clear beyond its outline wherever the card reads it shows all that its square does as the fan of
+  // triangles round the outline, each corner placed and mapped as the point of the square that it is on.
+  const auto drawOutline = [&] {
+    const std::vector<Vec2>& outline = data.record.outline;
+    BandCutter(data, layout, 1, data.record.trimmed).ForEach([&](const Band& row) {
+      const Vertex low = paint.VertexAt(height.ShareOf(row.place.from));
+      const Vertex high = paint.gradient ? paint.VertexAt(height.ShareOf(row.place.to)) : low;
+      BandCutter(data, layout, 0, data.record.trimmed).ForEach([&](const Band& column) {
+        const auto at = [&](Vec2 share) {
+          Vertex vertex = low;
+          if (paint.gradient) vertex.color = Mixed(low.color, high.color, share.y);
+          return Placed(vertex, matrix.Point({column.place.Between(share.x), row.place.Between(share.y)}),
+                        {column.uv.Between(share.x), row.uv.Between(share.y)});
+        };
+        const Quad square{at({0.f, 0.f}), at({1.f, 0.f}), at({1.f, 1.f}), at({0.f, 1.f})};
+        // Most pictures are too small for the fan to save enough even if all of it were in sight.
+        const float least = kLeastOutlineSaving * list.View().Width() * list.View().Height();
+        const Affine sides{square[1].position - square[0].position, square[3].position - square[0].position};
+        if (std::abs(sides.Determinant()) * (1.f - data.record.outlineShare) < least) {
+          return list.Add(*data.texture, square);
+        }
+        // Two triangles of the fan to a quad, the last alone if they are odd.
+        std::array<Quad, kMostFanQuads> fan;
+        size_t quads = 0;
+        for (size_t corner = 1; corner + 1 < outline.size() && quads < fan.size(); corner += 2) {
+          fan[quads++] = {at(outline.front()), at(outline[corner]), at(outline[corner + 1]),
+                          at(outline[std::min(corner + 2, outline.size() - 1)])};
+        }
+        // Where much of the square is clipped away, the fan may save nothing that is in sight.
+        const Rect& visible = list.VisibleArea();
+        float saved = PaintedArea(square, visible);
+        for (size_t quad = 0; quad < quads; ++quad) saved -= PaintedArea(fan[quad], visible);
+        if (saved < least) return list.Add(*data.texture, square);
+        for (size_t quad = 0; quad < quads; ++quad) list.Add(*data.texture, fan[quad]);
+      });
+    });
+  };
   // Pieces of a picture meet where one's edge runs along part of another's. Turned, the corner of the one would be
-  // rounded to a point a little off the other's edge, and a pixel there could be painted twice or not at all.
+  // rounded to a point a little off the other's edge, and a pixel there could be painted twice or not at all. Upright,
+  // a picture stays a square, which what is opaque in front of it can cut down further than an outline saves.
   const bool upright = matrix.x.y == 0.f && matrix.y.x == 0.f;
-  if (data.record.pieces.empty() || !upright) return drawPart(data.record.trimmed);
-  for (const Rect& piece : data.record.pieces) drawPart(piece);
+  if (upright && !data.record.pieces.empty()) {
+    for (const Rect& piece : data.record.pieces) drawPart(piece);
+  } else if (!upright && !data.record.outline.empty() && layout.mode == DrawMode::Simple && !layout.crop) {
+    drawOutline();
+  } else {
+    drawPart(data.record.trimmed);
+  }
 }
 
 void DrawSpriteSector(DrawList& list, const Sprite& sprite, const Affine& matrix, const Rect& area, float fromDegrees,

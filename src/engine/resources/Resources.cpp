@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -45,8 +46,9 @@ class Fields {
   std::string_view m_Rest;
 };
 
-/// More than any sprite is cut into.
+/// More than any sprite is cut into, and more than any outline has corners.
 constexpr int kMostPieces = 64;
+constexpr int kMostOutlineCorners = 80;
 
 SpriteRecord ReadSprite(Fields& fields) {
   SpriteRecord sprite{.path = fields.Text(),
@@ -64,6 +66,24 @@ SpriteRecord ReadSprite(Fields& fields) {
     const Vec2 min = fields.Point();
     sprite.pieces.push_back({min, fields.Point()});
   }
+  const int corners = fields.Whole();
+  if (corners < 0 || corners > kMostOutlineCorners || corners == 1 || corners == 2) {
+    throw std::invalid_argument("a sprite's outline is miscounted");
+  }
+  float twiceTheArea = 0.f;
+  for (int corner = 0; corner < corners; ++corner) {
+    const Vec2 share = fields.Point();
+    if (!(share.x >= 0.f && share.x <= 1.f && share.y >= 0.f && share.y <= 1.f)) {
+      throw std::invalid_argument("a sprite's outline leaves its picture");
+    }
+    if (corner >= 2) {
+      const Vec2 one = sprite.outline.back() - sprite.outline.front();
+      const Vec2 other = share - sprite.outline.front();
+      twiceTheArea += std::abs(one.x * other.y - one.y * other.x);
+    }
+    sprite.outline.push_back(share);
+  }
+  if (corners > 0) sprite.outlineShare = twiceTheArea * 0.5f;
   return sprite;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/gpu/Gpu.hpp"
+#include "engine/resources/Resources.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "engine/text/GlyphAtlas.hpp"
 #include "engine/text/WorldText.hpp"
@@ -601,6 +602,62 @@ TEST_F(DrawingTest, ShowsAPictureShrunkAsTheMeanOfItsPixels) {
   RunFrames();
   Capture();
   for (const float x : {-0.5f, 0.f, 0.5f}) EXPECT_THAT(At(x, 0.f), LooksLike(Color{0.5f, 0.5f, 0.5f})) << x;
+}
+
+TEST_F(DrawingTest, DrawsAPictureTurnedAsTheFanRoundItsOutlineThatShowsWhatItsSquareDid) {
+  // An orange disc with a soft rim on a page of its own, listed as a square, with an octagon that cuts a quarter of
+  // each side off its corners, and with a fan round its middle that cuts a notch a fifth deep into two sides. Shown
+  // turned, and coloured plainly or by height.
+  const TemporaryFolder folder;
+  Pixels disc = Pixels::Filled({64, 64}, kClear);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const float fromCentre = glm::length(Vec2(x, y) + 0.5f - 32.f);
+      disc.At(x, y) = Pixel::From(Color::Hex(0xff8000).WithAlpha(glm::clamp(16.f - fromCentre, 0.f, 1.f)));
+    }
+  }
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(disc.data.data());
+  std::ofstream(folder.Path() / "disc.zst", std::ios::binary)
+      << bake::PackedPage({disc.size, {bytes, bytes + disc.data.size() * sizeof(Pixel)}}, kAtlasLevels);
+  const std::string sprite = "0\t0\t0\t64\t64\t64\t64\t0\t0\t64\t64\t32\t32\t0\t0\t0\t0\t10\t0";
+  const std::string octagon = "8\t.25\t0\t.75\t0\t1\t.25\t1\t.75\t.75\t1\t.25\t1\t0\t.75\t0\t.25";
+  const std::string star = "10\t.5\t.5\t.5\t0\t1\t0\t.8\t.5\t1\t1\t.5\t1\t0\t1\t.2\t.5\t0\t0\t.5\t0";
+  std::ofstream(folder.Path() / "index.tsv") << fmt::format(
+      "page\tatlas\tdisc.zst\t64\t64\t0\nsprite\tSquare\t{0}\t0\nsprite\tOctagon\t{0}\t{1}\nsprite\tStar\t{0}\t{2}\n",
+      sprite, octagon, star);
+  ProvideService<Resources>(folder.Path());
+
+  for (const std::optional<VerticalGradient> gradient :
+       {std::optional<VerticalGradient>(), std::optional(VerticalGradient{kWhite, kBlue})}) {
+    SCOPED_TRACE(gradient.has_value());
+    const auto drawn = [&](std::string_view path) {
+      const Ref<SceneObject> picture =
+          Build("Picture").With<SpriteRenderer>({.sprite = path, .gradient = gradient}).Angle(30.f).Spawn();
+      RunFrames();
+      Capture();
+      picture->Destroy();
+      return std::pair(m_Picture, LastDrawStatistics().overdraw);
+    };
+    const auto [square, squareOverdraw] = drawn("Square");
+    // The square covers 0.41 of the view; the octagon 7/8 of that, the star 4/5.
+    for (const auto& [path, share] : {std::pair("Octagon", 7.f / 8.f), std::pair("Star", 4.f / 5.f)}) {
+      SCOPED_TRACE(path);
+      const auto [fan, fanOverdraw] = drawn(path);
+      int worst = 0;
+      for (size_t index = 0; index < square.data.size(); ++index) {
+        const Pixel one = square.data[index];
+        const Pixel other = fan.data[index];
+        const glm::ivec4 gap =
+            glm::abs(glm::ivec4(one.r, one.g, one.b, one.a) - glm::ivec4(other.r, other.g, other.b, other.a));
+        worst = std::max({worst, gap.r, gap.g, gap.b, gap.a});
+      }
+      // Colours by height are mixed anew at the corners of the fan, which may round them a step the other way.
+      EXPECT_LE(worst, gradient ? 1 : 0);
+      EXPECT_THAT(At(0.f, 0.f), LooksLike(gradient ? Color{0.5f, 0.25f, 0.f} : Color::Hex(0xff8000)));
+      EXPECT_NEAR(squareOverdraw, 0.4096f, 0.001f);
+      EXPECT_NEAR(fanOverdraw, 0.4096f * share, 0.001f);
+    }
+  }
 }
 
 TEST_F(DrawingTest, ReadsThePagesOfAPictureSideBySideAndLeavesAMissingOneBlank) {

@@ -18,10 +18,10 @@ namespace {
 /// strip of the pair's.
 constexpr std::string_view kIndex =
     "page\tatlas\tatlas.png\t100\t100\t2\t0\t0\t40\t20\t10\t60\t20\t10\n"
-    "sprite\tPanel\t0\t0\t0\t40\t40\t40\t40\t0\t0\t40\t40\t20\t20\t10\t0\t5\t0\t100\t0\n"
-    "sprite\tDot\t0\t50\t10\t20\t20\t40\t40\t20\t20\t40\t40\t20\t20\t0\t0\t0\t0\t100\t0\n"
+    "sprite\tPanel\t0\t0\t0\t40\t40\t40\t40\t0\t0\t40\t40\t20\t20\t10\t0\t5\t0\t100\t0\t0\n"
+    "sprite\tDot\t0\t50\t10\t20\t20\t40\t40\t20\t20\t40\t40\t20\t20\t0\t0\t0\t0\t100\t0\t0\n"
     "sprite\tPair\t0\t0\t50\t40\t40\t40\t40\t0\t0\t40\t40\t20\t20\t0\t0\t0\t0\t100\t2"
-    "\t0\t0\t10\t10\t30\t30\t40\t40\n";
+    "\t0\t0\t10\t10\t30\t30\t40\t40\t0\n";
 
 class SpriteMeshTest : public EngineTest {
  protected:

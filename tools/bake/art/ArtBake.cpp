@@ -25,6 +25,8 @@ void AddSprite(const SpriteSource& sprite, const SpritePlace& place, BakedFolder
     const glm::vec2 high = cornerAt(from.x + piece.size.x, from.y);
     pieces += fmt::format("\t{}\t{}\t{}\t{}", low.x, low.y, high.x, high.y);
   }
+  pieces += fmt::format("\t{}", place.outline.size());
+  for (const glm::vec2 corner : place.outline) pieces += fmt::format("\t{}\t{}", corner.x, corner.y);
   baked.AddResource(sprite.file, "sprite", sprite.path, place.page, place.origin.x, place.origin.y, size.x, size.y,
                     sprite.size.x, sprite.size.y, min.x, min.y, max.x, max.y, pivot.x, sprite.size.y - pivot.y, left,
                     top, right, bottom, sprite.units, pieces);

@@ -12,7 +12,7 @@ namespace driftshot::bake {
 namespace {
 
 /// Raise this when the same sources would give other pages, so that cached ones are not used.
-constexpr int kAtlasVersion = 12;
+constexpr int kAtlasVersion = 14;
 
 /// Pixels round each sprite, enough to keep its neighbours out of two smaller mipmap levels.
 constexpr int kPadding = 4;
@@ -62,29 +62,26 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
   const Packing packing = Pack(paddedSizes, kLargestSide);
   std::vector<Picture> pages(packing.pageSizes.begin(), packing.pageSizes.end());
   std::vector<bool> soft(pages.size());
-  std::string placesLayout;
   for (size_t index = 0; index < sprites.size(); ++index) {
-    const int page = packing.boxes[index].page;
-    const glm::ivec2 origin = packing.boxes[index].origin + kPadding;
-    const PixelRect& part = kept[index];
-    Paste(pictures[index], sprites[index]->tiled, origin, pages[page]);
-    if (sprites[index]->soft) soft[page] = true;
-    placesLayout += fmt::format("{} {} {} {} {} {} {} {}", page, origin.x, origin.y, part.origin.x, part.origin.y,
-                                part.size.x, part.size.y, pieces[index].size());
-    for (const PixelRect& piece : pieces[index]) {
-      placesLayout += fmt::format(" {} {} {} {}", piece.origin.x, piece.origin.y, piece.size.x, piece.size.y);
-    }
-    placesLayout += '\n';
+    Paste(pictures[index], sprites[index]->tiled, packing.boxes[index].origin + kPadding,
+          pages[packing.boxes[index].page]);
+    if (sprites[index]->soft) soft[packing.boxes[index].page] = true;
   }
 
   std::string layout = fmt::format("{}\n", pages.size());
+  std::vector<std::vector<glm::vec2>> outlines(sprites.size());
   for (size_t page = 0; page < pages.size(); ++page) {
-    const Opacity opacity = WritePage(pages[page], soft[page], PageFile(folder, page));
+    const PageCover cover = WritePage(pages[page], soft[page], PageFile(folder, page));
     std::vector<PixelRect> areas;
     for (size_t index = 0; index < sprites.size(); ++index) {
       if (packing.boxes[index].page != static_cast<int>(page)) continue;
       const PixelRect onPage{packing.boxes[index].origin + kPadding, kept[index].size};
-      if (const std::optional<PixelRect> area = LargestOpaqueArea(opacity, onPage)) areas.push_back(*area);
+      const std::optional<PixelRect> area = LargestOpaqueArea(cover.opaque, onPage);
+      if (area) areas.push_back(*area);
+      // One sliced or tiled is not drawn whole.
+      const SpriteSource& sprite = *sprites[index];
+      if (sprite.slice == std::array<float, 4>{} && !sprite.tiled.x && !sprite.tiled.y)
+        outlines[index] = OutlineOf(cover.clear, onPage);
     }
     layout += fmt::format("{} {} {}", pages[page].size.x, pages[page].size.y, areas.size());
     for (const PixelRect& area : areas) {
@@ -92,7 +89,20 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
     }
     layout += '\n';
   }
-  WriteFile(folder / kLayoutFile, layout + placesLayout);
+
+  for (size_t index = 0; index < sprites.size(); ++index) {
+    const glm::ivec2 origin = packing.boxes[index].origin + kPadding;
+    const PixelRect& part = kept[index];
+    layout += fmt::format("{} {} {} {} {} {} {} {}", packing.boxes[index].page, origin.x, origin.y, part.origin.x,
+                          part.origin.y, part.size.x, part.size.y, pieces[index].size());
+    for (const PixelRect& piece : pieces[index]) {
+      layout += fmt::format(" {} {} {} {}", piece.origin.x, piece.origin.y, piece.size.x, piece.size.y);
+    }
+    layout += fmt::format(" {}", outlines[index].size());
+    for (const glm::vec2 corner : outlines[index]) layout += fmt::format(" {} {}", corner.x, corner.y);
+    layout += '\n';
+  }
+  WriteFile(folder / kLayoutFile, layout);
 }
 
 std::istream& operator>>(std::istream& stream, glm::ivec2& pair) { return stream >> pair.x >> pair.y; }
@@ -117,6 +127,11 @@ Atlas ReadAtlas(const Path& folder, size_t spriteCount) {
     if (pieceCount > kMostPieces) layout.setstate(std::ios::failbit);
     place.pieces.resize(layout ? pieceCount : 0);
     for (PixelRect& piece : place.pieces) layout >> piece.origin >> piece.size;
+    size_t cornerCount = 0;
+    layout >> cornerCount;
+    if (cornerCount > kMostOutlineCorners) layout.setstate(std::ios::failbit);
+    place.outline.resize(layout ? cornerCount : 0);
+    for (glm::vec2& corner : place.outline) layout >> corner.x >> corner.y;
   }
   if (!layout) throw SourceError(folder, "is damaged: delete it");
   return atlas;

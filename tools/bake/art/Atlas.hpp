@@ -12,9 +12,10 @@ namespace driftshot::bake {
 /// Where one sprite's pixels went.
 struct SpritePlace {
   int page = 0;
-  glm::ivec2 origin{0};           ///< On the page.
-  PixelRect kept;                 ///< Of the untrimmed picture.
-  std::vector<PixelRect> pieces;  ///< Of the kept part, to be drawn instead of the whole of it.
+  glm::ivec2 origin{0};            ///< On the page.
+  PixelRect kept;                  ///< Of the untrimmed picture.
+  std::vector<PixelRect> pieces;   ///< Of the kept part, to be drawn instead of the whole of it.
+  std::vector<glm::vec2> outline;  ///< Round what can be seen of the kept part, if that saves enough (see `OutlineOf`).
 };
 
 struct Atlas {

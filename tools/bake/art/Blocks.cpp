@@ -149,7 +149,43 @@ Opacity OpaqueIn(std::string_view blocks, glm::ivec2 size) {
   return opacity;
 }
 
-std::string PackedPage(Colours page, int levels, bool soft, std::vector<Opacity>* opacity) {
+Opacity ClearIn(std::string_view blocks, glm::ivec2 size, BlockColours storage) {
+  const glm::ivec2 count = (size + kSide - 1) / kSide;
+  Opacity clearness{size, std::vector<std::uint8_t>(static_cast<size_t>(size.x) * size.y)};
+  const bool premultiplied = storage == BlockColours::Premultiplied;
+  for (int row = 0; row < count.y; ++row) {
+    for (int column = 0; column < count.x; ++column) {
+      const auto* block =
+          reinterpret_cast<const std::uint8_t*>(&blocks[(static_cast<size_t>(row) * count.x + column) * kBlockBytes]);
+      // Alpha as for `OpaqueIn`: ends in rising order have clear as their seventh step, whatever the ends are.
+      const int first = block[0];
+      const int second = block[1];
+      const bool bothClear = first == 0 && second == 0;
+      const std::array alpha{first == 0, second == 0, bothClear,       bothClear,
+                             bothClear,  bothClear,   first <= second, false};
+      std::uint64_t alphaIndices = 0;
+      for (int byte = 0; byte < 6; ++byte) alphaIndices |= std::uint64_t{block[2 + byte]} << (8 * byte);
+      // Then the colour's two ends, of 16 bits each, and a step of two bits for each pixel. The steps between the ends
+      // are black only if both ends are, however a card rounds them.
+      const bool firstBlack = !premultiplied || (block[8] | block[9]) == 0;
+      const bool secondBlack = !premultiplied || (block[10] | block[11]) == 0;
+      const std::array colour{firstBlack, secondBlack, firstBlack && secondBlack, firstBlack && secondBlack};
+      std::uint32_t colourIndices = 0;
+      for (int byte = 0; byte < 4; ++byte) colourIndices |= std::uint32_t{block[12 + byte]} << (8 * byte);
+      for (int y = 0; y < kSide && row * kSide + y < size.y; ++y) {
+        for (int x = 0; x < kSide && column * kSide + x < size.x; ++x) {
+          const int pixel = y * kSide + x;
+          const size_t at = static_cast<size_t>(row * kSide + y) * size.x + column * kSide + x;
+          clearness.opaque[at] = alpha[(alphaIndices >> (3 * pixel)) & 7] && colour[(colourIndices >> (2 * pixel)) & 3];
+        }
+      }
+    }
+  }
+  return clearness;
+}
+
+std::string PackedPage(Colours page, int levels, bool soft, std::vector<Opacity>* opacity,
+                       std::vector<Opacity>* clearness) {
   constexpr int kEffort = 7;
   const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
   ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, kEffort);
@@ -184,6 +220,7 @@ std::string PackedPage(Colours page, int levels, bool soft, std::vector<Opacity>
   for (size_t level = 0; level < blocks[way].size(); ++level) {
     pack(blocks[way][level]);
     if (opacity) opacity->push_back(OpaqueIn(blocks[way][level], sizes[level]));
+    if (clearness) clearness->push_back(ClearIn(blocks[way][level], sizes[level], kWays[way]));
   }
   return packed;
 }

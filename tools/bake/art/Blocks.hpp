@@ -7,6 +7,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/render/Blocks.hpp"
+
 namespace driftshot::bake {
 
 /// Premultiplied red, green, blue and alpha bytes, the top row first.
@@ -40,11 +42,18 @@ struct Opacity {
 /// steps each their own way, so that one a little short of an end of 255 may come out at 254.
 Opacity OpaqueIn(std::string_view blocks, glm::ivec2 size);
 
+/// The pixels of compressed blocks that come out as nothing at all on every graphics card, given as the `Opacity` of
+/// the clear: those whose alpha takes an end of their block that is 0, or a step between two ends that both are, and
+/// whose colour, in blocks that hold it premultiplied, does the same. A clear pixel with some colour left in it would
+/// still add light; one of a page that keeps colour apart is multiplied by its alpha when it is read.
+Opacity ClearIn(std::string_view blocks, glm::ivec2 size, BlockColours storage);
+
 /// An atlas page as the game reads it: a byte that says how its blocks hold colour, then each of its levels, smaller
 /// by half each time, compressed, each packed by Zstandard in a frame of its own. A page of `soft` art keeps colour
 /// apart from alpha if that gives it back, multiplied again, closer to what it was. That is so for most pages, but
 /// without a graphics card they are drawn a slower way that takes more memory, so only those that need it ask. If
-/// asked, also says which pixels of each level come out opaque.
-std::string PackedPage(Colours page, int levels, bool soft = false, std::vector<Opacity>* opacity = nullptr);
+/// asked, also says which pixels of each level come out opaque, and which clear.
+std::string PackedPage(Colours page, int levels, bool soft = false, std::vector<Opacity>* opacity = nullptr,
+                       std::vector<Opacity>* clearness = nullptr);
 
 }  // namespace driftshot::bake

@@ -50,11 +50,17 @@ void WritePng(const Picture& picture, const Path& file);
 /// The levels of an atlas page: itself, its half and its quarter, as far as the padding keeps its sprites apart.
 inline constexpr int kPageLevels = 3;
 
+/// Where an atlas page lets nothing show through, and where it shows nothing at all: the pixels about any point of
+/// which filtering reads only opaque ones, or only clear ones, at whichever of its levels or between two.
+struct PageCover {
+  Opacity opaque;
+  Opacity clear;  ///< In the form of an `Opacity`, of the clear.
+};
+
 /// Writes an atlas page as the game uploads it: each level, smaller by half each time, as blocks that the graphics
 /// card samples as they are, packed by Zstandard in a frame of its own. A page of `soft` art may keep colour apart from
-/// alpha (see `PackedPage`). Gives back where it lets nothing show through:
-/// the pixels about any point of which filtering reads only opaque ones, at whichever of its levels or between two.
-Opacity WritePage(const Picture& picture, bool soft, const Path& file);
+/// alpha (see `PackedPage`).
+PageCover WritePage(const Picture& picture, bool soft, const Path& file);
 
 /// Opaque areas smaller than this either way are not worth what they cost to use.
 inline constexpr int kLeastOpaqueSide = 32;
@@ -62,5 +68,15 @@ inline constexpr int kLeastOpaqueSide = 32;
 /// The largest upright rectangle in a part of a page that lets nothing show through, unless it is narrower or lower
 /// than `kLeastOpaqueSide`.
 std::optional<PixelRect> LargestOpaqueArea(const Opacity& opacity, const PixelRect& part);
+
+/// More than any outline has corners.
+inline constexpr size_t kMostOutlineCorners = 80;
+
+/// The corners of a polygon inside a part of a page that holds all of it that filtering may find anything in, as
+/// shares of the part's width and height up and right from its bottom left corner: a picture drawn as the triangles
+/// of this fan, each from the first corner to two neighbours that follow it, paints less than its square and shows
+/// the same. A round picture comes out as a polygon round its circle, a star as a star round its hub, which is then
+/// the first corner. None, for a picture that would save too little of its square to pay for the triangles.
+std::vector<glm::vec2> OutlineOf(const Opacity& clear, const PixelRect& part);
 
 }  // namespace driftshot::bake
