@@ -147,10 +147,10 @@ Builder AcidRainSkill() {
 }
 
 Builder SleepSkill() {
-  const Gradient drift{kWhite.WithAlpha(0.f), kWhite.WithAlpha(0.55f), kWhite.WithAlpha(0.55f), kWhite.WithAlpha(0.f)};
+  const Gradient drift{kWhite.WithAlpha(0.f), kWhite.WithAlpha(0.62f), kWhite.WithAlpha(0.62f), kWhite.WithAlpha(0.f)};
   const Builder mist = Fx::Emitter("Mist", {.sprites = {Fx::Picture("Smoke")},
-                                            .burst = 8,
-                                            .rate = 9.f,
+                                            .burst = 7,
+                                            .rate = 7.5f,
                                             .duration = 3.f,
                                             .shape = EmitterShape::Box(4.4f, 2.6f),
                                             .lifetime = {2.f, 3.f},
