@@ -36,7 +36,6 @@ void DrawList::Begin(const Rect& view) {
   m_MaskRuns.clear();
   m_Groups.clear();
   m_Clips.assign(1, {.area = view});
-  m_Fades.assign(1, {});
   m_RunIsOpen = m_InMask = false;
 }
 
@@ -63,15 +62,6 @@ void DrawList::EndGroup() {
   for (size_t turn = group.firstRun; turn < m_Runs.size(); ++turn) m_Runs[turn].place = PlaceOf(group.outside, turn);
   m_Groups.pop_back();
   m_RunIsOpen = false;
-}
-
-void DrawList::Fade(float alpha) {
-  m_State.alpha *= alpha;
-  if (alpha >= 1.f) return;
-  // Rounded as the quads under it are, so that an unfaded one among them has exactly this alpha.
-  const auto faded = static_cast<std::uint8_t>(UINT8_MAX * m_State.alpha + 0.5f);
-  m_Fades.push_back({m_State.fade, faded});
-  m_State.fade = static_cast<int>(m_Fades.size()) - 1;
 }
 
 void DrawList::ClipTo(const Rect& area) {
@@ -106,7 +96,6 @@ void DrawList::BreakFree() {
   const State outside = m_Groups.empty() ? State{} : m_Groups.back().outside;
   m_State.alpha = outside.alpha;
   m_State.clip = outside.clip;
-  m_State.fade = outside.fade;
 }
 
 void DrawList::Add(const Texture& texture, const Quad& quad) {
@@ -117,14 +106,8 @@ void DrawList::Add(const Texture& texture, const Quad& quad) {
   std::vector<Run>& runs = m_InMask ? m_MaskRuns : m_Runs;
   const std::uint64_t place = PlaceOf(m_State, runs.size());
   const bool continues = m_RunIsOpen && runs.back().texture == &texture && runs.back().clip == m_State.clip &&
-                         runs.back().fade == m_State.fade && runs.back().place >> kTurnBits == place >> kTurnBits;
-  if (!continues) {
-    runs.push_back({.place = place,
-                    .texture = &texture,
-                    .clip = m_State.clip,
-                    .firstQuad = static_cast<int>(m_Quads.size()),
-                    .fade = m_State.fade});
-  }
+                         runs.back().place >> kTurnBits == place >> kTurnBits;
+  if (!continues) runs.push_back({place, &texture, m_State.clip, static_cast<int>(m_Quads.size())});
   ++runs.back().quadCount;
   m_RunIsOpen = true;
 

@@ -40,7 +40,6 @@ class DrawList {
     float alpha = 1.f;
     int clip = 0;
     int groupDepth = 0;
-    int fade = 0;
   };
 
   /// Quads that follow each other and share a texture and a clip.
@@ -50,22 +49,6 @@ class DrawList {
     int clip = 0;
     int firstQuad = 0;
     int quadCount = 0;
-    int fade = 0;
-
-    /// Some of the run's quads, or quads cut from them, painted as the run is.
-    Run Part(int first, int count) const {
-      Run part = *this;
-      part.firstQuad = first;
-      part.quadCount = count;
-      return part;
-    }
-  };
-
-  /// A fade, such as a canvas group's, and all that is added under it. It fades as one picture: where an opaque part
-  /// of it covers another, the one behind need not show through. The list's first fade is the unfaded whole.
-  struct Fading {
-    int outer = 0;
-    std::uint8_t alpha = UINT8_MAX;  ///< As the alpha of a quad in it that is not faded otherwise.
   };
 
   /// Limits drawing to an area of the world, and perhaps to the inside or outside of a shape.
@@ -91,8 +74,8 @@ class DrawList {
   /// Sorts what follows among itself, and then paints it as one thing at the current layer and order.
   void BeginGroup();
 
-  /// Multiplies the alpha of what follows, which fades as one.
-  void Fade(float alpha);
+  /// Multiplies the alpha of what follows.
+  void Fade(float alpha) { m_State.alpha *= alpha; }
 
   /// Cuts what follows to an upright rectangle of the world.
   void ClipTo(const Rect& area);
@@ -127,14 +110,6 @@ class DrawList {
   std::span<const Run> Runs() const { return m_Runs; }
   std::span<const Run> MaskRuns() const { return m_MaskRuns; }
   const Clip& ClipAt(int index) const { return m_Clips[index]; }
-  const Fading& FadingAt(int index) const { return m_Fades[index]; }
-
-  /// Whether what is added under one fade lies within another, or is the same.
-  bool FadesWithin(int fade, int outer) const {
-    // A fade within another comes after it.
-    while (fade > outer) fade = m_Fades[fade].outer;
-    return fade == outer;
-  }
 
  private:
   struct Group {
@@ -151,7 +126,6 @@ class DrawList {
   std::vector<Run> m_Runs;
   std::vector<Run> m_MaskRuns;
   std::vector<Clip> m_Clips{Clip{}};
-  std::vector<Fading> m_Fades{Fading{}};
   std::vector<Group> m_Groups;
 
   bool m_RunIsOpen = false;

@@ -49,34 +49,31 @@ std::optional<Rect> OpaquePartOf(const Quad& quad, const Texture& texture) {
 
 }  // namespace
 
-void Hiders::Clear(const DrawList& list) {
-  m_List = &list;
-  m_View = AreaOf(list.View());
-  m_Tolerance = list.View().Height() * kMeetingTolerance;
-  m_Hiders.clear();
+void Hiders::Clear(const Rect& view) {
+  m_View = AreaOf(view);
+  m_Tolerance = view.Height() * kMeetingTolerance;
+  m_Rects.clear();
   m_MaskRects.clear();
 }
 
 bool Hiders::Near(const Rect& painted) const {
-  return !m_Hiders.empty() && AreaOf(Intersection(m_Around, painted)) > 0.f;
+  return !m_Rects.empty() && AreaOf(Intersection(m_Around, painted)) > 0.f;
 }
 
-bool Hiders::Hide(const Rect& painted, int fade) const {
-  return Near(painted) && std::ranges::any_of(m_Hiders, [&](const Hider& hider) {
-           return Encloses(hider.area, painted) && Covers(hider, fade);
-         });
+bool Hiders::Hide(const Rect& painted) const {
+  return Near(painted) && std::ranges::any_of(m_Rects, [&](const Rect& hider) { return Encloses(hider, painted); });
 }
 
-bool Hiders::CutAround(const Quad& quad, int fade) {
+bool Hiders::CutAround(const Quad& quad) {
   if (!IsCuttable(quad)) return false;
   const Rect whole = BoundsOf({&quad, 1});
   m_Cuts.assign(1, whole);
   std::array<Rect, 4> pieces;
-  for (const Hider& hider : m_Hiders) {
-    if (!hider.area.Overlaps(whole) || !Covers(hider, fade)) continue;
+  for (const Rect& hider : m_Rects) {
+    if (!hider.Overlaps(whole)) continue;
     m_Cutting.clear();
     for (const Rect& cut : m_Cuts) {
-      const int count = Around(cut, hider.area, pieces);
+      const int count = Around(cut, hider, pieces);
       m_Cutting.insert(m_Cutting.end(), pieces.begin(), pieces.begin() + count);
     }
     // One that would cut the quad into too many pieces is let go; the larger ones have been taken.
@@ -89,11 +86,7 @@ bool Hiders::CutAround(const Quad& quad, int fade) {
 }
 
 void Hiders::Note(const Quad& quad, const Rect& painted, const DrawList::Run& run, const DrawList& list) {
-  // Within its fade, a quad is opaque where its picture is if it is not faded any further.
-  const std::uint8_t alpha = list.FadingAt(run.fade).alpha;
-  const bool solid =
-      alpha > 0 && std::ranges::all_of(quad, [&](const Vertex& vertex) { return vertex.color.a == alpha; });
-  if (AreaOf(painted) < kLeastHider * m_View || !solid || !IsUpright(quad)) return;
+  if (AreaOf(painted) < kLeastHider * m_View || !IsSolid(quad) || !IsUpright(quad)) return;
   const std::optional<Rect> opaque = OpaquePartOf(quad, *run.texture);
   if (!opaque) return;
   const DrawList::Clip& clip = list.ClipAt(run.clip);
@@ -103,7 +96,7 @@ void Hiders::Note(const Quad& quad, const Rect& painted, const DrawList::Run& ru
     if (clip.inverse) return;
     hider = Intersection(hider, MaskHider(clip.shape, list));
   }
-  if (AreaOf(hider) >= kLeastHider * m_View) Add({hider, run.fade});
+  if (AreaOf(hider) >= kLeastHider * m_View) Add(hider);
 }
 
 Rect Hiders::MaskHider(int shape, const DrawList& list) {
@@ -123,41 +116,36 @@ Rect Hiders::MaskHider(int shape, const DrawList& list) {
   return hider;
 }
 
-void Hiders::Add(Hider hider) {
-  const auto holds = [&](const Hider& other) { return Encloses(other.area, hider.area) && Covers(other, hider.fade); };
-  if (std::ranges::any_of(m_Hiders, holds)) return;
+void Hiders::Add(Rect hider) {
+  if (std::ranges::any_of(m_Rects, [&](const Rect& other) { return Encloses(other, hider); })) return;
   // The slices of a panel hide a part each, side by side: joined, they cut what is behind into fewer pieces.
   const auto meet = [&](float one, float other) { return std::abs(one - other) <= m_Tolerance; };
-  Rect& area = hider.area;
-  for (auto other = m_Hiders.begin(); other != m_Hiders.end();) {
-    const Rect& known = other->area;
-    const bool row = meet(known.min.y, area.min.y) && meet(known.max.y, area.max.y) &&
-                     known.min.x <= area.max.x + m_Tolerance && area.min.x <= known.max.x + m_Tolerance;
-    const bool column = meet(known.min.x, area.min.x) && meet(known.max.x, area.max.x) &&
-                        known.min.y <= area.max.y + m_Tolerance && area.min.y <= known.max.y + m_Tolerance;
-    if (other->fade != hider.fade || (!row && !column && !Encloses(area, known))) {
+  for (auto other = m_Rects.begin(); other != m_Rects.end();) {
+    const bool row = meet(other->min.y, hider.min.y) && meet(other->max.y, hider.max.y) &&
+                     other->min.x <= hider.max.x + m_Tolerance && hider.min.x <= other->max.x + m_Tolerance;
+    const bool column = meet(other->min.x, hider.min.x) && meet(other->max.x, hider.max.x) &&
+                        other->min.y <= hider.max.y + m_Tolerance && hider.min.y <= other->max.y + m_Tolerance;
+    if (!row && !column && !Encloses(hider, *other)) {
       ++other;
       continue;
     }
     // Where the two sides nearly meet, the narrower of them.
     if (row) {
-      area = {{std::min(known.min.x, area.min.x), std::max(known.min.y, area.min.y)},
-              {std::max(known.max.x, area.max.x), std::min(known.max.y, area.max.y)}};
+      hider = {{std::min(other->min.x, hider.min.x), std::max(other->min.y, hider.min.y)},
+               {std::max(other->max.x, hider.max.x), std::min(other->max.y, hider.max.y)}};
     }
     if (column) {
-      area = {{std::max(known.min.x, area.min.x), std::min(known.min.y, area.min.y)},
-              {std::min(known.max.x, area.max.x), std::max(known.max.y, area.max.y)}};
+      hider = {{std::max(other->min.x, hider.min.x), std::min(other->min.y, hider.min.y)},
+               {std::min(other->max.x, hider.max.x), std::max(other->max.y, hider.max.y)}};
     }
-    m_Hiders.erase(other);
-    other = m_Hiders.begin();
+    m_Rects.erase(other);
+    other = m_Rects.begin();
   }
-  const auto larger = [](const Hider& one, const Hider& other) { return AreaOf(one.area) > AreaOf(other.area); };
-  m_Hiders.insert(std::ranges::upper_bound(m_Hiders, hider, larger), hider);
-  if (m_Hiders.size() > kMostHiders) m_Hiders.pop_back();
-  m_Around = m_Hiders.front().area;
-  for (const Hider& other : m_Hiders) {
-    m_Around = {glm::min(m_Around.min, other.area.min), glm::max(m_Around.max, other.area.max)};
-  }
+  const auto larger = [](const Rect& one, const Rect& other) { return AreaOf(one) > AreaOf(other); };
+  m_Rects.insert(std::ranges::upper_bound(m_Rects, hider, larger), hider);
+  if (m_Rects.size() > kMostHiders) m_Rects.pop_back();
+  m_Around = m_Rects.front();
+  for (const Rect& rect : m_Rects) m_Around = {glm::min(m_Around.min, rect.min), glm::max(m_Around.max, rect.max)};
 }
 
 }  // namespace driftshot

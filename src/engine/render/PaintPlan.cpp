@@ -159,7 +159,7 @@ void PaintPlan::PaintInOrder(DrawList& list, Color clear) {
   if (covered || background) {
     m_Folded.clear();
     for (const DrawList::Run& run : m_Order) {
-      DrawList::Run piece = run.Part(run.firstQuad, 0);
+      DrawList::Run piece{run.place, run.texture, run.clip, run.firstQuad, 0};
       for (int index = run.firstQuad; index < run.firstQuad + run.quadCount; ++index) {
         const Quad quad = list.Quads()[index];
         if (IsWash(quad, run, list)) {
@@ -167,7 +167,7 @@ void PaintPlan::PaintInOrder(DrawList& list, Color clear) {
           const glm::vec4 wash = Unit(quad[0].color);
           FoldWash(wash, m_Folded, list, background ? &*background : nullptr);
           folded = true;
-          piece = run.Part(index + 1, 0);
+          piece = {run.place, run.texture, run.clip, index + 1, 0};
           continue;
         }
         if (const std::optional<Rect> hole = HoleInWash(quad, run, list)) {
@@ -175,9 +175,9 @@ void PaintPlan::PaintInOrder(DrawList& list, Color clear) {
           if (FoldWashAround(quad, run, *hole, list, background ? &*background : nullptr)) {
             folded = true;
           } else {
-            m_Folded.push_back(run.Part(index, 1));
+            m_Folded.push_back({run.place, run.texture, run.clip, index, 1});
           }
-          piece = run.Part(index + 1, 0);
+          piece = {run.place, run.texture, run.clip, index + 1, 0};
           continue;
         }
         ++piece.quadCount;
@@ -220,10 +220,7 @@ bool PaintPlan::FoldWashAround(const Quad& wash, const DrawList::Run& run, const
     // The background under the hole shows through untinted, while all round it takes the wash.
     Quad base = CutOut(wash, kept);
     for (Vertex& vertex : base) vertex.color = FromUnit(*background);
-    m_Pieces.push_back({.place = run.place,
-                        .texture = run.texture,
-                        .firstQuad = static_cast<int>(list.Quads().size()),
-                        .quadCount = 1});
+    m_Pieces.push_back({run.place, run.texture, 0, static_cast<int>(list.Quads().size()), 1});
     list.AddCut(base);
     *background = tint + *background * (1.f - tint.a);
   }
@@ -241,7 +238,7 @@ bool PaintPlan::FoldWashAround(const Quad& wash, const DrawList::Run& run, const
       }
       if (Encloses(kept, painted)) continue;
       // Cut across the edge of what stays under the wash: the part inside is left as it is.
-      if (index > shownFrom) m_Pieces.push_back(below.Part(shownFrom, index - shownFrom));
+      if (index > shownFrom) m_Pieces.push_back({below.place, below.texture, below.clip, shownFrom, index - shownFrom});
       shownFrom = index + 1;
       const Quad whole = quad;
       const int first = static_cast<int>(list.Quads().size());
@@ -252,12 +249,12 @@ bool PaintPlan::FoldWashAround(const Quad& wash, const DrawList::Run& run, const
         TintUnder(tint, *below.texture, cut);
         list.AddCut(cut);
       }
-      m_Pieces.push_back(below.Part(first, count + 1));
+      m_Pieces.push_back({below.place, below.texture, below.clip, first, count + 1});
     }
     const int end = below.firstQuad + below.quadCount;
-    if (end > shownFrom) m_Pieces.push_back(below.Part(shownFrom, end - shownFrom));
+    if (end > shownFrom) m_Pieces.push_back({below.place, below.texture, below.clip, shownFrom, end - shownFrom});
   }
-  m_Pieces.push_back(run.Part(static_cast<int>(list.Quads().size()), 1));
+  m_Pieces.push_back({run.place, run.texture, run.clip, static_cast<int>(list.Quads().size()), 1});
   list.AddCut(CutOut(wash, kept));
   std::swap(m_Folded, m_Pieces);
   return true;
@@ -330,12 +327,12 @@ bool PaintPlan::MixDown(const Quad& wash, const Rect& washClip, DrawList::Run& b
       list.AddCut(part);
     }
   }
-  below = below.Part(first, static_cast<int>(list.Quads().size()) - first);
+  below = {below.place, below.texture, below.clip, first, static_cast<int>(list.Quads().size()) - first};
   return true;
 }
 
 void PaintPlan::LeaveOutWhatIsHidden(DrawList& list) {
-  m_Hiders.Clear(list);
+  m_Hiders.Clear(list.View());
   m_Folded.clear();
   // From the last painted back, so that every hider found covers what is still to come.
   for (const DrawList::Run& run : m_Order | std::views::reverse) {
@@ -345,22 +342,22 @@ void PaintPlan::LeaveOutWhatIsHidden(DrawList& list) {
       // The list grows as pieces go in.
       const Quad quad = list.Quads()[index];
       const Rect painted = Intersection(BoundsOf({&quad, 1}), clipArea);
-      const bool hidden = m_Hiders.Hide(painted, run.fade);
-      if (hidden || (m_Hiders.Near(painted) && m_Hiders.CutAround(quad, run.fade))) {
+      const bool hidden = m_Hiders.Hide(painted);
+      if (hidden || (m_Hiders.Near(painted) && m_Hiders.CutAround(quad))) {
         if (index + 1 < shownEnd) {
-          m_Folded.push_back(run.Part(index + 1, shownEnd - index - 1));
+          m_Folded.push_back({run.place, run.texture, run.clip, index + 1, shownEnd - index - 1});
         }
         shownEnd = index;
         if (hidden) continue;
         const int firstCut = static_cast<int>(list.Quads().size());
         for (const Rect& piece : m_Hiders.Pieces()) list.AddCut(CutOut(quad, piece));
         const int cuts = static_cast<int>(m_Hiders.Pieces().size());
-        if (cuts > 0) m_Folded.push_back(run.Part(firstCut, cuts));
+        if (cuts > 0) m_Folded.push_back({run.place, run.texture, run.clip, firstCut, cuts});
       }
       m_Hiders.Note(quad, painted, run, list);
     }
     if (shownEnd > run.firstQuad) {
-      m_Folded.push_back(run.Part(run.firstQuad, shownEnd - run.firstQuad));
+      m_Folded.push_back({run.place, run.texture, run.clip, run.firstQuad, shownEnd - run.firstQuad});
     }
   }
   std::ranges::reverse(m_Folded);
@@ -374,9 +371,9 @@ void PaintPlan::PaintFromCover(const DrawList::Run& run, std::span<const DrawLis
   if (flat) {
     m_Background = cover.front().color.ToColor();
   } else {
-    m_Order.push_back(run.Part(run.firstQuad, 1));
+    m_Order.push_back({run.place, run.texture, run.clip, run.firstQuad, 1});
   }
-  if (run.quadCount > 1) m_Order.push_back(run.Part(run.firstQuad + 1, run.quadCount - 1));
+  if (run.quadCount > 1) m_Order.push_back({run.place, run.texture, run.clip, run.firstQuad + 1, run.quadCount - 1});
   m_Order.insert(m_Order.end(), after.begin(), after.end());
 }
 
@@ -403,7 +400,7 @@ bool PaintPlan::SplitApart(const DrawList::Run& run, const DrawList& list) {
     const Rect bounds = BoundsOf({&list.Quads()[index], 1});
     if (m_Pieces.empty() || !around.Overlaps(bounds)) {
       if (m_Pieces.size() == kMostPieces) return false;
-      m_Pieces.push_back(run.Part(index, 0));
+      m_Pieces.push_back({run.place, run.texture, run.clip, index, 0});
       around = bounds;
     }
     around = {glm::min(around.min, bounds.min), glm::max(around.max, bounds.max)};

@@ -12,10 +12,9 @@ namespace driftshot {
 /// The cheapest way to paint a finished list. What lies behind an opaque picture that fills the view is left out, and
 /// flat washes of colour over the whole view, like the dims of windows, are folded into the colours of all that is
 /// below them. What the opaque middle of a large picture hides is left out too, and an upright picture that it hides
-/// in part is cut down to the rest; within a fade, only what is in the same fade, which so fades as one picture. A run
-/// is brought forward to join an earlier one of its texture whenever it overlaps nothing in between. None of this
-/// changes a pixel but by a rounding of a gradient's colours where it is cut, and where a fading picture's parts no
-/// longer show through one another. A plan keeps its memory from frame to frame.
+/// in part is cut down to the rest. A run is brought forward to join an earlier one of its texture whenever it
+/// overlaps nothing in between. None of this changes a pixel but by a rounding of a gradient's colours where it is
+/// cut. A plan keeps its memory from frame to frame.
 class PaintPlan {
  public:
   static constexpr int kNone = -1;

@@ -349,23 +349,19 @@ TEST_F(DrawingTest, ClipsFadesAndMasksOnlyWhatBelongsToAPanel) {
   EXPECT_THAT(At(3.f, -3.f), LooksLike(kWhite));
 }
 
-TEST_F(DrawingTest, AFadingPanelFadesAsOnePictureOverWhatIsBehindIt) {
-  // A blue backdrop, and over it a half faded window: a red panel with a green card on it, and a white badge that is
-  // faded further still.
+TEST_F(DrawingTest, AFadingPanelShowsItsOwnLayersThroughOneAnother) {
+  // A blue backdrop, and over it a half faded window: a red panel with a green card on it. Leaving out the panel under
+  // the card's opaque middle alone would draw a line round that middle for as long as the window fades.
   Block(kBlue).Scale(10.f).Spawn();
-  const auto fade = [](DrawList& list) { list.Fade(0.5f); };
-  PanelThat(fade)
-      .Children({Block(kRed).Scale(6.f), Block(kGreen).Scale(2.f), PanelThat(fade).Child(Block(kWhite).At(-2.f, -2.f))})
+  PanelThat([](DrawList& list) { list.Fade(0.5f); })
+      .Children({Block(kRed).Scale(6.f), Block(kGreen).Scale(2.f)})
       .Spawn();
   Capture();
 
-  // The panel does not show through the card, but the backdrop does.
-  EXPECT_THAT(At(0.f, 0.f), LooksLike(Color{0.f, 0.5f, 0.5f}));
+  EXPECT_THAT(At(0.f, 0.f), LooksLike(Color{0.25f, 0.5f, 0.25f}));
   EXPECT_THAT(At(2.f, 0.f), LooksLike(Color{0.5f, 0.f, 0.5f}));
-  // The badge is not opaque within the window, so the panel shows through it.
-  EXPECT_THAT(At(-2.f, -2.f), LooksLike(Color{0.625f, 0.25f, 0.625f}));
-  // The panel but for the card, the card and the badge; the backdrop is the colour that the view is cleared to.
-  EXPECT_NEAR(LastDrawStatistics().overdraw, 0.32f + 0.04f + 0.01f, 0.002f);
+  // The panel and the card; the backdrop is the colour that the view is cleared to.
+  EXPECT_NEAR(LastDrawStatistics().overdraw, 0.36f + 0.04f, 0.002f);
 }
 
 TEST_F(DrawingTest, LeavesOutAPictureThatTwoOpaqueOnesHideBetweenThem) {
