@@ -192,14 +192,22 @@ std::vector<bool> UploadAtlasPages(std::span<const std::pair<const Texture*, int
   return straight;
 }
 
-/// Along the shorter way across the quad, so that a sprite stretched one way is still seen finely the other.
+/// Along the way across the quad that the picture is seen finest, so that a sprite stretched one way is still seen
+/// finely the other. The quad's first corner and the two after it map the picture evenly, whether the quad is a square
+/// or a part of a fan of triangles whose sides run every way: the fewest texels a pixel takes in any direction is the
+/// smaller singular value of that mapping.
 float TexelsPerPixel(const Quad& quad, Vec2 texelsPerUv, Vec2 pixelsPerUnit) {
-  float least = std::numeric_limits<float>::max();
-  for (const auto& [from, to] : {std::pair(0, 1), std::pair(1, 2)}) {
-    const float pixels = glm::length((quad[to].position - quad[from].position) * pixelsPerUnit);
-    if (pixels >= 1.f) least = std::min(least, glm::length((quad[to].uv - quad[from].uv) * texelsPerUv) / pixels);
-  }
-  return least;
+  const glm::mat2 pixels((quad[1].position - quad[0].position) * pixelsPerUnit,
+                         (quad[2].position - quad[0].position) * pixelsPerUnit);
+  const float area = glm::determinant(pixels);
+  // A sliver a pixel across or less says nothing of what it reads.
+  if (std::abs(area) < 1.f) return std::numeric_limits<float>::max();
+  const glm::mat2 texels((quad[1].uv - quad[0].uv) * texelsPerUv, (quad[2].uv - quad[0].uv) * texelsPerUv);
+  const glm::mat2 mapping = texels * glm::inverse(pixels);
+  const float squares = glm::dot(mapping[0], mapping[0]) + glm::dot(mapping[1], mapping[1]);
+  const float product = glm::determinant(mapping);
+  return std::sqrt(std::max(0.f, squares - std::sqrt(std::max(0.f, squares * squares - 4.f * product * product))) /
+                   2.f);
 }
 
 void Upload(const Texture& texture) {
