@@ -343,14 +343,16 @@ TEST_F(BakeTest, NamesABrokenSourceAndItsFault) {
 TEST_F(BakeTest, TheGameExplainsAMissingOrDamagedFolder) {
   const auto open = [&] { Resources(At("assets").string()); };
   EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(HasSubstr("are missing")));
-  // Cut short, a sprite whose outline is miscounted or leaves its picture, and a page whose opaque areas are
-  // miscounted, cut short, empty, or off the page.
+  // Cut short, a sprite whose outline is miscounted, leaves its picture, covers nothing or folds over itself, and a
+  // page whose opaque areas are miscounted, cut short, empty, or off the page.
   const std::string sprite =
       "page\ta\ta.zst\t64\t64\t0\nsprite\tS\t0\t0\t0\t4\t4\t4\t4\t0\t0\t4\t4\t2\t2\t0\t0\t0\t0\t100\t0";
   const std::string twoCorners = sprite + "\t2\t0\t0\t1\t1";
   const std::string beyond = sprite + "\t3\t0\t0\t1\t0\t1\t1.5";
+  const std::string flat = sprite + "\t3\t0\t0\t0.5\t0.5\t1\t1";
+  const std::string folded = sprite + "\t4\t0\t0\t1\t0\t1\t1\t0.5\t0";
   for (const std::string_view line : std::initializer_list<std::string_view>{
-           "sprite\tCut short\t0", twoCorners, beyond, "page\ta\ta.zst\t64\t64\t-1",
+           "sprite\tCut short\t0", twoCorners, beyond, flat, folded, "page\ta\ta.zst\t64\t64\t-1",
            "page\ta\ta.zst\t64\t64\t2\t0\t0\t8\t8", "page\ta\ta.zst\t64\t64\t1\t0\t0\t0\t8",
            "page\ta\ta.zst\t64\t64\t1\t60\t0\t8\t8", "page\ta\ta.zst\t64\t64\t1\t-4\t0\t8\t8"}) {
     Write("index.tsv", fmt::format("{}\n", line));

@@ -42,10 +42,11 @@ struct SpriteRecord {
   /// Parts of `trimmed` that hold all that can be seen of a picture that is mostly clear, and are drawn instead of it.
   /// None for most sprites.
   std::vector<Rect> pieces;
-  /// The corners of a polygon round all that can be seen of a round or starry picture, as shares of `trimmed` up and
-  /// right from its bottom left, and the share of it that the polygon covers. A picture drawn stretched is drawn as a
-  /// fan of triangles from the first corner to each two that follow it, which shows all that its square did. None for
-  /// most sprites.
+  /// The corners of a polygon round all that can be seen of a picture that leaves its corners clear, like a round or
+  /// starry one, as shares of `trimmed` up and right from its bottom left, and the share of it that the polygon
+  /// covers. A large picture drawn turned and simply stretched is drawn as the fan of triangles from the first corner
+  /// to each two that follow it, which shows what its square did. None for a picture that is sliced or tiled, or that
+  /// fills most of its square.
   std::vector<Vec2> outline;
   float outlineShare = 1.f;
 

@@ -70,7 +70,10 @@ SpriteRecord ReadSprite(Fields& fields) {
   if (corners < 0 || corners > kMostOutlineCorners || corners == 1 || corners == 2) {
     throw std::invalid_argument("a sprite's outline is miscounted");
   }
+  // The fan's triangles all turn the same way, and together cover some of the picture and no more than all of it: a
+  // fan that folds over itself would paint a part twice, and one that covers nothing would hide the picture.
   float twiceTheArea = 0.f;
+  float turning = 0.f;
   for (int corner = 0; corner < corners; ++corner) {
     const Vec2 share = fields.Point();
     if (!(share.x >= 0.f && share.x <= 1.f && share.y >= 0.f && share.y <= 1.f)) {
@@ -79,9 +82,17 @@ SpriteRecord ReadSprite(Fields& fields) {
     if (corner >= 2) {
       const Vec2 one = sprite.outline.back() - sprite.outline.front();
       const Vec2 other = share - sprite.outline.front();
-      twiceTheArea += std::abs(one.x * other.y - one.y * other.x);
+      const float turn = one.x * other.y - one.y * other.x;
+      if (turn * turning < 0.f) throw std::invalid_argument("a sprite's outline folds over itself");
+      if (turn != 0.f) turning = turn;
+      twiceTheArea += std::abs(turn);
     }
     sprite.outline.push_back(share);
+  }
+  // The corners are written to a few places, so a whole square may come out a little over.
+  constexpr float kRounding = 1e-3f;
+  if (corners > 0 && !(twiceTheArea > 0.f && twiceTheArea <= 2.f + kRounding)) {
+    throw std::invalid_argument("a sprite's outline covers none or more than all of its picture");
   }
   if (corners > 0) sprite.outlineShare = twiceTheArea * 0.5f;
   return sprite;
