@@ -91,4 +91,23 @@ void StillBehindDim::Drop() {
   m_Still = {};
 }
 
+void StillWhileFading::OnDisable() { Drop(); }
+
+void StillWhileFading::LateUpdate() {
+  CanvasGroup* group = Object().Get<CanvasGroup>().Get();
+  const float alpha = group ? CanvasGroup::EffectOn(Object()).alpha : 1.f;
+  // Not while the scene's fader shows, which the still would keep from lifting, nor over a blurred backdrop, whose
+  // picture may still be on its way.
+  const CanvasGroup* fader = FaderGroup();
+  const bool fading =
+      alpha > 0.f && alpha < 1.f && !(fader && fader->Alpha() > 0.f) && !FindComponent<UIBlur>() && Object().Parent();
+  if (!fading) return Drop();
+  if (!m_Still) m_Still = StandStillBelow(Object(), group);
+}
+
+void StillWhileFading::Drop() {
+  if (m_Still) m_Still->Destroy();
+  m_Still = {};
+}
+
 }  // namespace driftshot

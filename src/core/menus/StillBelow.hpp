@@ -39,4 +39,17 @@ class StillBehindDim : public Component {
   float m_Alpha = 0.f;
 };
 
+/// Stands a still of the screen below a window, the object with this and a `CanvasGroup`, for as long as the window
+/// fades in or out: a window fading paints all of itself and all behind it, and the world behind then costs a single
+/// picture. Between fades the world is drawn live. For windows over screens where little moves, like the arsenal's,
+/// where the world standing still for a fade goes unseen.
+class StillWhileFading : public Component {
+ private:
+  void OnDisable() override;
+  void LateUpdate() override;
+  void Drop();
+
+  Ref<SceneObject> m_Still;
+};
+
 }  // namespace driftshot

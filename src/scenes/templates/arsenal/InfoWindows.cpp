@@ -1,3 +1,4 @@
+#include "core/menus/StillBelow.hpp"
 #include "home/arsenal/InfoUI.hpp"
 #include "home/arsenal/WeaponElement.hpp"
 #include "raft/RaftNames.hpp"
@@ -77,6 +78,7 @@ Builder FamilyCard(const Family& family, const Place& place) {
 
 template <class Content>
 Content& Install(const Kit::Window& window) {
+  window.root.With<StillWhileFading>();
   Content& content = *window.root.With<Content>().template Get<Content>();
   window.frame.Into(content.MainInfoUI);
   window.root.Into(content.MainInfoGroup);
