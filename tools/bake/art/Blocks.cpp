@@ -122,66 +122,70 @@ std::string Compressed(const Colours& colours) {
   return out;
 }
 
-Opacity OpaqueIn(std::string_view blocks, glm::ivec2 size) {
+namespace {
+
+/// Which pixels of a picture of this size its compressed blocks say something of: calls `mark` with each block and
+/// keeps what it gives back for each pixel, by the pixel's place in its block, from 0 at the top left to 15.
+template <class Mark>
+Opacity Marked(std::string_view blocks, glm::ivec2 size, const Mark& mark) {
   const glm::ivec2 count = (size + kSide - 1) / kSide;
-  Opacity opacity{size, std::vector<std::uint8_t>(static_cast<size_t>(size.x) * size.y)};
+  Opacity marked{size, std::vector<std::uint8_t>(static_cast<size_t>(size.x) * size.y)};
   for (int row = 0; row < count.y; ++row) {
     for (int column = 0; column < count.x; ++column) {
       const auto* block =
           reinterpret_cast<const std::uint8_t*>(&blocks[(static_cast<size_t>(row) * count.x + column) * kBlockBytes]);
-      const int first = block[0];
-      const int second = block[1];
-      // Ends in this order have four steps between them and then clear and opaque; in the other, six steps between.
-      const bool clearAndOpaque = first <= second;
-      std::array<bool, 8> full{first == 255, second == 255};
-      for (int step = 2; step < 6; ++step) full[step] = clearAndOpaque && first == 255;
-      full[7] = clearAndOpaque;
-      std::uint64_t indices = 0;
-      for (int byte = 0; byte < 6; ++byte) indices |= std::uint64_t{block[2 + byte]} << (8 * byte);
+      const auto marks = mark(block);
       for (int y = 0; y < kSide && row * kSide + y < size.y; ++y) {
         for (int x = 0; x < kSide && column * kSide + x < size.x; ++x) {
-          const size_t at = static_cast<size_t>(row * kSide + y) * size.x + column * kSide + x;
-          opacity.opaque[at] = full[(indices >> (3 * (y * kSide + x))) & 7];
+          marked.opaque[static_cast<size_t>(row * kSide + y) * size.x + column * kSide + x] = marks(y * kSide + x);
         }
       }
     }
   }
-  return opacity;
+  return marked;
+}
+
+/// The alpha step of each pixel of a block, three bits each.
+std::uint64_t AlphaStepsOf(const std::uint8_t* block) {
+  std::uint64_t indices = 0;
+  for (int byte = 0; byte < 6; ++byte) indices |= std::uint64_t{block[2 + byte]} << (8 * byte);
+  return indices;
+}
+
+}  // namespace
+
+Opacity OpaqueIn(std::string_view blocks, glm::ivec2 size) {
+  return Marked(blocks, size, [](const std::uint8_t* block) {
+    const int first = block[0];
+    const int second = block[1];
+    // Ends in this order have four steps between them and then clear and opaque; in the other, six steps between.
+    const bool clearAndOpaque = first <= second;
+    std::array<bool, 8> full{first == 255, second == 255};
+    for (int step = 2; step < 6; ++step) full[step] = clearAndOpaque && first == 255;
+    full[7] = clearAndOpaque;
+    return [full, indices = AlphaStepsOf(block)](int pixel) { return full[(indices >> (3 * pixel)) & 7]; };
+  });
 }
 
 Opacity ClearIn(std::string_view blocks, glm::ivec2 size, BlockColours storage) {
-  const glm::ivec2 count = (size + kSide - 1) / kSide;
-  Opacity clearness{size, std::vector<std::uint8_t>(static_cast<size_t>(size.x) * size.y)};
   const bool premultiplied = storage == BlockColours::Premultiplied;
-  for (int row = 0; row < count.y; ++row) {
-    for (int column = 0; column < count.x; ++column) {
-      const auto* block =
-          reinterpret_cast<const std::uint8_t*>(&blocks[(static_cast<size_t>(row) * count.x + column) * kBlockBytes]);
-      // Alpha as for `OpaqueIn`: ends in rising order have clear as their seventh step, whatever the ends are.
-      const int first = block[0];
-      const int second = block[1];
-      const bool bothClear = first == 0 && second == 0;
-      const std::array alpha{first == 0, second == 0, bothClear,       bothClear,
-                             bothClear,  bothClear,   first <= second, false};
-      std::uint64_t alphaIndices = 0;
-      for (int byte = 0; byte < 6; ++byte) alphaIndices |= std::uint64_t{block[2 + byte]} << (8 * byte);
-      // Then the colour's two ends, of 16 bits each, and a step of two bits for each pixel. The steps between the ends
-      // are black only if both ends are, however a card rounds them.
-      const bool firstBlack = !premultiplied || (block[8] | block[9]) == 0;
-      const bool secondBlack = !premultiplied || (block[10] | block[11]) == 0;
-      const std::array colour{firstBlack, secondBlack, firstBlack && secondBlack, firstBlack && secondBlack};
-      std::uint32_t colourIndices = 0;
-      for (int byte = 0; byte < 4; ++byte) colourIndices |= std::uint32_t{block[12 + byte]} << (8 * byte);
-      for (int y = 0; y < kSide && row * kSide + y < size.y; ++y) {
-        for (int x = 0; x < kSide && column * kSide + x < size.x; ++x) {
-          const int pixel = y * kSide + x;
-          const size_t at = static_cast<size_t>(row * kSide + y) * size.x + column * kSide + x;
-          clearness.opaque[at] = alpha[(alphaIndices >> (3 * pixel)) & 7] && colour[(colourIndices >> (2 * pixel)) & 3];
-        }
-      }
-    }
-  }
-  return clearness;
+  return Marked(blocks, size, [premultiplied](const std::uint8_t* block) {
+    // Alpha as for `OpaqueIn`: ends in rising order have clear as their seventh step, whatever the ends are.
+    const int first = block[0];
+    const int second = block[1];
+    const bool bothClear = first == 0 && second == 0;
+    const std::array alpha{first == 0, second == 0, bothClear, bothClear, bothClear, bothClear, first <= second, false};
+    // Then the colour's two ends, of 16 bits each, and a step of two bits for each pixel. The steps between the ends
+    // are black only if both ends are, however a card rounds them.
+    const bool firstBlack = !premultiplied || (block[8] | block[9]) == 0;
+    const bool secondBlack = !premultiplied || (block[10] | block[11]) == 0;
+    const std::array colour{firstBlack, secondBlack, firstBlack && secondBlack, firstBlack && secondBlack};
+    std::uint32_t colourIndices = 0;
+    for (int byte = 0; byte < 4; ++byte) colourIndices |= std::uint32_t{block[12 + byte]} << (8 * byte);
+    return [alpha, colour, alphaIndices = AlphaStepsOf(block), colourIndices](int pixel) {
+      return alpha[(alphaIndices >> (3 * pixel)) & 7] && colour[(colourIndices >> (2 * pixel)) & 3];
+    };
+  });
 }
 
 std::string PackedPage(Colours page, int levels, bool soft, std::vector<Opacity>* opacity,
