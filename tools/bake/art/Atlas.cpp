@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "bake/art/Outline.hpp"
 #include "bake/art/Packing.hpp"
 
 namespace driftshot::bake {

@@ -68,15 +68,4 @@ inline constexpr int kLeastOpaqueSide = 32;
 /// The largest upright rectangle in a part of a page that lets nothing show through, unless it is narrower or lower
 /// than `kLeastOpaqueSide`.
 std::optional<PixelRect> LargestOpaqueArea(const Opacity& opacity, const PixelRect& part);
-
-/// More than any outline has corners.
-inline constexpr size_t kMostOutlineCorners = 80;
-
-/// The corners of a polygon inside a part of a page that holds all of it that filtering may find anything in, as
-/// shares of the part's width and height up and right from its bottom left corner: a picture drawn as the triangles
-/// of this fan, each from the first corner to two neighbours that follow it, paints less than its square and shows
-/// the same. A round picture comes out as a polygon round its circle, a star as a star round its hub, which is then
-/// the first corner. None, for a picture that would save too little of its square to pay for the triangles.
-std::vector<glm::vec2> OutlineOf(const Opacity& clear, const PixelRect& part);
-
 }  // namespace driftshot::bake
