@@ -175,7 +175,9 @@ Star StarOn(const Seen& seen, const std::vector<float>& angles) {
       inverse[next] = std::min(inverse[next], 1.f / std::max(crossing[next], 1.f));
     }
   }
-  for (int pass = 0; pass < 400; ++pass) {
+  // Each pass draws every corner in as far as its neighbours now let it, until one moves none by more than a hair.
+  constexpr int kMostPasses = 400;
+  for (int pass = 0; pass < kMostPasses; ++pass) {
     float moved = 0.f;
     for (size_t spoke = 0; spoke < count; ++spoke) {
       const size_t before = (spoke + count - 1) % count;
@@ -245,7 +247,7 @@ std::vector<glm::vec2> OutlineOf(const Opacity& clear, const PixelRect& part) {
   }
   if (seen.edge.empty()) return {};
 
-  // Spokes evenly round, and to the square's corners, so that a star can be the square itself.
+  // The best star is the one that costs least, in the pixels that it paints and the triangles that it takes.
   const float area = seen.size.x * seen.size.y;
   const float triangleCost = kTrianglePixels / area;
   float best = 1.f + 2.f * triangleCost - kLeastOutlineSaving;
