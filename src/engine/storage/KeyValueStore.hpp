@@ -58,9 +58,14 @@ class KeyValueStore : public Tracked {
   /// Whether the last commit failed, as it does on a full disk.
   bool IsFailing() const { return m_IsFailing; }
 
+  /// The keys whose row was sound in neither copy when the store was opened. They are absent from the store, so that
+  /// whoever owns the record can tell a damaged record from one that was never written, and replace it.
+  const std::set<std::string, std::less<>>& DamagedKeys() const { return m_DamagedKeys; }
+
  private:
   StoredValues m_Values;
   std::set<std::string> m_ChangedKeys;
+  std::set<std::string, std::less<>> m_DamagedKeys;
   std::filesystem::path m_Folder;
   std::unique_ptr<SaveFolder> m_Saves;
   bool m_IsFailing = false;
