@@ -64,6 +64,11 @@ Font::Font(std::string_view resourcePath)
       m_Buffer(hb_buffer_create(), hb_buffer_destroy),
       m_EmsPerUnit(1.f / hb_face_get_upem(hb_font_get_face(m_Font.get()))) {}
 
+bool Font::HasGlyph(char32_t code) const {
+  hb_codepoint_t glyph = 0;
+  return hb_font_get_nominal_glyph(m_Font.get(), code, &glyph) != 0;
+}
+
 void Font::Shape(std::span<const StyledCharacter> characters, int first, int count, std::vector<ShapedGlyph>& glyphs) {
   hb_buffer_t* buffer = m_Buffer.get();
   hb_buffer_clear_contents(buffer);

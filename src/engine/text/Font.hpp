@@ -57,6 +57,9 @@ class Font {
   /// Appends the glyphs for `count` characters from `first`, kerned and with their marks in place.
   void Shape(std::span<const StyledCharacter> characters, int first, int count, std::vector<ShapedGlyph>& glyphs);
 
+  /// Whether the font has a shape for a character. One that it has not would be drawn as a box.
+  bool HasGlyph(char32_t code) const;
+
   /// A glyph's closed contours, in ems.
   std::vector<Edge> Contours(unsigned id) const;
 
