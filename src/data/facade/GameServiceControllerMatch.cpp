@@ -6,6 +6,7 @@
 #include "data/missions/MatchFinishRequest.hpp"
 #include "data/missions/MissionRules.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/saves/Counts.hpp"
 #include "data/saves/DataController.hpp"
 #include "engine/base/Log.hpp"
 
@@ -21,9 +22,9 @@ const BasicEconomy::MatchRewards& PayFor(const MatchFinishRequest& match) {
 PlayStatistics StatisticsAfter(const MatchFinishRequest& match, const PlayStatistics& before, int scoreBefore) {
   const BasicEconomy::MatchRewards& pay = PayFor(match);
   const int specialScore = SpecialShotsScore(match);
-  return {.TotalScore = scoreBefore + pay.Score + specialScore,
-          .TotalMatch = before.TotalMatch + 1,
-          .TotalWin = before.TotalWin + (match.Won ? 1 : 0),
+  return {.TotalScore = AddToScore(AddToScore(scoreBefore, pay.Score), specialScore),
+          .TotalMatch = AddToCount(before.TotalMatch, 1),
+          .TotalWin = AddToCount(before.TotalWin, match.Won ? 1 : 0),
           .StaticScoreGain = pay.Score,
           .SpecialShotsScoreGain = specialScore,
           .DailyGrantedLootBoxes = before.DailyGrantedLootBoxes,
@@ -41,7 +42,7 @@ void GameServiceController::MatchFinished(const MatchFinishRequest& matchData, R
   Log::Info("PREV LEVEL : {} - NEW? : {}", player.PlayerLvl(), statistics->Level);
 
   InitializeStatistics(statistics);
-  InitializeVirtualCurrencies({{"SC", player.SC() + PayFor(matchData).SoftCurrency}, {"HC", player.HC()}});
+  InitializeVirtualCurrencies({{"SC", AddToCount(player.SC(), PayFor(matchData).SoftCurrency)}, {"HC", player.HC()}});
   PrepareMissions(matchData);
 
   const MatchFinishResult outcome{api().GetMissions(), statistics};
@@ -62,7 +63,8 @@ PlayerLevel GameServiceController::ReturnPlayerLevelScore(int score) const {
 void GameServiceController::PrepareMissions(const MatchFinishRequest& matchData) {
   const auto record = api().GetMissions();
   for (const auto& mission : record->Missions) {
-    mission->Achieved += MissionProgress(mission->Type, matchData, PayFor(matchData).SoftCurrency);
+    mission->Achieved =
+        AddToProgress(mission->Achieved, MissionProgress(mission->Type, matchData, PayFor(matchData).SoftCurrency));
   }
   Locate::Data().SaveMissions(*record);
 }
