@@ -6,13 +6,20 @@ namespace driftshot {
 
 GameDataTest::GameDataTest() { StartDataLayer(m_SaveFolder.Path()); }
 
-void GameDataTest::Restart(TimeSpan later) {
+void GameDataTest::Restart(TimeSpan later) { StartAgain(later, nullptr); }
+
+void GameDataTest::RestartLosing(const DataController::LostRecords& lost) {
+  for (const std::string& key : lost) Store().DeleteKey(key);
+  StartAgain({}, &lost);
+}
+
+void GameDataTest::StartAgain(TimeSpan later, const DataController::LostRecords* lost) {
   const DateTime then = WallClock::Now() + later;
   const int nextSeed = Random::Range(0, 1'000'000);
   ShutDownEngine();
   Random::Seed(nextSeed);
   WallClock::Set(then);
-  StartDataLayer(m_SaveFolder.Path());
+  StartDataLayer(m_SaveFolder.Path(), lost);
 }
 
 int GameDataTest::Owned(std::string_view itemId) {

@@ -25,6 +25,8 @@ class GameDataTest : public EngineTest {
   /// Ends the run, and starts another from the same save file, that much later. As in the game, only what was already
   /// written to the store survives.
   void Restart(TimeSpan later = {});
+  /// Restarts as after these records were damaged in both save files, which leaves them out of the store.
+  void RestartLosing(const DataController::LostRecords& lost);
 
   static PlayerDataSO& Player() { return Locate::Player(); }
   static GameServiceController& Services() { return Locate::Services(); }
@@ -39,6 +41,8 @@ class GameDataTest : public EngineTest {
   static void WinMatches(int count);
 
  private:
+  void StartAgain(TimeSpan later, const DataController::LostRecords* lost);
+
   TemporaryFolder m_SaveFolder;
 };
 

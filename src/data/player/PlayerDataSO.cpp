@@ -11,6 +11,7 @@
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/saves/DataController.hpp"
+#include "engine/text/Utf8.hpp"
 #include "home/HomeScreenMenu.hpp"
 
 namespace driftshot {
@@ -63,6 +64,8 @@ void PlayerDataSO::SetPlayerLvl(int level, bool lvlUpUi) {
   Announce(Notices::OnPlayerLevelChange);
   if (lvlUpUi && oldLevel >= 1 && level > oldLevel) m_NewLevel = true;
 }
+
+std::string PlayerDataSO::FittedName(std::string_view name) { return TypeableText(name, kNameLimit); }
 
 void PlayerDataSO::SetDisplayName(std::string name) {
   m_DisplayName = std::move(name);

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,9 +27,14 @@ class DataController : public Component {
   DataController();
   ~DataController() override;
 
+  /// The keys of records that were sound in neither save file, which the store has left out.
+  using LostRecords = std::set<std::string, std::less<>>;
+
   // Start-up
   /// The whole start-up. When it returns, the player's data and every game service are ready.
   void InitData();
+  /// The same, with the records that were lost in both save files.
+  void InitData(const LostRecords& lost);
   void LoadDatabase();
   void LoadCatalog();
   void LoadLocalInventory();
@@ -78,9 +85,12 @@ class DataController : public Component {
   void BeginNewPlayer();
   void ResumeStoredPlayer();
   void RebuildUserData();
+  void FinishTutorialOfVeteran();
+  void RestoreStarterHulls();
   void ApplyLoadedRecords();
 
   bool m_isLoggedIn = false;
+  bool m_IsFirstStart = false;
   std::unique_ptr<LocalCatalog> m_CatalogData;
   std::unique_ptr<LocalUsers> m_LocalUsers;
   std::unique_ptr<driftshot::CallCenter> m_CallCenter;

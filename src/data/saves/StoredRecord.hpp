@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/saves/Counts.hpp"
 #include "engine/storage/JsonRecord.hpp"
 
 // The player's progress is a handful of JSON records in the key-value store. Damage to one must never stop the game or
@@ -26,10 +28,12 @@ void StoreJson(std::string_view key, const Json& json);
 /// The list of what had to be put right in a record that could be read.
 class Repairs {
  public:
-  /// No count in an honest save comes near this, and sums of such counts cannot overflow.
-  static constexpr int kLargestCount = 1'000'000'000;
-
   void Note(std::string_view what) { m_Summary += (m_Summary.empty() ? "bad " : ", bad ") + std::string(what); }
+
+  /// A member of the wrong type, which kept its default. The record's own repairs treat it as out of range.
+  void NoteUnreadable(std::string_view member);
+  /// Whether that member, named in any case, was of the wrong type.
+  bool IsUnreadable(std::string_view member) const;
 
   template <class T>
   void Clamp(std::string_view what, T& value, T lowest, T highest) {
@@ -49,6 +53,7 @@ class Repairs {
 
  private:
   std::string m_Summary;
+  std::set<std::string> m_Unreadable;
 };
 
 void SaveRecord(std::string_view key, const auto& record) { StoreJson(key, ToJson(record)); }
@@ -63,7 +68,7 @@ Record SalvageRecord(const Json& stored, Repairs& repairs) {
       MergeJson(Json::Object{member}, extended);
       record = std::move(extended);
     } catch (const JsonError&) {
-      repairs.Note(member.first);
+      repairs.NoteUnreadable(member.first);
     }
   }
   return record;

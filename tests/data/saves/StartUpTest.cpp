@@ -1,7 +1,12 @@
 #include "core/GameManager.hpp"
 #include "core/sound/SoundManager.hpp"
+#include "data/backend/GameServiceApiImpl.hpp"
+#include "data/daily/DailyRewardResult.hpp"
+#include "data/league/LeaderboardManager.hpp"
+#include "data/saves/Counts.hpp"
 #include "data/saves/SaveKeys.hpp"
 #include "data/saves/StoredRecord.hpp"
+#include "data/tables/LocalInventory.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "home/worldmap/WorldMapManager.hpp"
 #include "raft/build/Raft_Save_Load.hpp"
@@ -49,6 +54,34 @@ class StartUpTest : public GameDataTest {
     Json record = Json::Parse(Store().GetString(key));
     record.Set(member, Json::Parse(value));
     StoreJson(key, record);
+  }
+
+  /// Expects the records other than `key` to be as they were, and puts `key` back too.
+  static void ExpectOthersKept(std::string_view key, const Records& sound) {
+    for (const auto& [other, text] : StoredRecords()) {
+      // The summary holds a copy of the world map's progress.
+      if (other == key || (key == kWorldMap && other == kSummary)) continue;
+      EXPECT_EQ(text, sound.at(other)) << other;
+    }
+    for (const auto& [other, text] : sound) Store().SetString(other, text);
+  }
+
+  /// Whether the level, the score and the progress bar agree: the score lies within the level's part of the table.
+  static void ExpectLevelAgreesWithScore() {
+    const auto& levels = Services().GetAllPlayerLevels();
+    const int level = Player().PlayerLvl();
+    ASSERT_GE(level, 1);
+    EXPECT_EQ(Services().GetStatistics()->Level, level);
+    EXPECT_GE(Player().SCORE(), levels[level - 1].Required);
+    if (level < std::ssize(levels)) {
+      EXPECT_LT(Player().SCORE(), levels[level].Required);
+    }
+  }
+
+  static DailyRewardResult DailyReward() {
+    DailyRewardResult info;
+    GameServiceApiImpl::Instance().GetDailyRewardInfo([&](const DailyRewardResult& result) { info = result; }, {});
+    return info;
   }
 
   /// Restarts with the damaged record that is stored under `key`, and checks that the damage goes no further.
@@ -211,6 +244,165 @@ TEST_F(StartUpTest, ARaftThatIsShortOfCrewIsMannedAgainAndSaved) {
   EXPECT_THAT(manned.CrewOrder(), ElementsAre(0, 1, 2));
   Restart();
   EXPECT_EQ(ReadRaftBuild(Player().UserVars.RaftData, 0), manned);
+}
+
+TEST_F(StartUpTest, ARecordLostInBothFilesCostsOnlyWhatItHeld) {
+  const Records sound = MakeProgress();
+  for (const std::string_view key : kAllRecords) {
+    SCOPED_TRACE(key);
+    RestartLosing({std::string(key)});
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(fmt::format("\"{}\"", key))));
+    // A veteran is never sent back to the comic and the first battle.
+    EXPECT_TRUE(Player().UserVars.TutorialFinished);
+    EXPECT_GE(Owned("RAFT_HULL_PLASTIC_S"), 1);
+    ExpectOthersKept(key, sound);
+  }
+}
+
+TEST_F(StartUpTest, AVeteranWhoLosesUserDataAndInventoryInBothFilesKeepsTheRest) {
+  MakeProgress();
+  const int coins = Player().SC();
+  RestartLosing({std::string(kUserData), std::string(kInventory)});
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("\"LocalInventory\""), HasSubstr("\"UserData\"")));
+  EXPECT_TRUE(Player().UserVars.TutorialFinished);
+  EXPECT_EQ(Player().SC(), coins);
+  EXPECT_EQ(Services().GetStatistics()->TotalWin, 4);
+  EXPECT_EQ(Owned("WEAPON_SKIN_TENNIS_0"), 3);
+}
+
+TEST_F(StartUpTest, EquipmentThatIsNoLongerOwnedFallsBackToWhatIs) {
+  MakeProgress();
+  Player().UserVars.EquipedCharSkins[1] = "CHAR_SKIN_PENGUIN";
+  Player().UserVars.EquipedWeapons[2] = "WEAPON_SKIN_TENNIS_1";
+  Data().SaveUserData();
+  Restart();
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("\"UserData\"")));
+  EXPECT_EQ(Player().UserVars.EquipedCharSkins[1], "CHAR_SKIN_BROTHER");
+  EXPECT_EQ(Player().UserVars.EquipedWeapons[2], "WEAPON_SKIN_TENNIS_0");
+  // A booster that was used up stays in its slot, as it does in play.
+  EXPECT_EQ(Player().UserVars.EquipedBoosters[1], "GRENADE");
+}
+
+TEST_F(StartUpTest, AMemberOfTheWrongTypeGetsTheRepairOfOneOutOfRange) {
+  MakeProgress();
+  const Records sound = StoredRecords();
+  const int level = Player().PlayerLvl();
+  ASSERT_GT(level, 1);
+  const std::array<std::string_view, 3> faults[] = {
+      {kSummary, "Score", R"("lots")"},  {kSummary, "Score", "1e308"},
+      {kSummary, "Score", "2147483647"}, {kSummary, "Score", "-5"},
+      {kSummary, "Level", R"("x")"},     {kSummary, "Level", "999"},
+      {kSummary, "Level", "0"},          {kUserData, "TutorialFinished", R"("yes")"},
+  };
+  for (const auto& [key, member, value] : faults) {
+    SCOPED_TRACE(fmt::format("{} {}", member, value));
+    Spoil(key, member, value);
+    Restart();
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(fmt::format("\"{}\"", key))));
+    EXPECT_EQ(Player().PlayerLvl(), level);
+    EXPECT_TRUE(Player().UserVars.TutorialFinished);
+    ExpectLevelAgreesWithScore();
+    WinMatches(1);
+    EXPECT_GE(Player().PlayerLvl(), level);
+    ExpectLevelAgreesWithScore();
+    for (const auto& [other, text] : sound) Store().SetString(other, text);
+    Restart();
+  }
+}
+
+TEST_F(StartUpTest, ATimeLaterThanNowIsTakenAsNow) {
+  MakeProgress();
+  ASSERT_NE(DailyReward().Status, DailyRewardStatus::Available);
+  const std::string aYearAhead = Json(FormatDateTime(WallClock::Now() + std::chrono::days(365))).Dump();
+  const std::array<std::string_view, 2> times[] = {
+      {kDailyRewards, "LastClaim"}, {kMissions, "LastTimeLoaded"}, {kLeague, "DateForEndOfWeek"}};
+  for (const auto& [key, member] : times) {
+    SCOPED_TRACE(member);
+    Spoil(key, member, aYearAhead);
+    Restart();
+    DailyReward();
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(fmt::format("\"{}\"", key))));
+    const auto stored = ParseDateTime(Json::Parse(Store().GetString(key))[member].AsString());
+    ASSERT_TRUE(stored);
+    EXPECT_LE(*stored, WallClock::Now());
+  }
+  // Every reward comes back within its own period.
+  EXPECT_LE(LeaderboardManager::Instance().ReturnLeaderboardRemainingTime(), std::chrono::weeks(1));
+  Restart(std::chrono::days(1));
+  EXPECT_EQ(DailyReward().Status, DailyRewardStatus::Available);
+  EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST_F(StartUpTest, CountsStopAtTheLimitThatTheirLoaderAccepts) {
+  struct Count {
+    std::string_view name;
+    std::function<void()> bringToLimit;
+    std::function<int()> read;
+  };
+  const Count counts[] = {
+      {"coins", [] { Services().AddToVirtualCurrency(CurrencyType::SC, kLargestCount); }, [] { return Player().SC(); }},
+      {"diamonds", [] { Services().AddToVirtualCurrency(CurrencyType::HC, kLargestCount); },
+       [] { return Player().HC(); }},
+      {"grenades", [] { Services().AddToInventory("GRENADE", kLargestCount); }, [] { return Owned("GRENADE"); }},
+      {"matches", [] { Spoil(kSummary, "TotalMatch", std::to_string(kLargestCount)); },
+       [] { return Services().GetStatistics()->TotalMatch; }},
+      {"wins", [] { Spoil(kSummary, "TotalWins", std::to_string(kLargestCount)); },
+       [] { return Services().GetStatistics()->TotalWin; }},
+      {"score", [] { Spoil(kSummary, "Score", std::to_string(kLargestCount)); }, [] { return Player().SCORE(); }},
+  };
+  for (const Count& count : counts) {
+    SCOPED_TRACE(count.name);
+    count.bringToLimit();
+    Restart();
+    TakeWarnings();
+    WinMatches(2);
+    Services().AddToVirtualCurrency(CurrencyType::HC, 5);
+    Services().AddToInventory("GRENADE", 5);
+    Restart();
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
+    EXPECT_EQ(count.read(), kLargestCount);
+  }
+}
+
+TEST_F(StartUpTest, AStoredNameIsCutAsATypedOneIs) {
+  MakeProgress();
+  Spoil(kSummary, "DisplayName", Json(std::string(10'000, 'N')).Dump());
+  Restart();
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("\"BasicUserInfoData\"")));
+  EXPECT_EQ(Player().DISPLAYNAME(), std::string(PlayerDataSO::kNameLimit, 'N'));
+  EXPECT_EQ(GameServiceApiImpl::Instance().GetPlayerName(), Player().DISPLAYNAME());
+  EXPECT_EQ(PlayerDataSO::FittedName("Ana\nMaría Fernández"), "AnaMaría Fernánd");
+}
+
+TEST_F(StartUpTest, DuplicateItemsAreMergedAndTheStarterHullsRestored) {
+  MakeProgress();
+  const int grenades = Owned("GRENADE");
+  Json::Array items = Json::Parse(Store().GetString(kInventory)).Items();
+  Json::Array damaged;
+  for (const Json& item : items) {
+    if (item["ItemId"].AsString().starts_with("RAFT_HULL")) continue;
+    damaged.push_back(item);
+    if (item["ItemId"].AsString() == "GRENADE") damaged.push_back(item);
+  }
+  StoreJson(kInventory, damaged);
+  Restart();
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("\"LocalInventory\"")));
+  EXPECT_EQ(Owned("GRENADE"), 2 * grenades);
+  EXPECT_EQ(std::ranges::count(Services().ReturnInventory(), "GRENADE", &ItemInstance::ItemId), 1);
+  for (const Json& item : items) {
+    const std::string id = item["ItemId"].AsString();
+    if (id.starts_with("RAFT_HULL")) {
+      EXPECT_NE(Data().GetInventoryItemById(id), nullptr) << id;
+    }
+  }
+
+  // Hulls alone missing are put back with a warning of their own.
+  Store().SetString(kInventory, Json::Parse(Store().GetString(kInventory)).Dump());
+  std::erase_if(Services().ReturnInventory(), [](const auto& item) { return item->ItemId() == "RAFT_HULL_PLASTIC_S"; });
+  Data().LocalInventory().SaveInventory();
+  Restart();
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("starter hulls RAFT_HULL_PLASTIC_S")));
+  EXPECT_EQ(Owned("RAFT_HULL_PLASTIC_S"), 1);
 }
 
 }  // namespace

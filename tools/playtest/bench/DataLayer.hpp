@@ -19,8 +19,9 @@
 namespace driftshot {
 
 /// Runs the data start-up on the save in a folder, under a game manager that is switched off and so brings up no scene
-/// and no screen. For benchmarks and tests.
-inline void StartDataLayer(const std::filesystem::path& saveFolder) {
+/// and no screen. For benchmarks and tests. `lost` stands in for the records that the store found sound in neither
+/// file.
+inline void StartDataLayer(const std::filesystem::path& saveFolder, const DataController::LostRecords* lost = nullptr) {
   Service<KeyValueStore>().Open(saveFolder);
 
   Ref<GameManager> game;
@@ -47,7 +48,11 @@ inline void StartDataLayer(const std::filesystem::path& saveFolder) {
   game->m_RaftSaveLoad = std::make_shared<Raft_Save_Load>();
   StoredInstance<GameManager>() = game;
 
-  game->DataController->InitData();
+  if (lost) {
+    game->DataController->InitData(*lost);
+  } else {
+    game->DataController->InitData();
+  }
   HighlighterManager::Instance().Initialize();
 }
 
