@@ -44,13 +44,12 @@ PlayStatistics StatisticsFrom(const BasicUserInfoData& summary) {
 void DataController::InitData() { InitData(Service<KeyValueStore>().DamagedKeys()); }
 
 void DataController::InitData(const LostRecords& lost) {
-  // A record that was sound in neither file costs only what it held: it is missing, and its loader takes its default.
-  // Only a store that never held the player's data is a first start. That is wiped before anything is loaded, so that
-  // nothing of an earlier installation is left in memory either. All of the start-up's writes are one frame's, and so
-  // one transaction.
+  // A record that was sound in neither file costs only what it held: the store has warned of it and kept its text, and
+  // its loader takes its default, as for a record that is missing. Only a store that never held the player's data is a
+  // first start. That is wiped before anything is loaded, so that nothing of an earlier installation is left in memory
+  // either. All of the start-up's writes are one frame's, and so one transaction.
   m_IsFirstStart = !IsStored(SaveKeys::kUserData) && !lost.contains(SaveKeys::kUserData);
   if (m_IsFirstStart) Service<KeyValueStore>().DeleteAll();
-  for (const std::string& key : lost) SetAsideRecord(key, "sound in neither save file");
 
   LoadDatabase();
   if (m_IsFirstStart) {

@@ -35,6 +35,13 @@ void Repairs::NoteUnreadable(std::string_view member) {
 
 bool Repairs::IsUnreadable(std::string_view member) const { return m_Unreadable.contains(Folded(member)); }
 
+void NoteLostNumbers(const Json& stored, const Json& written, Repairs& repairs) {
+  for (const auto& [member, value] : stored.Members()) {
+    const Json* field = written.Find(member);
+    if (value.IsNull() && field && (field->IsNumber() || field->IsBool())) repairs.NoteUnreadable(member);
+  }
+}
+
 std::optional<Json> ReadStoredObject(std::string_view key) {
   const auto& store = Service<KeyValueStore>();
   if (!store.HasKey(key)) return std::nullopt;

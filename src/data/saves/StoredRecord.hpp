@@ -74,13 +74,21 @@ Record SalvageRecord(const Json& stored, Repairs& repairs) {
   return record;
 }
 
+/// A number or a flag that is stored as null has been lost, as one of the wrong type has; `written` is the record as it
+/// was read, written out again. Texts, lists and optional values may be null.
+void NoteLostNumbers(const Json& stored, const Json& written, Repairs& repairs);
+
 template <class Record>
 Record ReadRecord(const Json& stored, Repairs& repairs) {
+  Record record;
   try {
-    return FromJson<Record>(stored);
+    record = FromJson<Record>(stored);
   } catch (const JsonError&) {
-    return SalvageRecord<Record>(stored, repairs);
+    record = SalvageRecord<Record>(stored, repairs);
   }
+  const auto isNull = [](const auto& member) { return member.second.IsNull(); };
+  if (std::ranges::any_of(stored.Members(), isNull)) NoteLostNumbers(stored, ToJson(record), repairs);
+  return record;
 }
 
 /// The record under `key`; none if it is missing or beyond repair. `mend(record, repairs)` puts right what is out of

@@ -251,7 +251,8 @@ TEST_F(StartUpTest, ARecordLostInBothFilesCostsOnlyWhatItHeld) {
   for (const std::string_view key : kAllRecords) {
     SCOPED_TRACE(key);
     RestartLosing({std::string(key)});
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(fmt::format("\"{}\"", key))));
+    // The store has warned of it already.
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
     // A veteran is never sent back to the comic and the first battle.
     EXPECT_TRUE(Player().UserVars.TutorialFinished);
     EXPECT_GE(Owned("RAFT_HULL_PLASTIC_S"), 1);
@@ -263,7 +264,7 @@ TEST_F(StartUpTest, AVeteranWhoLosesUserDataAndInventoryInBothFilesKeepsTheRest)
   MakeProgress();
   const int coins = Player().SC();
   RestartLosing({std::string(kUserData), std::string(kInventory)});
-  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("\"LocalInventory\""), HasSubstr("\"UserData\"")));
+  EXPECT_THAT(TakeWarnings(), IsEmpty());
   EXPECT_TRUE(Player().UserVars.TutorialFinished);
   EXPECT_EQ(Player().SC(), coins);
   EXPECT_EQ(Services().GetStatistics()->TotalWin, 4);

@@ -60,6 +60,12 @@ Json WithoutBorrowedMembers(Json summary) {
   return summary;
 }
 
+/// Equipment falls back to what is still owned.
+Json WithoutEquipment(Json user) {
+  for (const char* member : {"EquipedWeapons", "EquipedCharSkins", "EquipedCharEmojies"}) user.Set(member, 0);
+  return user;
+}
+
 /// Not by pointer: what lies over the tabs depends on the damage.
 void VisitEveryTab(Playtester& tester) {
   for (const char* name : {"RaftToggle", "ArsenalToggle", "RankingToggle", "SettingsToggle"}) {
@@ -157,8 +163,13 @@ class Trials {
       if (key == damagedKey) continue;
       Require(found.contains(key), key + " was lost");
       const bool mayFollow = key == kSummary && (damagedKey == kWorldMap || damagedKey == kMissions);
-      Require(mayFollow ? WithoutBorrowedMembers(RecordIn(found, key)) == WithoutBorrowedMembers(RecordIn(m_Sound, key))
-                        : found.at(key) == value,
+      const bool equipmentMayFollow = key == kUserData && damagedKey == kInventory;
+      const auto kept = [&](const auto& lessWhatMayFollow) {
+        return lessWhatMayFollow(RecordIn(found, key)) == lessWhatMayFollow(RecordIn(m_Sound, key));
+      };
+      Require(mayFollow            ? kept(WithoutBorrowedMembers)
+              : equipmentMayFollow ? kept(WithoutEquipment)
+                                   : found.at(key) == value,
               key + " was changed");
     }
   }
