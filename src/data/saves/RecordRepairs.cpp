@@ -140,8 +140,10 @@ void MendLeague(LeaderboardFullData& league, std::string_view playerId, Repairs&
 }
 
 void MendPastTime(std::string_view what, std::string& time, DateTime now, Repairs& repairs) {
+  // Local time steps back an hour when summer time ends, and an honest time is then a little ahead.
+  constexpr TimeSpan kClockSlack = std::chrono::hours(2);
   const std::optional<DateTime> stored = ParseDateTime(time);
-  if (!stored || *stored <= now) return;
+  if (!stored || *stored <= now + kClockSlack) return;
   repairs.Note(what);
   time = FormatDateTime(now);
 }

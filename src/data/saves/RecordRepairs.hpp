@@ -36,7 +36,8 @@ void MendMissions(MissionsResult& missions, std::span<const MissionData> definit
 void MendLeague(LeaderboardFullData& league, std::string_view playerId, Repairs& repairs);
 
 /// A stored time of something past that is later than `now`, as after a clock was set wrong, is taken as now: else it
-/// would hold back what is due after it until that date.
+/// would hold back what is due after it until that date. Up to two hours ahead are left, as the end of summer time
+/// makes them.
 void MendPastTime(std::string_view what, std::string& time, DateTime now, Repairs& repairs);
 
 }  // namespace driftshot

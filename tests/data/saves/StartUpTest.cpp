@@ -4,6 +4,7 @@
 #include "data/daily/DailyRewardResult.hpp"
 #include "data/league/LeaderboardManager.hpp"
 #include "data/saves/Counts.hpp"
+#include "data/saves/RecordRepairs.hpp"
 #include "data/saves/SaveKeys.hpp"
 #include "data/saves/StoredRecord.hpp"
 #include "data/tables/LocalInventory.hpp"
@@ -332,6 +333,21 @@ TEST_F(StartUpTest, ATimeLaterThanNowIsTakenAsNow) {
   Restart(std::chrono::days(1));
   EXPECT_EQ(DailyReward().Status, DailyRewardStatus::Available);
   EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
+TEST(RecordRepairs, OnlyATimeWellAheadOfNowIsTakenAsNow) {
+  const DateTime now = *ParseDateTime("2026-10-25 02:30:00");
+  for (const auto& [stored, isMended] : {std::pair{"2026-10-25 03:20:00", false},
+                                         {"2026-10-25 05:00:00", true},
+                                         {"2027-10-25 02:30:00", true},
+                                         {"2026-10-24 02:30:00", false}}) {
+    SCOPED_TRACE(stored);
+    Repairs repairs;
+    std::string time = stored;
+    MendPastTime("LastClaim", time, now, repairs);
+    EXPECT_EQ(time, isMended ? FormatDateTime(now) : stored);
+    EXPECT_EQ(repairs.Summary().empty(), !isMended);
+  }
 }
 
 TEST_F(StartUpTest, CountsStopAtTheLimitThatTheirLoaderAccepts) {
