@@ -127,10 +127,11 @@ void DataController::RebuildUserData() {
 
 void DataController::FinishTutorialOfVeteran() {
   // The comic and the first battle come from this flag. Whatever became of it, a player whose records show a match
-  // played or anything earned has long since been through them.
+  // played, anything earned or a daily reward claimed, which only the home screen offers, has long since been through
+  // them.
   const BasicUserInfoData& summary = GetStatistics();
-  const bool hasPlayed =
-      summary.TotalMatch > 0 || summary.Score > 0 || m_CurrencyUserData.SC > 0 || m_CurrencyUserData.HC > 0;
+  const bool hasPlayed = summary.TotalMatch > 0 || summary.Score > 0 || m_CurrencyUserData.SC > 0 ||
+                         m_CurrencyUserData.HC > 0 || IsStored(SaveKeys::kDailyRewards);
   UserData& user = Locate::Player().UserVars;
   if (!hasPlayed || user.TutorialFinished) return;
   user.TutorialFinished = true;

@@ -272,6 +272,15 @@ TEST_F(StartUpTest, AVeteranWhoLosesUserDataAndInventoryInBothFilesKeepsTheRest)
   EXPECT_EQ(Owned("WEAPON_SKIN_TENNIS_0"), 3);
 }
 
+TEST_F(StartUpTest, AVeteranIsKnownByAnyRecordThatOnlyPlayCouldHaveWritten) {
+  MakeProgress();
+  RestartLosing({std::string(kUserData), std::string(kSummary), std::string(kCurrencies)});
+  EXPECT_TRUE(Player().UserVars.TutorialFinished);
+  Store().DeleteKey(kDailyRewards);
+  RestartLosing({std::string(kUserData), std::string(kSummary), std::string(kCurrencies)});
+  EXPECT_FALSE(Player().UserVars.TutorialFinished);
+}
+
 TEST_F(StartUpTest, EquipmentThatIsNoLongerOwnedFallsBackToWhatIs) {
   MakeProgress();
   Player().UserVars.EquipedCharSkins[1] = "CHAR_SKIN_PENGUIN";
