@@ -28,7 +28,10 @@ void StoreJson(std::string_view key, const Json& json);
 /// The list of what had to be put right in a record that could be read.
 class Repairs {
  public:
-  void Note(std::string_view what) { m_Summary += (m_Summary.empty() ? "bad " : ", bad ") + std::string(what); }
+  /// Each thing is named once, however many of the repairs find it.
+  void Note(std::string_view what) {
+    if (m_Noted.emplace(what).second) m_Summary += (m_Summary.empty() ? "bad " : ", bad ") + std::string(what);
+  }
 
   /// A member of the wrong type, which kept its default. The record's own repairs treat it as out of range.
   void NoteUnreadable(std::string_view member);
@@ -53,6 +56,7 @@ class Repairs {
 
  private:
   std::string m_Summary;
+  std::set<std::string, std::less<>> m_Noted;
   std::set<std::string> m_Unreadable;
 };
 
