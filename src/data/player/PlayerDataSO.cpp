@@ -11,7 +11,7 @@
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/saves/DataController.hpp"
-#include "engine/text/Utf8.hpp"
+#include "engine/text/Font.hpp"
 #include "home/HomeScreenMenu.hpp"
 
 namespace driftshot {
@@ -65,7 +65,10 @@ void PlayerDataSO::SetPlayerLvl(int level, bool lvlUpUi) {
   if (lvlUpUi && oldLevel >= 1 && level > oldLevel) m_NewLevel = true;
 }
 
-std::string PlayerDataSO::FittedName(std::string_view name) { return TypeableText(name, kNameLimit); }
+std::string PlayerDataSO::FittedName(std::string_view name) {
+  // Names are shown in both weights, which have the same letters.
+  return Font::Of(FontWeight::Black).TypeableText(name, kNameLimit);
+}
 
 void PlayerDataSO::SetDisplayName(std::string name) {
   m_DisplayName = std::move(name);

@@ -33,7 +33,8 @@ void MendName(std::string& name, Repairs& repairs) {
   std::string fitted = PlayerDataSO::FittedName(name);
   if (fitted == name) return;
   repairs.Note("Name");
-  name = std::move(fitted);
+  // Nothing that could be shown is left of it.
+  name = fitted.empty() ? BasicUserInfoData{}.DisplayName : std::move(fitted);
 }
 
 bool IsPlayable(const std::shared_ptr<Mission>& mission) {

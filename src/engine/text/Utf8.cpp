@@ -7,8 +7,6 @@
 namespace driftshot {
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xfffd;
-
 bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }
 
 }  // namespace
@@ -36,20 +34,6 @@ std::size_t ByteOfCharacter(std::string_view text, int character) {
     if (StartsCharacter(text[byte]) && character-- <= 0) return byte;
   }
   return text.size();
-}
-
-std::string TypeableText(std::string_view text, int limit) {
-  std::string typeable;
-  // Only what can be kept is looked at, however long the text.
-  for (int kept = 0; !text.empty() && kept < limit;) {
-    const std::size_t length = std::max<std::size_t>(ByteOfCharacter(text, 1), 1);
-    if (static_cast<unsigned char>(text.front()) >= ' ') {
-      typeable.append(text.substr(0, length));
-      ++kept;
-    }
-    text.remove_prefix(length);
-  }
-  return typeable;
 }
 
 }  // namespace driftshot

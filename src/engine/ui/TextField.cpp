@@ -20,16 +20,6 @@ void EraseCharacter(std::string& text, int character) {
   text.erase(start, ByteOfCharacter(text, character + 1) - start);
 }
 
-/// The characters of a text that a font can draw; the others would show as boxes.
-std::string DrawableText(std::string_view text, const Font& font) {
-  std::string drawable;
-  while (!text.empty()) {
-    const std::string_view rest = text;
-    if (font.HasGlyph(TakeCodePoint(text))) drawable.append(rest.substr(0, rest.size() - text.size()));
-  }
-  return drawable;
-}
-
 }  // namespace
 
 void TextField::SetText(std::string text) {
@@ -109,7 +99,7 @@ void TextField::TakeKeys() {
 
 void TextField::Insert(std::string typed) {
   const int room = m_Settings.characterLimit > 0 ? m_Settings.characterLimit - CountCharacters(m_Text) : kAnyLength;
-  typed = TypeableText(DrawableText(typed, Font::Of(m_Settings.label->Style().weight)), room);
+  typed = Font::Of(m_Settings.label->Style().weight).TypeableText(typed, room);
 
   std::string text = m_Text;
   text.insert(ByteOfCharacter(text, m_CaretIndex), typed);

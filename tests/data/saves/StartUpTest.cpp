@@ -398,6 +398,13 @@ TEST_F(StartUpTest, AStoredNameIsCutAsATypedOneIs) {
   EXPECT_EQ(Player().DISPLAYNAME(), std::string(PlayerDataSO::kNameLimit, 'N'));
   EXPECT_EQ(GameServiceApiImpl::Instance().GetPlayerName(), Player().DISPLAYNAME());
   EXPECT_EQ(PlayerDataSO::FittedName("Ana\nMaría Fernández"), "AnaMaría Fernánd");
+  EXPECT_EQ(PlayerDataSO::FittedName("\U0001F600Ana \u05E9\u0645"), "Ana ");
+
+  // One of letters that the font cannot draw would show as boxes alone.
+  Spoil(kSummary, "DisplayName", R"("\ud83d\ude00\u05e9")");
+  Restart();
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("\"BasicUserInfoData\"")));
+  EXPECT_EQ(Player().DISPLAYNAME(), "Player");
 }
 
 TEST_F(StartUpTest, DuplicateItemsAreMergedAndTheStarterHullsRestored) {
