@@ -48,9 +48,18 @@ const char* DisplayDrivers() { return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayla
 }  // namespace
 
 void Window::Open(const std::string& title) {
+  // Through EGL on X too, so that `Measure` can ask the surface its size. A driver that has no EGL for X still draws
+  // through GLX, and then only SDL's word for the size is left.
+  try {
+    OpenOnDisplay(title, true);
+  } catch (const std::runtime_error&) {
+    OpenOnDisplay(title, false);
+  }
+}
+
+void Window::OpenOnDisplay(const std::string& title, bool throughEgl) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DisplayDrivers(), SDL_HINT_DEFAULT);
-  // Through EGL on X too, so that `Measure` can ask the surface its size.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, throughEgl ? "1" : "0", SDL_HINT_DEFAULT);
   StartVideo();
   if (!m_VideoStarted) {
     throw std::runtime_error(fmt::format("{} needs a display to open its window on, and none was found.", title));

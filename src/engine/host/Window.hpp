@@ -62,6 +62,7 @@ class Window {
  private:
   enum class Mode { Closed, Offscreen, OnDisplay };
 
+  void OpenOnDisplay(const std::string& title, bool throughEgl);
   void StartVideo();
   void Create(const std::string& title, glm::ivec2 size, unsigned flags);
   void Close();
