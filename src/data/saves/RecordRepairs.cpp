@@ -95,12 +95,21 @@ void MendUserData(UserData& data, const CatalogItems& catalog, const ItemInstanc
 }
 
 void MendSummary(BasicUserInfoData& summary, std::span<const PlayerLevel> levels, Repairs& repairs) {
-  if (summary.Score < levels.front().Required || summary.Score > kLargestCount || repairs.IsUnreadable("Score")) {
-    repairs.Clamp("Level", summary.Level, levels.front().Level, levels.back().Level);
+  const PlayerLevel& first = levels.front();
+  if (summary.Score < first.Required || summary.Score > kLargestCount || repairs.IsUnreadable("Score")) {
     repairs.Note("Score");
-    summary.Score = levels[summary.Level - levels.front().Level].Required;
+    summary.Score = first.Required;
   }
-  if (const int reached = LevelReachedWith(levels, summary.Score); summary.Level != reached) {
+  if (summary.Level < first.Level || summary.Level > levels.back().Level || repairs.IsUnreadable("Level")) {
+    repairs.Note("Level");
+    summary.Level = first.Level;
+  }
+  // Where they disagree, which one is wrong cannot be told, and neither is lowered: damage must cost no progress.
+  if (const int least = levels[summary.Level - first.Level].Required; summary.Score < least) {
+    repairs.Note("Score");
+    summary.Score = least;
+  }
+  if (const int reached = LevelReachedWith(levels, summary.Score); summary.Level < reached) {
     repairs.Note("Level");
     summary.Level = reached;
   }

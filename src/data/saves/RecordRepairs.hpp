@@ -24,8 +24,8 @@ struct UserData;
 /// `owned` falls back to what is, but for boosters, which stay in their slots when they are used up.
 void MendUserData(UserData& data, const CatalogItems& catalog, const ItemInstances& owned, Repairs& repairs);
 
-/// The level is the one that the score reaches, as after every match; only a score that is lost is taken from the
-/// level. A name is cut as the name field would cut it.
+/// Level and score are made to agree, as after every match, by raising whichever is behind; a lost one is taken from
+/// the other. A name is cut as the name field would cut it.
 void MendSummary(BasicUserInfoData& summary, std::span<const PlayerLevel> levels, Repairs& repairs);
 
 void MendCurrencies(CurrencySaveData& currencies, Repairs& repairs);

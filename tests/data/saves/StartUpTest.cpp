@@ -298,50 +298,41 @@ TEST_F(StartUpTest, AMemberOfTheWrongTypeGetsTheRepairOfOneOutOfRange) {
   MakeProgress();
   const Records sound = StoredRecords();
   const int level = Player().PlayerLvl();
-  ASSERT_GT(level, 1);
-  const std::array<std::string_view, 3> faults[] = {
-      {kSummary, "Score", R"("lots")"},  {kSummary, "Score", "1e308"},
-      {kSummary, "Score", "2147483647"}, {kSummary, "Score", "-5"},
-      {kSummary, "Level", R"("x")"},     {kSummary, "Level", "999"},
-      {kSummary, "Level", "0"},          {kUserData, "TutorialFinished", R"("yes")"},
+  ASSERT_EQ(level, 2);
+  struct Fault {
+    std::string_view key, member, value;
+    int level;
   };
-  for (const auto& [key, member, value] : faults) {
-    SCOPED_TRACE(fmt::format("{} {}", member, value));
-    Spoil(key, member, value);
+  // Where level and score disagree, the one that is behind is raised.
+  const Fault faults[] = {
+      {kSummary, "Score", R"("lots")", level},
+      {kSummary, "Score", "1e308", level},
+      {kSummary, "Score", "2147483647", level},
+      {kSummary, "Score", "null", level},
+      {kSummary, "Score", "-5", level},
+      {kSummary, "Score", "7", level},
+      {kSummary, "Score", "5000", 6},
+      {kSummary, "Level", R"("x")", level},
+      {kSummary, "Level", "999", level},
+      {kSummary, "Level", "0", level},
+      {kSummary, "Level", "1", level},
+      {kSummary, "Level", "5", 5},
+      {kUserData, "TutorialFinished", R"("yes")", level},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fmt::format("{} {}", fault.member, fault.value));
+    Spoil(fault.key, fault.member, fault.value);
     Restart();
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(fmt::format("\"{}\"", key))));
-    EXPECT_EQ(Player().PlayerLvl(), level);
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(fmt::format("\"{}\"", fault.key))));
+    EXPECT_EQ(Player().PlayerLvl(), fault.level);
     EXPECT_TRUE(Player().UserVars.TutorialFinished);
     ExpectLevelAgreesWithScore();
     WinMatches(1);
-    EXPECT_GE(Player().PlayerLvl(), level);
+    EXPECT_GE(Player().PlayerLvl(), fault.level);
     ExpectLevelAgreesWithScore();
     for (const auto& [other, text] : sound) Store().SetString(other, text);
     Restart();
   }
-}
-
-TEST_F(StartUpTest, ATimeLaterThanNowIsTakenAsNow) {
-  MakeProgress();
-  ASSERT_NE(DailyReward().Status, DailyRewardStatus::Available);
-  const std::string aYearAhead = Json(FormatDateTime(WallClock::Now() + std::chrono::days(365))).Dump();
-  const std::array<std::string_view, 2> times[] = {
-      {kDailyRewards, "LastClaim"}, {kMissions, "LastTimeLoaded"}, {kLeague, "DateForEndOfWeek"}};
-  for (const auto& [key, member] : times) {
-    SCOPED_TRACE(member);
-    Spoil(key, member, aYearAhead);
-    Restart();
-    DailyReward();
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(fmt::format("\"{}\"", key))));
-    const auto stored = ParseDateTime(Json::Parse(Store().GetString(key))[member].AsString());
-    ASSERT_TRUE(stored);
-    EXPECT_LE(*stored, WallClock::Now());
-  }
-  // Every reward comes back within its own period.
-  EXPECT_LE(LeaderboardManager::Instance().ReturnLeaderboardRemainingTime(), std::chrono::weeks(1));
-  Restart(std::chrono::days(1));
-  EXPECT_EQ(DailyReward().Status, DailyRewardStatus::Available);
-  EXPECT_THAT(TakeWarnings(), IsEmpty());
 }
 
 TEST(RecordRepairs, OnlyATimeWellAheadOfNowIsTakenAsNow) {

@@ -185,9 +185,15 @@ class Trials {
       }
     } else if (key == kUserData || key == kSummary || key == kCurrencies) {
       const Json kept = RecordIn(found, key);
+      // The level and the score are made to agree by raising whichever is behind.
+      const auto isLevelOrScore = [&](std::string_view name) {
+        return key == kSummary && (name == "Level" || name == "Score");
+      };
+      const bool mayRise = isLevelOrScore(sound.Members().at(damagedPart).first);
       for (int part = 0; part < std::ssize(sound.Members()); ++part) {
         const auto& [name, value] = sound.Members()[part];
-        Require(part == damagedPart || kept[name] == value, name + " was lost");
+        const bool hasRisen = mayRise && isLevelOrScore(name) && kept[name].AsInt() > value.AsInt();
+        Require(part == damagedPart || kept[name] == value || hasRisen, name + " was lost");
       }
     }
   }
