@@ -7,6 +7,7 @@
 
 #include "battle/Sides.hpp"
 #include "battle/TeamBuild.hpp"
+#include "core/GameConstants.hpp"
 #include "core/singletons/SingletonObj.hpp"
 
 namespace driftshot {
@@ -64,8 +65,6 @@ class BattleManager : public SingletonObj<BattleManager> {
     FriendlyFire,
   };
 
-  /// The charge that a team attack needs.
-  static constexpr float kFullTeamAttack = 2080.f;
   static constexpr int kNoBooster = -1;
   static constexpr float m_MinShotPower = 1.f;
   static constexpr float m_MaxShotPower = 22.f;

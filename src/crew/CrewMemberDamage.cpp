@@ -1,4 +1,5 @@
 #include "battle/BattleManager.hpp"
+#include "battle/BattleRules.hpp"
 #include "battle/Career.hpp"
 #include "battle/screen/InGameControlsComponent.hpp"
 #include "battle/screen/InGameMenu.hpp"
@@ -33,9 +34,6 @@ constexpr Color kStung{1.f, 0.654902f, 0.4152126f};
 constexpr Color kSore{1.f, 0.f, 0.f};
 constexpr float kStingTime = 0.2f;
 constexpr float kSoreTime = 0.5f;
-
-/// The side that takes a blow charges its team attack by the damage, and the side that deals it by this share.
-constexpr float kAttackersShare = 1.f / 3.f;
 
 constexpr int kFirstCombo = 2;
 constexpr int kLastCombo = 4;
@@ -138,16 +136,16 @@ Routine CrewMember::DamageEffect() {
 
 void CrewMember::FillSpecialAttack(float damage) {
   BattleManager& battle = BattleManager::Instance();
-  const bool playerAttacks = battle.IsPlayersTurn();
-  const int matches = Career::FinishedMatches();
-  if (!playerAttacks && matches <= 1) return;
-
-  if (!playerAttacks || (matches >= 1 && !TeamAttackAbility::Instance().ShotWithTeamAttack())) {
-    GameManager::Instance().AddSpecialShotScore(playerAttacks ? damage * kAttackersShare : damage);
+  const Blow blow{.Damage = damage,
+                  .ByPlayer = battle.IsPlayersTurn(),
+                  .OnCrew = true,
+                  .ByTeamAttack = TeamAttackAbility::Instance().ShotWithTeamAttack()};
+  const TeamAttackCharges charges = ChargeTeamAttacks(blow, Career::FinishedMatches(), battle.m_AiTeamAttackScore);
+  if (charges.ChargesPlayer) {
+    GameManager::Instance().AddSpecialShotScore(charges.PlayerGain);
     BattleControls().UpdateSpecialAttackBar(false, true);
   }
-  const float opponentsGain = playerAttacks ? damage : damage * kAttackersShare;
-  battle.m_AiTeamAttackScore = std::min(battle.m_AiTeamAttackScore + opponentsGain, BattleManager::kFullTeamAttack);
+  battle.m_AiTeamAttackScore = charges.Opponent;
 }
 
 void CrewMember::HitCrewMember(Vec2 hitPoint, float pushForce, bool /*isHeadshot*/) {

@@ -1,5 +1,6 @@
 // How hulls and pieces are hurt, and what happens when they break.
 #include "battle/BattleManager.hpp"
+#include "battle/BattleRules.hpp"
 #include "battle/Career.hpp"
 #include "battle/screen/InGameControlsComponent.hpp"
 #include "battle/screen/InGameMenu.hpp"
@@ -23,8 +24,6 @@ namespace {
 constexpr float kHullShare = 0.4f;
 /// More than any piece has.
 constexpr float kSinkingDamage = 999.f;
-/// A hit charges the attacker's team attack that many times more slowly than the victim's.
-constexpr float kAttackerChargeDivisor = 3.f;
 
 constexpr float kRedBarHold = 0.5f;
 constexpr float kRedBarSpeed = 2.f;
@@ -74,18 +73,15 @@ void Raft::SetDamage(float damage, bool applyDamageToHull) {
 
 void Raft::FillSpecialAttack(float damage) const {
   BattleManager& battle = BattleManager::Instance();
-  const bool hasTeamAttack = Career::FinishedMatches() >= 1;
-  if (TeamIndex == kOpponentSide) {
-    if (hasTeamAttack && !TeamAttackAbility::Instance().ShotWithTeamAttack()) {
-      GameManager::Log("DEALING DMG ADDING SCORE");
-      ChargePlayer(damage / kAttackerChargeDivisor);
-    }
-    battle.m_AiTeamAttackScore += damage;
-  } else if (hasTeamAttack) {
-    ChargePlayer(damage);
-    battle.m_AiTeamAttackScore += damage / kAttackerChargeDivisor;
+  const Blow blow{.Damage = damage,
+                  .ByPlayer = TeamIndex == kOpponentSide,
+                  .ByTeamAttack = TeamAttackAbility::Instance().ShotWithTeamAttack()};
+  const TeamAttackCharges charges = ChargeTeamAttacks(blow, Career::FinishedMatches(), battle.m_AiTeamAttackScore);
+  if (charges.ChargesPlayer) {
+    if (blow.ByPlayer) GameManager::Log("DEALING DMG ADDING SCORE");
+    ChargePlayer(charges.PlayerGain);
   }
-  battle.m_AiTeamAttackScore = std::min(battle.m_AiTeamAttackScore, BattleManager::kFullTeamAttack);
+  battle.m_AiTeamAttackScore = charges.Opponent;
 }
 
 void Raft::ShowHealth() {

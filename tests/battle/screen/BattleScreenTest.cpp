@@ -174,7 +174,7 @@ TEST_F(BattleScreenTest, TheTeamAttackNeedsAFullBarAndTwoOfTheCrew) {
     m_Tester.Wait(0.3f);
     return IsShown("TeamAttackButton");
   };
-  User().SpecialShotScore = BattleManager::kFullTeamAttack - 1.f;
+  User().SpecialShotScore = kFullTeamAttack - 1.f;
   EXPECT_FALSE(isOffered());
   BattleControls().UpdateSpecialAttackBar(true, true);
   EXPECT_TRUE(isOffered());

@@ -41,7 +41,7 @@ void BecomeAnyPlayer(Playtester& tester, RandomGenerator& random) {
   }
 
   UserData& user = Locate::Player().UserVars;
-  user.SpecialShotScore = random.Range(0.f, BattleManager::kFullTeamAttack);
+  user.SpecialShotScore = random.Range(0.f, kFullTeamAttack);
   if (random.Value() < 0.3f) user.NextMatchMysteryBoxChance = 1.f;
 }
 

@@ -65,9 +65,7 @@ const ScriptCommand kSaveCommands[] = {
     {"raft MATERIAL SIZE INDEX", "gives the player a premade raft; all three count from 0",
      [](Playtester& tester, const Arguments& arguments) { SailRaft(tester, RaftFrom(arguments, 0)); }},
     {"charge-team-attack", "fills the player's bar; after career",
-     [](Playtester&, const Arguments&) {
-       Locate::Player().UserVars.SpecialShotScore = BattleManager::kFullTeamAttack;
-     }},
+     [](Playtester&, const Arguments&) { Locate::Player().UserVars.SpecialShotScore = kFullTeamAttack; }},
 };
 
 const ScriptCommand kBattleCommands[] = {
