@@ -65,7 +65,7 @@ void CrewMember::AimingUpdate(Vec2 screenPosition) {
   angle = AngleOfDrag(drag.y);
   if (drag.y != 0.f) SetAimPose(PoseOfAngle(angle));
 
-  const bool pullsBack = BattleManager::Instance().TeamRound == kPlayerSide ? drag.x < 0.f : drag.x > 0.f;
+  const bool pullsBack = BattleManager::Instance().State().TeamRound == kPlayerSide ? drag.x < 0.f : drag.x > 0.f;
   if (pullsBack) {
     PlayerAim(finger);
   } else {
@@ -126,7 +126,7 @@ void CrewMember::StopAiming() {
   if (!Career::IsTutorialFinished() && aimDragClone) {
     MainTutorialManager::Instance().OnAimStopCheck(aimDragClone->Get<RubberBand>()->GetPower(), angle);
   }
-  if (canFire && !BattleManager::Instance().LockedShooting) {
+  if (canFire && !BattleManager::Instance().State().LockedShooting) {
     FirePlayerShots();
     m_Helper->MachineGunCone->SetActive(false);
     m_Helper->LazerGunAim->SetActive(false);

@@ -63,7 +63,7 @@ void CrewMember::SetDamage(float damage, Vec2 hitPoint, bool isHeadshot, int hit
 void CrewMember::SetUnavoidableDamage(float damage) { TakeDamage(damage, Vec2(0.f), false, 0, 0.f); }
 
 void CrewMember::TakeDamage(float damage, Vec2 hitPoint, bool isHeadshot, int hitCounter, float pushForce) {
-  if (isDead || !CrewLinks::IsBattleScreenShown() || BattleManager::Instance().m_MatchDamageEnded) return;
+  if (isDead || !CrewLinks::IsBattleScreenShown() || BattleManager::Instance().State().m_MatchDamageEnded) return;
 
   const float previousCrewHealth = GetPreviousCrewHealth();
   m_RedHP = std::exchange(health, std::max(health - damage, 0.f));
@@ -140,12 +140,13 @@ void CrewMember::FillSpecialAttack(float damage) {
                   .ByPlayer = battle.IsPlayersTurn(),
                   .OnCrew = true,
                   .ByTeamAttack = TeamAttackAbility::Instance().ShotWithTeamAttack()};
-  const TeamAttackCharges charges = ChargeTeamAttacks(blow, Career::FinishedMatches(), battle.m_AiTeamAttackScore);
+  const TeamAttackCharges charges =
+      ChargeTeamAttacks(blow, Career::FinishedMatches(), battle.State().m_AiTeamAttackScore);
   if (charges.ChargesPlayer) {
     GameManager::Instance().AddSpecialShotScore(charges.PlayerGain);
     BattleControls().UpdateSpecialAttackBar(false, true);
   }
-  battle.m_AiTeamAttackScore = charges.Opponent;
+  battle.SetAiTeamAttackScore(charges.Opponent);
 }
 
 void CrewMember::HitCrewMember(Vec2 hitPoint, float pushForce, bool /*isHeadshot*/) {
@@ -214,7 +215,7 @@ void CrewMember::KillCrewMember(Vec2 hitPoint, float pushForce) {
   battle.ReduceTeamHealth(m_TeamIndex);
   anim->SetTrigger(CrewAnimation::Die);
   HideHealthbar();
-  if (battle.GetCrewMembers(m_TeamIndex).empty()) battle.m_MatchDamageEnded = true;
+  if (battle.GetCrewMembers(m_TeamIndex).empty()) battle.SetMatchDamageEnded(true);
 }
 
 void CrewMember::FallThroughRaft() {

@@ -50,10 +50,10 @@ std::vector<Ref<Raft>> PiecesOf(const Raft& hull) {
 
 void Raft::SetDamage(float damage, bool applyDamageToHull) {
   BattleManager& battle = BattleManager::Instance();
-  if (isDestroyed || battle.m_MatchDamageEnded) return;
+  if (isDestroyed || battle.State().m_MatchDamageEnded) return;
 
   hpObject->SetActive(true);
-  if (!battle.m_SharkDamageState) FillSpecialAttack(damage);
+  if (!battle.State().m_SharkDamageState) FillSpecialAttack(damage);
   m_RedHP = hp;
   hp -= damage;
   if (battle.IsPlayersTurn() && hp > 0.f) MissionsManager::Instance().DealtDamage(damage);
@@ -67,7 +67,7 @@ void Raft::SetDamage(float damage, bool applyDamageToHull) {
   if (hp > 0.f) return;
   DestroyRaftPiece();
   // Not before now, or the hull could not have taken its pieces and crew down with it.
-  if (IsHull()) battle.m_MatchDamageEnded = true;
+  if (IsHull()) battle.SetMatchDamageEnded(true);
   ReportDestruction();
 }
 
@@ -76,12 +76,13 @@ void Raft::FillSpecialAttack(float damage) const {
   const Blow blow{.Damage = damage,
                   .ByPlayer = TeamIndex == kOpponentSide,
                   .ByTeamAttack = TeamAttackAbility::Instance().ShotWithTeamAttack()};
-  const TeamAttackCharges charges = ChargeTeamAttacks(blow, Career::FinishedMatches(), battle.m_AiTeamAttackScore);
+  const TeamAttackCharges charges =
+      ChargeTeamAttacks(blow, Career::FinishedMatches(), battle.State().m_AiTeamAttackScore);
   if (charges.ChargesPlayer) {
     if (blow.ByPlayer) GameManager::Log("DEALING DMG ADDING SCORE");
     ChargePlayer(charges.PlayerGain);
   }
-  battle.m_AiTeamAttackScore = charges.Opponent;
+  battle.SetAiTeamAttackScore(charges.Opponent);
 }
 
 void Raft::ShowHealth() {

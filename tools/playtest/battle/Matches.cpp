@@ -67,7 +67,7 @@ void PlayOne(const PlaytestOptions& options, Totals& totals) {
   const bool won = player.PlayMatch();
   const BattleManager::FirstStrikes& ai = BattleManager::Instance().FirstStrikesOf(kOpponentSide);
   fmt::print("seed={} {} rounds={} seconds={:.0f} ai-shots={} ai-own-hits={}\n", options.seed, won ? "won" : "lost",
-             BattleManager::Instance().GameRound, Time::UnscaledNow(), ai.launched, ai.ownRaft + ai.ownCrew);
+             BattleManager::Instance().State().GameRound, Time::UnscaledNow(), ai.launched, ai.ownRaft + ai.ownCrew);
   totals.aiShots += ai.launched;
   totals.aiOwnRaft += ai.ownRaft;
   totals.aiOwnCrew += ai.ownCrew;

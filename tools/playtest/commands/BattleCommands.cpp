@@ -80,7 +80,7 @@ const ScriptCommand kBattleCommands[] = {
     {"wait-round N", "waits until that many turns are finished",
      [](Playtester& tester, const Arguments& arguments) {
        tester.WaitUntil(
-           "the round", [&] { return BattleManager::Instance().GameRound >= arguments.Integer(0); }, 60.f);
+           "the round", [&] { return BattleManager::Instance().State().GameRound >= arguments.Integer(0); }, 60.f);
      }},
     {"aim [ANGLE PERCENT | PLACE]", "waits for the turn, drags and holds; alone, it aims well at the other crew",
      AimAsTold},
