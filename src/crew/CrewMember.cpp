@@ -71,7 +71,7 @@ void CrewMember::SetupCharacter(int teamIndex, int crewID) {
   m_TeamIndex = teamIndex;
   m_CrewID = crewID;
   _rig = Object().Get<Body>();
-  maxHealth = health = static_cast<float>(m_ClanCardHealth);
+  ResetHealth(static_cast<float>(m_ClanCardHealth));
   DressForBattle();
 
   if (const auto teams = FindObject("TeamBuild")) m_teamBuild = teams->Get<TeamBuild>();

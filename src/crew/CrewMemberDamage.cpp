@@ -66,7 +66,7 @@ void CrewMember::TakeDamage(float damage, Vec2 hitPoint, bool isHeadshot, int hi
   if (isDead || !CrewLinks::IsBattleScreenShown() || BattleManager::Instance().State().m_MatchDamageEnded) return;
 
   const float previousCrewHealth = GetPreviousCrewHealth();
-  m_RedHP = std::exchange(health, std::max(health - damage, 0.f));
+  m_RedHP = TakeHealth(damage);
   FillSpecialAttack(damage);
   hpObject->SetActive(true);
   ShowHealth(previousCrewHealth);
@@ -87,7 +87,7 @@ void CrewMember::TakeDamage(float damage, Vec2 hitPoint, bool isHeadshot, int hi
 
 void CrewMember::SetHealer(float healValue) {
   const float previousCrewHealth = GetPreviousCrewHealth();
-  health = std::min(health + healValue, static_cast<float>(kFullHealth));
+  Heal(healValue);
   ShowHealth(previousCrewHealth);
 }
 
@@ -257,7 +257,7 @@ void CrewMember::SetExplosionForce(Vec2 explosionPosition) {
 }
 
 void CrewMember::SetDamagePyramidWare(float damage, Vec2 hitPoint) {
-  health = std::max(health - damage, 0.f);
+  TakeHealth(damage);
   SoundManager& sounds = SoundManager::Instance();
   if (Random::Range(0, 100) > kHighestSilentRoll)
     sounds.PlayRandomSound(sounds._Voices._Kid.HitAudio, MixerGroup::Voice);
