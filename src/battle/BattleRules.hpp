@@ -51,8 +51,8 @@ struct TeamAttackCharges {
 /// The side that takes a blow charges its team attack by the whole damage, and the side that deals it by this share.
 inline constexpr float kDealersShareDivisor = 3.f;
 
-/// The opponent's blows charge nothing before the player has a team attack; on the crew, not in the lesson match
-/// either, whose lessons fill the opponent's charge themselves.
+/// The opponent's blows charge nothing before the player has a team attack, and those on the crew nothing in the lesson
+/// match either.
 constexpr bool OpponentsBlowsCharge(const Blow& blow, int matches) {
   return matches >= (blow.OnCrew ? kLessonMatch + 1 : kLessonMatch);
 }
