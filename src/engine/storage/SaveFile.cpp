@@ -94,6 +94,16 @@ void SaveFile::Read(Contents& contents) {
   if (ColumnText(verdict.get(), 0) != "ok") throw Unreadable(ColumnText(verdict.get(), 0));
 }
 
+int SaveFile::Revision() {
+  const std::string key = kRevisionKey;
+  const Statement row = Prepare("SELECT value, checksum FROM store WHERE key = ?1");
+  Check(Bind(row.get(), 1, key));
+  if (Check(sqlite3_step(row.get())) != SQLITE_ROW) return 0;
+  const StoredValue value = ColumnValue(row.get(), 0);
+  const int* revision = std::get_if<int>(&value);
+  return revision && Checksum(key, value) == sqlite3_column_int(row.get(), 1) ? *revision : 0;
+}
+
 void SaveFile::Write(const std::set<std::string>& keys, const StoredValues& values, int revision) {
   Execute("BEGIN IMMEDIATE");
   try {

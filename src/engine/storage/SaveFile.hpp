@@ -42,6 +42,9 @@ class SaveFile {
   /// If the file is damaged, `contents` is left with the rows that could be reached before this throws.
   void Read(Contents& contents);
 
+  /// The revision alone, which costs far less to find than the contents: 0 if its row is missing or damaged.
+  int Revision();
+
   /// In one transaction, gives each of `keys` the value that it has in `values`, or deletes it if it has none.
   void Write(const std::set<std::string>& keys, const StoredValues& values, int revision);
 

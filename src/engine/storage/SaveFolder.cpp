@@ -45,18 +45,27 @@ Copy Examine(const fs::path& path, SaveFile::Access access = SaveFile::Access::R
   return copy;
 }
 
-/// What an earlier start set aside of this copy, if it is no older than the copies in use: then the repair that set it
+/// Whether an earlier start set this aside while it was no older than the copies in use: then the repair that set it
 /// aside was cut short, and it may hold the only sound row of a key. Any repair that ended made newer copies.
+bool WasSetAsideByARepairCutShort(const fs::path& path, int newestRevision) {
+  try {
+    return SaveFile(path, SaveFile::Access::ReadOnly).Revision() >= std::max(newestRevision, 1);
+  } catch (const SaveFile::Unreadable&) {
+    return false;
+  }
+}
+
+/// What earlier starts set aside of this copy and is still worth reading, only read: it stays as it was set aside.
 std::vector<Copy> ExamineSetAside(const fs::path& copy, int newestRevision) {
   const std::string prefix = copy.filename().string() + std::string(kSetAsideMark);
   std::vector<Copy> found;
   for (const auto& entry : fs::directory_iterator(copy.parent_path())) {
     const std::string name = entry.path().filename();
-    if (!name.starts_with(prefix) || name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
-    // Only read: it stays as it was set aside.
-    Copy aside = Examine(entry.path(), SaveFile::Access::ReadOnly);
-    aside.file.reset();
-    if (aside.contents.revision > 0 && aside.contents.revision >= newestRevision) found.push_back(std::move(aside));
+    const bool isSetAside =
+        name.starts_with(prefix) && name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+    if (!isSetAside || !WasSetAsideByARepairCutShort(entry.path(), newestRevision)) continue;
+    found.push_back(Examine(entry.path(), SaveFile::Access::ReadOnly));
+    found.back().file.reset();
   }
   return found;
 }
