@@ -137,7 +137,7 @@ TEST_F(KeyValueStoreTest, OneGameAtATimeHoldsTheFolderAndLetsGoHoweverItEnds) {
   first->SetInt("coins", 5);
   EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(
                                    testing::MatchesRegex("The game is already running with the progress in [^ ]+\\.")));
-  EXPECT_TRUE(first->Commit()) << "The second start touched nothing.";
+  EXPECT_TRUE(first->Commit()) << "The first game still saves.";
   first->Close();
 
   EXPECT_EXIT(
