@@ -2,8 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,14 +25,9 @@ class DataController : public Component {
   DataController();
   ~DataController() override;
 
-  /// The keys of records that were sound in neither save file, which the store has left out.
-  using LostRecords = std::set<std::string, std::less<>>;
-
   // Start-up
   /// The whole start-up. When it returns, the player's data and every game service are ready.
   void InitData();
-  /// The same, with the records that were lost in both save files.
-  void InitData(const LostRecords& lost);
   void LoadDatabase();
   void LoadCatalog();
   void LoadLocalInventory();

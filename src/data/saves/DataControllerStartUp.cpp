@@ -41,14 +41,13 @@ PlayStatistics StatisticsFrom(const BasicUserInfoData& summary) {
 
 }  // namespace
 
-void DataController::InitData() { InitData(Service<KeyValueStore>().DamagedKeys()); }
-
-void DataController::InitData(const LostRecords& lost) {
+void DataController::InitData() {
   // A record that was sound in neither file costs only what it held: the store has warned of it and kept its text, and
   // its loader takes its default, as for a record that is missing. Only a store that never held the player's data is a
   // first start. That is wiped before anything is loaded, so that nothing of an earlier installation is left in memory
   // either. All of the start-up's writes are one frame's, and so one transaction.
-  m_IsFirstStart = !IsStored(SaveKeys::kUserData) && !lost.contains(SaveKeys::kUserData);
+  const bool isLost = Service<KeyValueStore>().DamagedKeys().contains(SaveKeys::kUserData);
+  m_IsFirstStart = !IsStored(SaveKeys::kUserData) && !isLost;
   if (m_IsFirstStart) Service<KeyValueStore>().DeleteAll();
 
   LoadDatabase();

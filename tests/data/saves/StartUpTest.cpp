@@ -18,6 +18,10 @@ namespace driftshot {
 namespace {
 
 using namespace SaveKeys;
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -65,6 +69,7 @@ class StartUpTest : public GameDataTest {
       EXPECT_EQ(text, sound.at(other)) << other;
     }
     for (const auto& [other, text] : sound) Store().SetString(other, text);
+    Store().DeleteKey(DamagedKey(key));
   }
 
   /// Whether the level, the score and the progress bar agree: the score lies within the level's part of the table.
@@ -251,9 +256,10 @@ TEST_F(StartUpTest, ARecordLostInBothFilesCostsOnlyWhatItHeld) {
   const Records sound = MakeProgress();
   for (const std::string_view key : kAllRecords) {
     SCOPED_TRACE(key);
-    RestartLosing({std::string(key)});
-    // The store has warned of it already.
-    EXPECT_THAT(TakeWarnings(), IsEmpty());
+    RestartDamagingInBothFiles({std::string(key)});
+    // The store warns of the row and of the files, and the records have nothing to add.
+    EXPECT_THAT(TakeWarnings(), AllOf(Contains(HasSubstr(fmt::format("row \"{}\"", key))),
+                                      Each(AnyOf(HasSubstr("in every copy"), HasSubstr("A save file")))));
     // A veteran is never sent back to the comic and the first battle.
     EXPECT_TRUE(Player().UserVars.TutorialFinished);
     EXPECT_GE(Owned("RAFT_HULL_PLASTIC_S"), 1);
@@ -264,8 +270,8 @@ TEST_F(StartUpTest, ARecordLostInBothFilesCostsOnlyWhatItHeld) {
 TEST_F(StartUpTest, AVeteranWhoLosesUserDataAndInventoryInBothFilesKeepsTheRest) {
   MakeProgress();
   const int coins = Player().SC();
-  RestartLosing({std::string(kUserData), std::string(kInventory)});
-  EXPECT_THAT(TakeWarnings(), IsEmpty());
+  RestartDamagingInBothFiles({std::string(kUserData), std::string(kInventory)});
+  TakeWarnings();
   EXPECT_TRUE(Player().UserVars.TutorialFinished);
   EXPECT_EQ(Player().SC(), coins);
   EXPECT_EQ(Services().GetStatistics()->TotalWin, 4);
@@ -274,11 +280,14 @@ TEST_F(StartUpTest, AVeteranWhoLosesUserDataAndInventoryInBothFilesKeepsTheRest)
 
 TEST_F(StartUpTest, AVeteranIsKnownByAnyRecordThatOnlyPlayCouldHaveWritten) {
   MakeProgress();
-  RestartLosing({std::string(kUserData), std::string(kSummary), std::string(kCurrencies)});
+  const std::vector<std::string> lost{std::string(kUserData), std::string(kSummary), std::string(kCurrencies)};
+  RestartDamagingInBothFiles(lost);
   EXPECT_TRUE(Player().UserVars.TutorialFinished);
   Store().DeleteKey(kDailyRewards);
-  RestartLosing({std::string(kUserData), std::string(kSummary), std::string(kCurrencies)});
+  for (const std::string& key : lost) Store().DeleteKey(DamagedKey(key));
+  RestartDamagingInBothFiles(lost);
   EXPECT_FALSE(Player().UserVars.TutorialFinished);
+  TakeWarnings();
 }
 
 TEST_F(StartUpTest, EquipmentThatIsNoLongerOwnedFallsBackToWhatIs) {

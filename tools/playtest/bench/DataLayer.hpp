@@ -19,9 +19,8 @@
 namespace driftshot {
 
 /// Runs the data start-up on the save in a folder, under a game manager that is switched off and so brings up no scene
-/// and no screen. For benchmarks and tests. `lost` stands in for the records that the store found sound in neither
-/// file.
-inline void StartDataLayer(const std::filesystem::path& saveFolder, const DataController::LostRecords* lost = nullptr) {
+/// and no screen. For benchmarks and tests.
+inline void StartDataLayer(const std::filesystem::path& saveFolder) {
   Service<KeyValueStore>().Open(saveFolder);
 
   Ref<GameManager> game;
@@ -48,11 +47,7 @@ inline void StartDataLayer(const std::filesystem::path& saveFolder, const DataCo
   game->m_RaftSaveLoad = std::make_shared<Raft_Save_Load>();
   StoredInstance<GameManager>() = game;
 
-  if (lost) {
-    game->DataController->InitData(*lost);
-  } else {
-    game->DataController->InitData();
-  }
+  game->DataController->InitData();
   HighlighterManager::Instance().Initialize();
 }
 
