@@ -113,13 +113,25 @@ void TutorialSequenceHelper::ShowTutorialPowerAngleSimple() {
     Runner::LockedShootingState(true);
     startChecking();
   };
-  OpenOverlay().SetData(step);
+  m_AimLesson = OpenOverlay();
+  m_AimLesson->SetData(step);
 }
 
 void TutorialSequenceHelper::ShowTutorialPowerAngleDetailed() {
   TutorialData angle = AngleStep();
   angle.speechData = GuideLine("STORY_AIM_2");
-  OpenOverlay().ShowSteps({PowerStep(), angle});
+  m_AimLesson = OpenOverlay();
+  m_AimLesson->ShowSteps({PowerStep(), angle});
+}
+
+void TutorialSequenceHelper::OnAimRefused() {
+  const TutorialSpeechData missed = GuideLine("STORY_MISSED");
+  if (!AimPowerAnim->ActiveSelf()) ShowAngleAnim();
+  // The lesson's step stays, and only its words change, so that the player may try again straight away.
+  if (m_AimLesson && m_AimLesson->Reword(missed)) return;
+  // Past the lesson, the line is said as after a shot that missed.
+  Runner::ChangeAttackState(false);
+  Say(missed, [] { Runner::ReadyToShoot(kPlayerSide); });
 }
 
 TutorialData TutorialSequenceHelper::PowerStep() {

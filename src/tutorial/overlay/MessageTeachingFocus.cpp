@@ -292,6 +292,14 @@ void MessageTeachingFocus::OnCompleteAction() {
   isLast ? RunIfSet(OnComplete) : DequeueNext();
 }
 
+bool MessageTeachingFocus::Reword(const TutorialSpeechData& line) {
+  if (!m_IsShown || IsClosing()) return false;
+  ActiveTutorialData.speechData = line;
+  TutorialSpeechSetup();
+  LeaveInSight(*ActiveTutorialData.speechData);
+  return true;
+}
+
 void MessageTeachingFocus::Skip() {
   if (!m_IsShown) return;
   m_MainQueue = {};

@@ -70,6 +70,8 @@ class MessageTeachingFocus : public PopUp {
 
   /// Ends the step on screen. Each step ends once, and not before it is shown.
   void OnCompleteAction();
+  /// Has the guide say another line in the step on screen, if one is. Says whether it does.
+  bool Reword(const TutorialSpeechData& line);
 
   /// What the guide must leave in sight, in pixels from the bottom left, while there is any: in a match, the arrow over
   /// the member on turn. A guide that would hide it goes to the other corner of its side, or else narrows its bubble.
