@@ -176,6 +176,28 @@ TEST(HoleMargins, KeepTheHoleOnTheScreenAndOnItsTarget) {
   for (const auto& [target, margins] : cases) EXPECT_EQ(MarginsOnScreen(target, 100.f, screen), margins);
 }
 
+TEST(HoleMargins, ShowNothingOfTheNeighbours) {
+  // A card of 200 by 100 in a grid with gaps of 20.
+  const Rect card = Rect::Around({0, 0}, {200, 100});
+  const struct {
+    Rect neighbour;
+    float swell;
+    Vec2 margins;
+  } cases[] = {
+      {Rect::Around({220, 0}, {200, 100}), 1.f, {40.f, 100.f}},
+      {Rect::Around({0, -120}, {200, 100}), 1.f, {100.f, 40.f}},
+      {Rect::Around({0, -120}, {200, 100}), 1.05f, {100.f, (100.f + 40.f) / 1.05f - 100.f}},
+      {Rect::Around({220, 120}, {200, 100}), 1.f, {100.f, 40.f}},
+      {Rect::Around({400, 0}, {200, 100}), 1.f, Vec2(100.f)},
+      {Rect::Around({0, 0}, {1000, 1000}), 1.f, Vec2(100.f)},
+  };
+  for (const auto& [neighbour, swell, margins] : cases) {
+    const Vec2 given = MarginsClearOf(card, Vec2(100.f), std::span(&neighbour, 1), swell);
+    EXPECT_NEAR(given.x, margins.x, 0.01f);
+    EXPECT_NEAR(given.y, margins.y, 0.01f);
+  }
+}
+
 TEST(GuideCorner, MovesAcrossOnlyWhenThatClearsTheHole) {
   const Rect screen{{-960.f, -540.f}, {960.f, 540.f}};
   const Vec2 speech{1300.f, 400.f};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "core/ActionQueue.hpp"
@@ -25,6 +26,10 @@ SpeechAnchor AnchorClearOf(const Rect& hole, SpeechAnchor anchor, Vec2 extent, c
 /// What a hole round that target may add to its width and height, at most `margins`, and no more than keeps it on the
 /// screen without moving it off its target's middle.
 Vec2 MarginsOnScreen(const Rect& target, float margins, const Rect& screen);
+
+/// What a hole round that target may add to its width and height, at most `margins`, so that it shows nothing of its
+/// neighbours, also when it swells by that factor as it breathes.
+Vec2 MarginsClearOf(const Rect& target, Vec2 margins, std::span<const Rect> neighbours, float swell);
 
 /// The overlay that every guided step is shown on: a backdrop, perhaps with a hole over one thing, and a guide who
 /// speaks. It shows one step or a queue of them, and closes after the last.

@@ -2,6 +2,7 @@
 #include "tutorial/overlay/MessageTeachingFocus.hpp"
 
 #include "engine/render/Camera.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Label.hpp"
@@ -34,7 +35,55 @@ constexpr float kFingerTurns[kCellCount] = {-25.f, 90.f, 25.f, 0.f, 25.f, 0.f, 2
 bool IsCell(AnchorPresets preset) { return preset >= AnchorPresets::TopLeft && preset <= AnchorPresets::BottomRight; }
 int CellOf(AnchorPresets preset) { return static_cast<int>(preset) - 1; }
 
+/// What is drawn beside a target, near enough for a hole to show some of it: its siblings, and those of its parent with
+/// what they hold. What lies behind the target is not beside it.
+std::vector<Rect> Neighbours(const SceneObject& target, const Affine& toOverlay) {
+  std::vector<Rect> neighbours;
+  const Rect own = target.Get<RectTransform>()->WorldBounds();
+  const auto add = [&](const SceneObject& object) {
+    const auto rectangle = object.Get<RectTransform>();
+    if (!rectangle || !object.IsActive()) return;
+    const Rect area = rectangle->WorldBounds();
+    if (area.Width() > 0.f && area.Height() > 0.f && !area.Overlaps(own))
+      neighbours.push_back(BoundsOf(toOverlay, area));
+  };
+  const Ref<SceneObject> parent = target.Parent();
+  const auto siblingsOf = [](const SceneObject& object) {
+    std::vector<Ref<SceneObject>> siblings;
+    if (const Ref<SceneObject> above = object.Parent()) {
+      for (const Ref<SceneObject>& child : above->Children()) {
+        if (child.Get() != &object) siblings.push_back(child);
+      }
+    }
+    return siblings;
+  };
+  for (const Ref<SceneObject>& sibling : siblingsOf(target)) add(*sibling);
+  if (!parent) return neighbours;
+  for (const Ref<SceneObject>& uncle : siblingsOf(*parent)) {
+    add(*uncle);
+    for (const Ref<SceneObject>& cousin : uncle->Children()) add(*cousin);
+  }
+  return neighbours;
+}
+
 }  // namespace
+
+Vec2 MarginsClearOf(const Rect& target, Vec2 margins, std::span<const Rect> neighbours, float swell) {
+  const Vec2 size = target.Size();
+  for (const Rect& other : neighbours) {
+    // Negative on an axis where the two overlap.
+    const Vec2 gap = glm::max(other.min - target.max, target.min - other.max);
+    if (gap.x < 0.f && gap.y < 0.f) continue;
+    const Vec2 reaching = (size + 2.f * glm::max(gap, Vec2(0.f))) / swell - size;
+    const bool clearAcross = gap.x >= 0.f && margins.x <= reaching.x;
+    if (clearAcross || (gap.y >= 0.f && margins.y <= reaching.y)) continue;
+    // Beside it the width gives way, above or below it the height, and across a corner whichever loses less.
+    const bool narrower = gap.y < 0.f || (gap.x >= 0.f && margins.x - reaching.x < margins.y - reaching.y);
+    const int axis = narrower ? 0 : 1;
+    margins[axis] = std::max(0.f, reaching[axis]);
+  }
+  return margins;
+}
 
 Vec2 MarginsOnScreen(const Rect& target, float margins, const Rect& screen) {
   const Vec2 room = glm::min(target.min - screen.min, screen.max - target.max);
@@ -60,8 +109,14 @@ void MessageTeachingFocus::FocusSetup() {
   MoveToTarget();
   m_SizeAtSetup = focusRectContainer->ParentRect()->Size();
   const Vec2 centre = Vec2(focusRectContainer->Object().LocalPosition()) + focusRectContainer->LocalRect().Centre();
-  m_Margins = MarginsOnScreen(Rect::Around(centre, focusRectContainer->Size()), focus->Margins,
-                              focusRectContainer->ParentRect()->LocalRect());
+  const Rect target = Rect::Around(centre, focusRectContainer->Size());
+  m_Margins = MarginsOnScreen(target, focus->Margins, focusRectContainer->ParentRect()->LocalRect());
+  if (rectangle) {
+    // A hole shows only what it points at.
+    const Affine toOverlay = focusRectContainer->ParentRect()->Object().WorldMatrix().Inverse();
+    const float swell = focus->Breath ? kBreathScale : 1.f;
+    m_Margins = MarginsClearOf(target, m_Margins, Neighbours(*focus->targetTrans, toOverlay), swell);
+  }
 
   SetUpFocusTextAligment(WithRoomFor(focus->childAligment, MessageRect->Size()));
   SetUpFingerAligment(WithRoomFor(focus->fingerAligment, FingerPointer->Size() / 2.f));
