@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/events/EventManager.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/ui/Ui.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "support/GameTest.hpp"
@@ -149,7 +150,8 @@ TEST_F(TeachingOverlayTest, TheGuideLeavesInSightWhatMustBeSeen) {
       {spot(0.4f), SpeechAnchor::UpperLeft, false, true},
   };
   for (const auto& [sight, anchor, narrowed, covered] : cases) {
-    m_Overlay->KeepInSight = [sight] { return sight; };
+    m_Overlay->KeepInSight = {};
+    m_Overlay->KeepInSight.Keep([sight] { return std::optional(BoundsOf(PixelsToWorld(), sight)); });
     m_Overlay->SetData({.speechData = guide});
     RunFor(1.f);
     const TutorialSpeechData& shown = *m_Overlay->ActiveTutorialData.speechData;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ActionQueue.hpp"
+#include "core/menus/InSight.hpp"
 #include "core/menus/PopUp.hpp"
 #include "engine/timing/Tween.hpp"
 #include "tutorial/overlay/TutorialData.hpp"
@@ -78,9 +79,10 @@ class MessageTeachingFocus : public PopUp {
   /// Has the guide say another line in the step on screen, if one is. Says whether it does.
   bool Reword(const TutorialSpeechData& line);
 
-  /// What the guide must leave in sight, in pixels from the bottom left, while there is any: in a match, the arrow over
-  /// the member on turn. A guide that would hide it goes to the other corner of its side, or else narrows its bubble.
-  std::function<std::optional<Rect>()> KeepInSight;
+  /// What the guide must leave in sight: in a match, the arrow over the member on turn, whose turn it is and the lines
+  /// of special shots. A guide that would hide any of it goes to the other corner of its side, or else narrows its
+  /// bubble; and so it does again when more of it comes into view.
+  InSight KeepInSight;
 
   /// The step that is being put together.
   TutorialData tutorialData;
@@ -149,6 +151,8 @@ class MessageTeachingFocus : public PopUp {
   /// The pointer has gone down since the step was shown, so that one long press cannot end two steps.
   bool m_WasTouched = false;
   Vec2 m_SizeAtSetup{0.f};
+  /// How many of the things that must stay in sight were shown when the guide last made room for them.
+  std::size_t m_ShownInSight = 0;
   /// What the hole adds to its target's size.
   Vec2 m_Margins{0.f};
 };
