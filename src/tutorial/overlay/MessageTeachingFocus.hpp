@@ -129,6 +129,8 @@ class MessageTeachingFocus : public PopUp {
   void SetUpFingerAligment(AnchorPresets preset);
   /// The preset, or the one across the hole if something of that size would be off the screen there.
   AnchorPresets WithRoomFor(AnchorPresets preset, Vec2 size) const;
+  /// The preset, or another side of the hole where the label leaves in sight what must be seen.
+  AnchorPresets LabelInSight(AnchorPresets preset) const;
   /// Moves the label out from under the finger, and in from the sides of the screen.
   void KeepLabelClear();
   /// Where the hole will be once it has grown, in the overlay's space.

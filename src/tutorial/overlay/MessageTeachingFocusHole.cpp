@@ -66,6 +66,16 @@ std::vector<Rect> Neighbours(const SceneObject& target, const Affine& toOverlay)
   return neighbours;
 }
 
+/// Where a label of that size lies on that side of the hole, outside it.
+Rect LabelPlace(const Rect& hole, AnchorPresets preset, Vec2 size) {
+  const Vec2 cell(static_cast<float>(CellOf(preset) % kGridSide), static_cast<float>(CellOf(preset) / kGridSide));
+  const Vec2 share = cell / static_cast<float>(kGridSide - 1);
+  const Vec2 anchor{Lerp(hole.min.x, hole.max.x, share.x), Lerp(hole.max.y, hole.min.y, share.y)};
+  // The pivot is on the label's opposite side.
+  const Vec2 min = anchor - Vec2(1.f - share.x, share.y) * size;
+  return {min, min + size};
+}
+
 }  // namespace
 
 Vec2 MarginsClearOf(const Rect& target, Vec2 margins, std::span<const Rect> neighbours, float swell) {
@@ -118,7 +128,7 @@ void MessageTeachingFocus::FocusSetup() {
     m_Margins = MarginsClearOf(target, m_Margins, Neighbours(*focus->targetTrans, toOverlay), swell);
   }
 
-  SetUpFocusTextAligment(WithRoomFor(focus->childAligment, MessageRect->Size()));
+  SetUpFocusTextAligment(LabelInSight(WithRoomFor(focus->childAligment, MessageRect->Size())));
   SetUpFingerAligment(WithRoomFor(focus->fingerAligment, FingerPointer->Size() / 2.f));
   KeepLabelClear();
   AnimateFocus();
@@ -127,6 +137,30 @@ void MessageTeachingFocus::FocusSetup() {
 Rect MessageTeachingFocus::OpenHole() const {
   const Vec2 centre = Vec2(focusRectContainer->Object().LocalPosition()) + focusRectContainer->LocalRect().Centre();
   return Rect::Around(centre, focusRectContainer->Size() + m_Margins);
+}
+
+AnchorPresets MessageTeachingFocus::LabelInSight(AnchorPresets preset) const {
+  const std::vector<Rect> seen = KeepInSight.Areas();
+  if (!IsCell(preset) || MessageTextUI->Text().empty() || seen.empty()) return preset;
+  const Rect screen = focusRectContainer->ParentRect()->LocalRect();
+  const Affine toWorld = focusRectContainer->ParentRect()->Object().WorldMatrix();
+  const auto clear = [&](AnchorPresets side) {
+    const Rect label = LabelPlace(OpenHole(), side, MessageRect->Size());
+    const bool onScreen = screen.Contains(label.min) && screen.Contains(label.max);
+    const Rect world = BoundsOf(toWorld, label);
+    return onScreen && std::ranges::none_of(seen, [&](const Rect& area) { return area.Overlaps(world); });
+  };
+  const int column = CellOf(preset) % kGridSide;
+  const int row = CellOf(preset) / kGridSide;
+  const auto at = [](int cellRow, int cellColumn) {
+    return static_cast<AnchorPresets>(1 + cellRow * kGridSide + cellColumn);
+  };
+  // Across the hole first, then beside it.
+  for (const AnchorPresets side :
+       {preset, at(kGridSide - 1 - row, column), at(row, kGridSide - 1 - column), at(1, kGridSide - 1), at(1, 0)}) {
+    if (clear(side)) return side;
+  }
+  return preset;
 }
 
 void MessageTeachingFocus::KeepLabelClear() {
