@@ -13,6 +13,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/timing/Tween.hpp"
 #include "raft/Raft.hpp"
 #include "tutorial/MainTutorialManager.hpp"
@@ -59,13 +60,22 @@ bool IsTeamAttackShot() { return BattleManager::Instance().m_ShotWithTeamAttack;
 
 }  // namespace
 
+float HighestLookAbove(float foot, float halfHeight, float coveredShare) {
+  return foot + halfHeight * (1.f - 2.f * coveredShare);
+}
+
 void MainCameraController::FixedUpdate() {
   if (!m_CameraIsReady || _CameraState == CameraState::TeamAttackCamera) return;
 
   Camera& camera = *_CameraSettings.MainCamera;
   if (_Telemetry.Target) {
     Vec3 goal = _Telemetry.Target->Position();
-    if (_CameraState == CameraState::FollowProjectile) goal.y -= kBallAboveMiddle * camera.OrthographicSize();
+    if (_CameraState == CameraState::FollowProjectile) {
+      const float halfHeight = camera.OrthographicSize();
+      goal.y -= kBallAboveMiddle * halfHeight;
+      // However high the ball, the rafts stay in sight.
+      goal.y = std::min(goal.y, HighestLookAbove(m_RaftsFoot, halfHeight, BattleControls().CoveredShare()));
+    }
     Object().SetPosition(Lerp(Object().Position(), Clamped(goal), kFixedStep * m_CameraSpeed));
     CheckState();
   }
@@ -191,7 +201,10 @@ void MainCameraController::SetTarget(Ref<SceneObject> target, CameraState state)
   _CameraState = state;
   if (state != CameraState::BinocularZoom) _Telemetry.Target = target;
   switch (state) {
-    case CameraState::FollowProjectile: m_CameraSpeed = kFollowSpeed; break;
+    case CameraState::FollowProjectile:
+      m_CameraSpeed = kFollowSpeed;
+      m_RaftsFoot = RaftsFoot();
+      break;
     case CameraState::MoveToRaft: FrameRaftOn(target); [[fallthrough]];
     case CameraState::GameStartGoToPlayer:
     case CameraState::GameStartGoToEnemy: m_CameraSpeed = kTravelSpeed; break;
@@ -199,6 +212,20 @@ void MainCameraController::SetTarget(Ref<SceneObject> target, CameraState state)
     case CameraState::MoveToBoss: _Telemetry.ZoomTarget = _CameraSettings.MaxZoomSize; break;
     default: break;
   }
+}
+
+float MainCameraController::RaftsFoot() const {
+  float foot = std::numeric_limits<float>::max();
+  for (const int side : kBothSides) {
+    const Ref<SceneObject> pivot = PivotOf(side);
+    foot = std::min(foot, pivot->Position2D().y);
+    const Ref<Raft> raft = pivot->ChildCount() > 0 ? pivot->Child(0)->Get<Raft>() : nullptr;
+    if (!raft) continue;
+    for (const Ref<SpriteRenderer>& picture : raft->Object().GetAllInChildren<SpriteRenderer>()) {
+      foot = std::min(foot, picture->Bounds().min.y);
+    }
+  }
+  return foot;
 }
 
 void MainCameraController::SetTargetTutorial(Ref<SceneObject> target) {
