@@ -164,6 +164,23 @@ TEST_F(TeachingOverlayTest, TheGuideLeavesInSightWhatMustBeSeen) {
   }
 }
 
+TEST_F(TeachingOverlayTest, TheGuideMakesRoomForWhatComesIntoViewLater) {
+  const TutorialSpeechData guide{.Speechtext = "Splendid!", .childAligment = SpeechAnchor::UpperLeft};
+  const TutorialSpeech& speech = *m_Overlay->tutorialSpeechScript;
+  std::optional<Rect> line;
+  m_Overlay->KeepInSight.Keep([&line] { return line; });
+  m_Overlay->SetData({.speechData = guide});
+  RunFor(1.f);
+  EXPECT_EQ(m_Overlay->ActiveTutorialData.speechData->childAligment, SpeechAnchor::UpperLeft);
+
+  // A line pops up under the guide's picture.
+  line = Rect::Around(speech.AvatarBounds().Centre(), 0.2f * speech.AvatarBounds().Size());
+  RunFor(0.5f);
+  EXPECT_EQ(m_Overlay->ActiveTutorialData.speechData->childAligment, SpeechAnchor::UpperRight);
+  EXPECT_FALSE(speech.AvatarBounds().Overlaps(*line));
+  EXPECT_FALSE(speech.BubbleBounds().Overlaps(*line));
+}
+
 TEST(HoleMargins, KeepTheHoleOnTheScreenAndOnItsTarget) {
   const Rect screen{{-960.f, -540.f}, {960.f, 540.f}};
   const struct {
