@@ -196,17 +196,17 @@ TEST(HoleMargins, KeepTheHoleOnTheScreenAndOnItsTarget) {
 }
 
 TEST(HoleMargins, ShowNothingOfTheNeighbours) {
-  // A card of 200 by 100 in a grid with gaps of 20.
+  // A card of 200 by 100 in a grid with gaps of 26, of which the hole leaves 6 clear.
   const Rect card = Rect::Around({0, 0}, {200, 100});
   const struct {
     Rect neighbour;
     float swell;
     Vec2 margins;
   } cases[] = {
-      {Rect::Around({220, 0}, {200, 100}), 1.f, {40.f, 100.f}},
-      {Rect::Around({0, -120}, {200, 100}), 1.f, {100.f, 40.f}},
-      {Rect::Around({0, -120}, {200, 100}), 1.05f, {100.f, (100.f + 40.f) / 1.05f - 100.f}},
-      {Rect::Around({220, 120}, {200, 100}), 1.f, {100.f, 40.f}},
+      {Rect::Around({226, 0}, {200, 100}), 1.f, {40.f, 100.f}},
+      {Rect::Around({0, -126}, {200, 100}), 1.f, {100.f, 40.f}},
+      {Rect::Around({0, -126}, {200, 100}), 1.05f, {100.f, (100.f + 40.f) / 1.05f - 100.f}},
+      {Rect::Around({226, 126}, {200, 100}), 1.f, {100.f, 40.f}},
       {Rect::Around({400, 0}, {200, 100}), 1.f, Vec2(100.f)},
       {Rect::Around({0, 0}, {1000, 1000}), 1.f, Vec2(100.f)},
   };

@@ -5,6 +5,7 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/UiTweens.hpp"
@@ -26,6 +27,8 @@ constexpr float kBreathSeconds = 1.f;
 /// How many times smaller than drawn the hole's corners are.
 constexpr float kSharpCorners = 10.f;
 constexpr float kRoundCorners = 2.f;
+/// What a hole leaves between itself and its target's neighbours, so that not even their outlines show.
+constexpr float kHoleClearance = 6.f;
 
 // The presets from top left to bottom right are the cells of a grid, read row by row.
 constexpr int kGridSide = 3;
@@ -35,33 +38,19 @@ constexpr float kFingerTurns[kCellCount] = {-25.f, 90.f, 25.f, 0.f, 25.f, 0.f, 2
 bool IsCell(AnchorPresets preset) { return preset >= AnchorPresets::TopLeft && preset <= AnchorPresets::BottomRight; }
 int CellOf(AnchorPresets preset) { return static_cast<int>(preset) - 1; }
 
-/// What is drawn beside a target, near enough for a hole to show some of it: its siblings, and those of its parent with
-/// what they hold. What lies behind the target is not beside it.
+/// What is drawn beside a target, near enough for a hole to show some of it: the pictures below its parent's parent.
+/// What lies behind the target is not beside it.
 std::vector<Rect> Neighbours(const SceneObject& target, const Affine& toOverlay) {
   std::vector<Rect> neighbours;
-  const Rect own = target.Get<RectTransform>()->WorldBounds();
-  const auto add = [&](const SceneObject& object) {
-    const auto rectangle = object.Get<RectTransform>();
-    if (!rectangle || !object.IsActive()) return;
-    const Rect area = rectangle->WorldBounds();
-    if (area.Width() > 0.f && area.Height() > 0.f && !area.Overlaps(own))
-      neighbours.push_back(BoundsOf(toOverlay, area));
-  };
   const Ref<SceneObject> parent = target.Parent();
-  const auto siblingsOf = [](const SceneObject& object) {
-    std::vector<Ref<SceneObject>> siblings;
-    if (const Ref<SceneObject> above = object.Parent()) {
-      for (const Ref<SceneObject>& child : above->Children()) {
-        if (child.Get() != &object) siblings.push_back(child);
-      }
-    }
-    return siblings;
-  };
-  for (const Ref<SceneObject>& sibling : siblingsOf(target)) add(*sibling);
-  if (!parent) return neighbours;
-  for (const Ref<SceneObject>& uncle : siblingsOf(*parent)) {
-    add(*uncle);
-    for (const Ref<SceneObject>& cousin : uncle->Children()) add(*cousin);
+  const Ref<SceneObject> around = parent && parent->Parent() ? parent->Parent() : parent;
+  if (!around) return neighbours;
+  const Rect own = target.Get<RectTransform>()->WorldBounds();
+  for (const Ref<Image>& picture : around->GetAllInChildren<Image>()) {
+    // A panel that is still fading in counts too.
+    const Rect area = picture->Rectangle().WorldBounds();
+    if (!picture->Object().IsActive() || picture->Object().IsWithin(target) || area.Overlaps(own)) continue;
+    if (area.Width() > 0.f && area.Height() > 0.f) neighbours.push_back(BoundsOf(toOverlay, area));
   }
   return neighbours;
 }
@@ -84,7 +73,7 @@ Vec2 MarginsClearOf(const Rect& target, Vec2 margins, std::span<const Rect> neig
     // Negative on an axis where the two overlap.
     const Vec2 gap = glm::max(other.min - target.max, target.min - other.max);
     if (gap.x < 0.f && gap.y < 0.f) continue;
-    const Vec2 reaching = (size + 2.f * glm::max(gap, Vec2(0.f))) / swell - size;
+    const Vec2 reaching = (size + 2.f * glm::max(gap - kHoleClearance, Vec2(0.f))) / swell - size;
     const bool clearAcross = gap.x >= 0.f && margins.x <= reaching.x;
     if (clearAcross || (gap.y >= 0.f && margins.y <= reaching.y)) continue;
     // Beside it the width gives way, above or below it the height, and across a corner whichever loses less.
