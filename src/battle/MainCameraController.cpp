@@ -30,6 +30,9 @@ constexpr float kOpeningSize = 9.f;
 /// How far above the middle a followed ball flies, as a share of half the view's height. The camera looks that much
 /// below the ball, so that the rafts stay clear of the controls until it is high, and are back in place as it lands.
 constexpr float kBallAboveMiddle = 0.45f;
+/// The highest a followed ball may fly in view, as a share of half the view's height above the middle: clear of the
+/// top bar.
+constexpr float kBallBelowTop = 0.55f;
 
 /// How low it hangs, and how near and far it zooms.
 struct Framing {
@@ -73,8 +76,10 @@ void MainCameraController::FixedUpdate() {
     if (_CameraState == CameraState::FollowProjectile) {
       const float halfHeight = camera.OrthographicSize();
       goal.y -= kBallAboveMiddle * halfHeight;
-      // However high the ball, the rafts stay in sight.
-      goal.y = std::min(goal.y, HighestLookAbove(m_RaftsFoot, halfHeight, BattleControls().CoveredShare()));
+      // The rafts stay in sight above the controls, unless that would lose the ball itself.
+      const float clear = HighestLookAbove(m_RaftsFoot, halfHeight, BattleControls().CoveredShare());
+      const float ballInView = _Telemetry.Target->Position().y - kBallBelowTop * halfHeight;
+      goal.y = std::min(goal.y, std::max(clear, ballInView));
     }
     Object().SetPosition(Lerp(Object().Position(), Clamped(goal), kFixedStep * m_CameraSpeed));
     CheckState();
