@@ -1,5 +1,7 @@
 #include "core/menus/InSight.hpp"
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -29,6 +31,10 @@ std::vector<Rect> InSight::Areas() const {
     if (const std::optional<Rect> seen = area()) areas.push_back(*seen);
   }
   return areas;
+}
+
+std::size_t InSight::ShownCount() const {
+  return static_cast<std::size_t>(std::ranges::count_if(m_Areas, [](const Area& area) { return area().has_value(); }));
 }
 
 }  // namespace driftshot

@@ -27,6 +27,8 @@ class InSight {
 
   /// Where each of them is now, in the world, if it is shown.
   std::vector<Rect> Areas() const;
+  /// How many of them are shown now.
+  std::size_t ShownCount() const;
 
  private:
   std::vector<Area> m_Areas;

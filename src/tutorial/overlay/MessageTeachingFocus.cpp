@@ -284,7 +284,7 @@ void MessageTeachingFocus::LateUpdate() {
   FollowTarget();
   // What must be seen may come into view after the guide has taken its place.
   auto& speech = ActiveTutorialData.speechData;
-  if (speech && KeepInSight.Areas().size() > m_ShownInSight) LeaveInSight(*speech);
+  if (speech && KeepInSight.ShownCount() > m_ShownInSight) LeaveInSight(*speech);
   m_WasTouched |= Input::PointerDown();
   if (m_ClosesOnTouch && m_WasTouched && Input::PointerHeld()) OnCompleteAction();
 }
