@@ -32,13 +32,13 @@ const char* DisplayDrivers() { return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayla
 
 }  // namespace
 
-void Window::Open(const std::string& title) {
+void Window::Open(const std::string& title, std::optional<glm::ivec2> size) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DisplayDrivers(), SDL_HINT_DEFAULT);
   StartVideo();
   if (!m_VideoStarted) {
     throw std::runtime_error(fmt::format("{} needs a display to open its window on, and none was found.", title));
   }
-  Create(title, StartingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  Create(title, size.value_or(StartingSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(m_Window, kSmallestSize.x, kSmallestSize.y);
   m_Synchronised = SDL_GL_SetSwapInterval(1) == 0;
   m_Unseen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";

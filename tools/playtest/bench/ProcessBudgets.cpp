@@ -22,6 +22,11 @@ namespace {
 
 constexpr std::string_view kToTheFirstBattle = "career 20 10\n raft 1 2 0\n no-guidance\n come-home\n tap PlayButton";
 
+/// The window in which a frame's processor time is compared with an empty one's, and the frames that are counted.
+constexpr glm::ivec2 kMeasuredWindow{1280, 720};
+constexpr int kFramesWarmingUp = 20;
+constexpr int kFramesMeasured = 100;
+
 /// Takes a measurement in a process that has loaded and started nothing yet. Without a display, its window is one
 /// that draws offscreen.
 double InNewProcess(const std::function<double()>& measure) {
@@ -71,6 +76,38 @@ double TimeEmptyWindow() {
   const double began = RealMilliseconds();
   ShowEmptyWindow();
   return RealMilliseconds() - began;
+}
+
+/// The processor time of the whole process for each frame that the work draws, once it has drawn some to warm up.
+double ProcessMillisecondsPerFrame(int& framesDrawn, const std::function<void()>& work) {
+  while (framesDrawn < kFramesWarmingUp) work();
+  const int framesBefore = framesDrawn;
+  const double began = ProcessMilliseconds();
+  while (framesDrawn < framesBefore + kFramesMeasured) work();
+  return (ProcessMilliseconds() - began) / (framesDrawn - framesBefore);
+}
+
+double FrameOfEmptyWindow() {
+  Service<Window>().Open("Empty", kMeasuredWindow);
+  int framesDrawn = 0;
+  return ProcessMillisecondsPerFrame(framesDrawn, [&] {
+    ShowFrame();
+    ++framesDrawn;
+  });
+}
+
+/// A battle in which shots fly and crews move, drawn every frame.
+double FrameOfABattle() {
+  Playtester tester;
+  Service<Window>().Open("Game", kMeasuredWindow);
+  tester.Run(kToTheFirstBattle);
+  tester.Run("wait-scene PlayerVSAI\n wait 1");
+  int framesDrawn = 0;
+  Service<FrameLoop>().On(Phase::Draw).Add([&] {
+    ShowFrame();
+    ++framesDrawn;
+  });
+  return ProcessMillisecondsPerFrame(framesDrawn, [&] { tester.Run("fire\n wait 0.5"); });
 }
 
 double TimeGameStart(const std::filesystem::path& saves) {
@@ -133,6 +170,7 @@ void ReportComparison(std::string_view unit, const Comparison& comparison) {
 // Cases run in the order of their names, and these have to come before any that draws.
 const Benchmark kFirstFrame("_first_frame", [] { ReportComparison("ms", FirstFrameMilliseconds()); });
 const Benchmark kMemory("_memory", [] { ReportComparison("mb", PeakMegabytes()); });
+const Benchmark kFrameProcessor("_frame_cpu", [] { ReportComparison("ms", FrameProcessorMilliseconds()); });
 const Benchmark kGrowth("_growth", [] { Report("mb", MegabytesGainedOverMatches()); });
 
 }  // namespace
@@ -148,6 +186,8 @@ Comparison FirstFrameMilliseconds() {
   }
   return best;
 }
+
+Comparison FrameProcessorMilliseconds() { return {InNewProcess(FrameOfABattle), InNewProcess(FrameOfEmptyWindow)}; }
 
 Comparison PeakMegabytes() { return {InNewProcess(PeakOfAMatch), InNewProcess(PeakOfEmptyWindow)}; }
 
