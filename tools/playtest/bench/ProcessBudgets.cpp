@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <vector>
 
 #include <fmt/core.h>
 #include <sys/wait.h>
@@ -25,7 +26,7 @@ constexpr std::string_view kToTheFirstBattle = "career 20 10\n raft 1 2 0\n no-g
 /// The window in which a frame's processor time is compared with an empty one's, and the frames that are counted.
 constexpr glm::ivec2 kMeasuredWindow{1280, 720};
 constexpr int kFramesWarmingUp = 20;
-constexpr int kFramesMeasured = 100;
+constexpr std::size_t kFramesMeasured = 150;
 
 /// Takes a measurement in a process that has loaded and started nothing yet. Without a display, its window is one
 /// that draws offscreen.
@@ -78,21 +79,34 @@ double TimeEmptyWindow() {
   return RealMilliseconds() - began;
 }
 
-/// The processor time of the whole process for each frame that the work draws, once it has drawn some to warm up.
-double ProcessMillisecondsPerFrame(int& framesDrawn, const std::function<void()>& work) {
-  while (framesDrawn < kFramesWarmingUp) work();
-  const int framesBefore = framesDrawn;
-  const double began = ProcessMilliseconds();
-  while (framesDrawn < framesBefore + kFramesMeasured) work();
-  return (ProcessMilliseconds() - began) / (framesDrawn - framesBefore);
-}
+/// The processor time of the whole process for a frame that the work draws, the median of some once others have
+/// warmed up: a frame of the driver's waits on its threads, whose time other programs on the machine can stretch.
+class FrameProcessorTimes {
+ public:
+  void FrameDrawn() {
+    const double now = ProcessMilliseconds();
+    if (++m_Frames > kFramesWarmingUp) m_Times.push_back(now - m_Last);
+    m_Last = now;
+  }
+
+  double Median(const std::function<void()>& work) {
+    while (m_Times.size() < kFramesMeasured) work();
+    std::ranges::nth_element(m_Times, m_Times.begin() + m_Times.size() / 2);
+    return m_Times[m_Times.size() / 2];
+  }
+
+ private:
+  int m_Frames = 0;
+  double m_Last = 0.0;
+  std::vector<double> m_Times;
+};
 
 double FrameOfEmptyWindow() {
   Service<Window>().Open("Empty", kMeasuredWindow);
-  int framesDrawn = 0;
-  return ProcessMillisecondsPerFrame(framesDrawn, [&] {
+  FrameProcessorTimes times;
+  return times.Median([&] {
     ShowFrame();
-    ++framesDrawn;
+    times.FrameDrawn();
   });
 }
 
@@ -102,12 +116,12 @@ double FrameOfABattle() {
   Service<Window>().Open("Game", kMeasuredWindow);
   tester.Run(kToTheFirstBattle);
   tester.Run("wait-scene PlayerVSAI\n wait 1");
-  int framesDrawn = 0;
+  FrameProcessorTimes times;
   Service<FrameLoop>().On(Phase::Draw).Add([&] {
     ShowFrame();
-    ++framesDrawn;
+    times.FrameDrawn();
   });
-  return ProcessMillisecondsPerFrame(framesDrawn, [&] { tester.Run("fire\n wait 0.5"); });
+  return times.Median([&] { tester.Run("fire\n wait 0.5"); });
 }
 
 double TimeGameStart(const std::filesystem::path& saves) {
