@@ -34,6 +34,15 @@ constexpr int kLargeBlockBytes = 1 << 20;
 /// Not in the headers of every system.
 constexpr GLenum kCompressedBlocks = 0x83F3;
 
+/// Whether the driver paints with the processor rather than with a graphics card. A graphics card's sampler mixes two
+/// levels of a page at no cost, and decodes blocks as it reads them, gaining by reading a quarter of the bytes.
+bool PaintsWithTheProcessor() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer) return false;
+  const std::string_view name(renderer);
+  return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+}
+
 bool TakesBlocks() {
   GLint count = 0;
   glGetIntegerv(GL_NUM_EXTENSIONS, &count);
@@ -158,7 +167,7 @@ void UploadBand(const PageReading::Band& band, bool asBlocks) {
 /// filled a band at a time: no whole copy of a page is ever alive beside it. Says which of the copies hold colour apart
 /// from alpha.
 std::vector<bool> UploadAtlasPages(std::span<const std::pair<const Texture*, int>> pages,
-                                   std::span<const unsigned> names, bool asBlocks) {
+                                   std::span<const unsigned> names, bool asBlocks, GLint minifying) {
   for (std::size_t index = 0; index < pages.size(); ++index) {
     const auto [page, level] = pages[index];
     const glm::ivec2 size = AtlasLevelSize(page->size, level);
@@ -187,7 +196,7 @@ std::vector<bool> UploadAtlasPages(std::span<const std::pair<const Texture*, int
         UploadBand(blank, asBlocks);
       }
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
   }
   return straight;
 }
@@ -251,7 +260,7 @@ void WriteFields(const Texture& texture, std::optional<int> rows) {
 
 }  // namespace
 
-TextureCache::TextureCache() : m_TakesBlocks(TakesBlocks()) {
+TextureCache::TextureCache() : m_TakesBlocks(TakesBlocks()), m_PaintsWithTheProcessor(PaintsWithTheProcessor()) {
   // Pages and the driver's copies of them take megabytes each. Freed, they should go back to the system at once,
   // which they stop doing once the heap has raised its threshold for that to the size of a large block freed earlier.
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
@@ -335,7 +344,12 @@ void TextureCache::ReadPages(std::span<const std::pair<const Texture*, Copy*>> c
     pages.emplace_back(texture, copy->level);
     names.push_back(copy->name);
   }
-  const std::vector<bool> straight = UploadAtlasPages(pages, names, m_TakesBlocks);
+  // Without a graphics card, mixing two levels reads twice the texels for each pixel of a shrunken picture. The shader
+  // leans towards the larger level, and the nearer of the two alone shows no step.
+  const GLint minifying = m_PaintsWithTheProcessor ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+  const std::vector<bool> straight = UploadAtlasPages(pages, names, m_TakesBlocks, minifying);
+  // The readers' bands are freed on threads of their own, whose heaps would otherwise keep that memory.
+  malloc_trim(0);
   for (std::size_t index = 0; index < copies.size(); ++index) copies[index].second->straight = straight[index];
 }
 

@@ -75,7 +75,8 @@ class TextureCache {
   void ReleaseStalestAtlas();
   std::size_t PageTexels() const;
 
-  const bool m_TakesBlocks;  ///< Whether the graphics card samples atlas pages as they are baked.
+  const bool m_TakesBlocks;             ///< Whether the graphics card samples atlas pages as they are baked.
+  const bool m_PaintsWithTheProcessor;  ///< Whether there is no graphics card, and every texel read counts.
   std::unordered_map<const Texture*, Copy> m_Copies;
   std::unordered_map<const Texture*, int> m_LevelsWanted;  ///< Of the pages in the list being painted.
 };
