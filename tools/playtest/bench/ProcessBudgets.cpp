@@ -201,7 +201,15 @@ Comparison FirstFrameMilliseconds() {
   return best;
 }
 
-Comparison FrameProcessorMilliseconds() { return {InNewProcess(FrameOfABattle), InNewProcess(FrameOfEmptyWindow)}; }
+Comparison FrameProcessorMilliseconds() {
+  // An empty window's frame is so short that where the driver's threads happen to run moves it by half from one
+  // process to the next, so it is the median of a few.
+  constexpr int kEmptyWindows = 5;
+  std::vector<double> empty;
+  for (int window = 0; window < kEmptyWindows; ++window) empty.push_back(InNewProcess(FrameOfEmptyWindow));
+  std::ranges::nth_element(empty, empty.begin() + kEmptyWindows / 2);
+  return {InNewProcess(FrameOfABattle), empty[kEmptyWindows / 2]};
+}
 
 Comparison PeakMegabytes() { return {InNewProcess(PeakOfAMatch), InNewProcess(PeakOfEmptyWindow)}; }
 
