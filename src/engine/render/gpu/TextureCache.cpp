@@ -85,8 +85,8 @@ std::vector<std::uint8_t> AlphasOf(const Pixels& pixels) {
 }
 
 /// Reads pages each on a thread of its own, so that a screen that needs several waits for about the largest alone.
-/// The threads hand over bands, as blocks for a graphics card that samples them and else as pixels, and wait while a
-/// page has some not yet taken.
+/// The threads hand over bands, as blocks for a graphics card that samples them and else as pixels, or alphas for a
+/// page that is all white, and wait while a page has some not yet taken.
 class PageReading {
  public:
   struct Band {
