@@ -55,7 +55,7 @@ void Apply(const Framing& framing, MainCameraController::CameraSettins& settings
   settings.MaxZoomSize = framing.farthest;
 }
 
-bool IsTeamAttackShot() { return BattleManager::Instance().m_ShotWithTeamAttack; }
+bool IsTeamAttackShot() { return BattleManager::Instance().State().m_ShotWithTeamAttack; }
 
 }  // namespace
 
@@ -150,7 +150,7 @@ void MainCameraController::SetupCamera() {
 void MainCameraController::SetFirstZoom(int first) {
   m_CameraZoomSpeed /= 2.f;
   _CameraState = first == kPlayerSide ? CameraState::GameStartZoomPlayer : CameraState::GameStartZoomOpponent;
-  BattleManager::Instance().TeamRound = first;
+  BattleManager::Instance().SetTeamRound(first);
   _Telemetry.Target = PivotOf(first);
   FrameRaftOn(_Telemetry.Target);
   _CameraSettings.MainCamera->SetOrthographicSize(kOpeningSize);
@@ -159,7 +159,7 @@ void MainCameraController::SetFirstZoom(int first) {
 
 void MainCameraController::FlyToStartingSide(int side) {
   _CameraState = side == kPlayerSide ? CameraState::GameStartGoToPlayer : CameraState::GameStartGoToEnemy;
-  BattleManager::Instance().TeamRound = side;
+  BattleManager::Instance().SetTeamRound(side);
   _Telemetry.Target = PivotOf(side);
   FrameRaftOn(_Telemetry.Target);
 }
@@ -241,7 +241,7 @@ void MainCameraController::StartBinocularsZoom() {
 }
 
 void MainCameraController::StopBinocularsZoom() {
-  _Telemetry = {PivotOf(BattleManager::Instance().TeamRound), _CameraSettings.MinZoomSize};
+  _Telemetry = {PivotOf(BattleManager::Instance().State().TeamRound), _CameraSettings.MinZoomSize};
   m_BinocularZoomOut = false;
 }
 

@@ -36,10 +36,10 @@ bool IsFilled(Vec2 cell) {
 }
 
 /// The way along x that the side on turn faces.
-float Forward() { return BattleManager::Instance().TeamRound == kPlayerSide ? 1.f : -1.f; }
+float Forward() { return BattleManager::Instance().State().TeamRound == kPlayerSide ? 1.f : -1.f; }
 
 bool IsPlayersClockRunning() {
-  return BattleManager::Instance().IsPlayersTurn() && !BattleManager::Instance().m_TimerHasEnded;
+  return BattleManager::Instance().IsPlayersTurn() && !BattleManager::Instance().State().m_TimerHasEnded;
 }
 
 /// Gives the player back what a swap took away.
@@ -48,7 +48,7 @@ void RestoreControls() {
     CrewLinks::SelectWeapon();
     CrewLinks::ShowBottomButtons(true);
   }
-  BattleManager::Instance().AttackState = true;
+  BattleManager::Instance().SetAttackState(true);
 }
 
 }  // namespace
@@ -128,7 +128,10 @@ void CrewMember::SimulateWalking() {
   if (m_NodePathIndex > 0 && glm::distance(position, waypoint) <= kAtWaypoint) --m_NodePathIndex;
   if (m_NodePathIndex > 0 || glm::distance(position, m_NodePath.front()) > kAtHome) return;
 
-  // Stopping short would leave it on the very edge of counting as out of position, and walking again every turn.
+  // It takes the last step onto the point rather than stopping as soon as it is within reach of it. The marker sits a
+  // little above the point, so a stop up to a reach short of it is often further than a reach from the marker: the
+  // member would count as out of position, and the player would watch it walk home again at the next turn, and the
+  // next, for no reason that can be seen.
   Object().SetPosition(m_NodePath.front());
   Arrive();
 }
@@ -179,7 +182,7 @@ Ref<SceneObject> CrewMember::PieceBeside(float side) const {
 }
 
 void CrewMember::FrontRaycast() {
-  BattleControls().ShowAxeButton(PieceBeside(Forward()) && !BattleManager::Instance().ControllerAllCrew);
+  BattleControls().ShowAxeButton(PieceBeside(Forward()) && !BattleManager::Instance().State().ControllerAllCrew);
 }
 
 void CrewMember::DestroyFrontPiece() {
@@ -193,7 +196,7 @@ bool CrewMember::DestroyRaftPieces() {
 }
 
 Routine CrewMember::ChopPiece(Ref<SceneObject> piece, bool turnGoesOn) {
-  BattleManager::Instance().AttackState = false;
+  BattleManager::Instance().SetAttackState(false);
   if (Career::IsTutorialFinished()) {
     CrewLinks::SelectWeapon();
     CrewLinks::ShowBottomButtons(false);
@@ -216,7 +219,7 @@ Routine CrewMember::ChopPiece(Ref<SceneObject> piece, bool turnGoesOn) {
     BattleControls().UpdateActionButtonBackground();
     CrewLinks::ShowBottomButtons(true);
   }
-  BattleManager::Instance().AttackState = true;
+  BattleManager::Instance().SetAttackState(true);
 }
 
 }  // namespace driftshot

@@ -189,7 +189,7 @@ void TutorialFocusHelper::ShowMissionsFocus() {
 
 void TutorialFocusHelper::ContinueToEmojiSeq() {
   const Action playOn = [] {
-    BattleManager::Instance().AttackState = true;
+    BattleManager::Instance().SetAttackState(true);
     BattleControls().SetupEmojiController(0);
     BattleControls().ShowEmojiPanel(false);
     UiManager::Instance().InGameMenu->PauseRoundTimer(false);

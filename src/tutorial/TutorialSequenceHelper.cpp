@@ -24,7 +24,7 @@ constexpr float kSecondsBeforeReminder = 1.5f;
 bool IsPupilFreeToAim() {
   if (!Career::IsInTraining()) return false;
   const BattleManager& battle = BattleManager::Instance();
-  if (!battle.AttackState || !battle.IsPlayersTurn() || battle.WindownUI_IsOpen) return false;
+  if (!battle.State().AttackState || !battle.IsPlayersTurn() || battle.State().WindownUI_IsOpen) return false;
   return battle.ActiveMember() && battle.ActiveMember()->canControll;
 }
 

@@ -147,14 +147,14 @@ Ref<SceneObject> InGameControlsComponent::ActionButtonObject() const {
 
 void InGameControlsComponent::UpdateActionButtonBackground() {
   BattleManager& battle = BattleManager::Instance();
-  battle._TeamBuild->RemoveSwapPositionsUI();
+  battle.State()._TeamBuild->RemoveSwapPositionsUI();
   for (int action = 0; action < std::ssize(m_buttonBackgroun); ++action) {
     m_buttonBackgroun[action]->SetSprite(m_Menu->tempButtonBackground[action == m_ActionButtonSelected]);
   }
 
-  ShowWalkButton(battle.m_InkGlueStatus < 0 && !battle.TeamAttackState[kPlayerSide]);
-  if (m_ActionButtonSelected == kSwapAction && battle.TeamRound == kPlayerSide)
-    battle._TeamBuild->ShowSwapPositions(kPlayerSide);
+  ShowWalkButton(battle.State().m_InkGlueStatus < 0 && !battle.State().TeamAttackState[kPlayerSide]);
+  if (m_ActionButtonSelected == kSwapAction && battle.State().TeamRound == kPlayerSide)
+    battle.State()._TeamBuild->ShowSwapPositions(kPlayerSide);
 }
 
 void InGameControlsComponent::SelectAction(int index) {
@@ -165,20 +165,20 @@ void InGameControlsComponent::SelectAction(int index) {
 
 void InGameControlsComponent::SelectWeapon() {
   BattleManager& battle = BattleManager::Instance();
-  if (battle.AttackStateIsReady) battle.AttackState = true;
+  if (battle.State().AttackStateIsReady) battle.SetAttackState(true);
   battle.SetCurrentProjectileType(ItemType::Weapon);
   SelectAction(kWeaponAction);
 }
 
 void InGameControlsComponent::SelectBoosterButton(int button) {
   BattleManager& battle = BattleManager::Instance();
-  battle.AttackState = true;
+  battle.SetAttackState(true);
   battle.SetCurrentProjectileType(ItemType::Booster);
   SelectAction(kFirstBoosterAction + Mirrored(button));
 }
 
 void InGameControlsComponent::ShowSwapPositions() {
-  BattleManager::Instance().AttackState = false;
+  BattleManager::Instance().SetAttackState(false);
   SelectAction(kSwapAction);
 }
 
@@ -273,7 +273,7 @@ void InGameControlsComponent::ShowEmojiPanel(bool isOn) {
 
 void InGameControlsComponent::SetupEmojiController(int index) {
   const Sprite emoji = FaceOf(*m_EmojiButtons.at(index))->GetSprite();
-  BattleTopBar().ShowEmojiUI(emoji, kEmojiSeconds, BattleManager::Instance().PlayerTeamIndex);
+  BattleTopBar().ShowEmojiUI(emoji, kEmojiSeconds, BattleManager::Instance().State().PlayerTeamIndex);
   GetCalc::AiCopyPlayerEmoji(emoji);
   m_EmojiButton_tgl->SetOn(false);
 }

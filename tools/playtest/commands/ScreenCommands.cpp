@@ -23,7 +23,7 @@ const ScriptCommand kScreenCommands[] = {
     {"wait-volley COUNT", "waits until that many shots are in the air together",
      [](Playtester& tester, const Arguments& arguments) {
        tester.WaitUntil("the volley",
-                        [&] { return BattleManager::Instance().m_MaxProjectiles >= arguments.Integer(0); });
+                        [&] { return BattleManager::Instance().State().m_MaxProjectiles >= arguments.Integer(0); });
      }},
     {"expect-active-at PLACE", "checks where the member on turn stands",
      [](Playtester& tester, const Arguments& arguments) {

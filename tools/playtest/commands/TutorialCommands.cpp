@@ -70,7 +70,7 @@ Rect ShownBounds(const SceneObject& object) {
   std::optional<Rect> bounds;
   for (const Ref<SpriteRenderer>& picture : object.GetAllInChildren<SpriteRenderer>()) {
     const Rect area = picture->Bounds();
-    bounds = bounds ? Rect{glm::min(bounds->min, area.min), glm::max(bounds->max, area.max)} : area;
+    bounds = bounds ? Union(*bounds, area) : area;
   }
   if (!bounds) throw PlaytestFailure(object.Path() + " shows nothing");
   return *bounds;
