@@ -132,6 +132,8 @@ void CrewMember::StopAiming() {
   } else {
     canFire = false;
     HideAimGuides();
+    // A new player cannot tell a release that fires nothing from one that went unnoticed.
+    if (!Career::IsTutorialFinished() && aimDragClone) MainTutorialManager::Instance().OnAimRefused();
   }
   EndDrag();
 }

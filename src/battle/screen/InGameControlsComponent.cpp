@@ -11,6 +11,7 @@
 #include "battle/screen/widgets/TeamAttackAbility.hpp"
 #include "core/GameManager.hpp"
 #include "core/events/Cues.hpp"
+#include "core/menus/InSight.hpp"
 #include "core/tools/GameTools.hpp"
 #include "core/tools/GetCalc.hpp"
 #include "crew/CrewMember.hpp"
@@ -18,6 +19,7 @@
 #include "data/design/TemplateList.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "engine/host/Screen.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "engine/ui/Button.hpp"
@@ -25,6 +27,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "engine/ui/UiTweens.hpp"
 
 namespace driftshot {
@@ -137,6 +140,19 @@ void InGameControlsComponent::InitComponent() {
 bool InGameControlsComponent::IsUnderPointer() const {
   const Ref<SceneObject> receiver = PressReceiverAtPixel(Input::PointerPosition());
   return receiver && receiver->IsWithin(*PanelObj);
+}
+
+float InGameControlsComponent::CoveredShare() const {
+  std::vector<Ref<SceneObject>> buttons = {
+      m_Weapon_btn->Object(),      m_Walk_btn->Object(),        m_Axepick_btn->Object(),
+      m_ChangeCharacter->Object(), m_EmojiButton_tgl->Object(), m_TeamAttackAbility->GetTeamAttackButton()->Object()};
+  for (const Ref<Button>& booster : m_Booster_btn) buttons.push_back(booster->Object());
+  std::optional<float> top;
+  for (const Ref<SceneObject>& button : buttons) {
+    if (const std::optional<Rect> area = ShownArea(*button)) top = std::max(top.value_or(area->max.y), area->max.y);
+  }
+  if (!top) return 0.f;
+  return std::max(0.f, PixelsToWorld().Inverse().Point({0.f, *top}).y / static_cast<float>(Screen::Height()));
 }
 
 // Choosing an action
