@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/tools/Files.hpp"
@@ -149,6 +150,24 @@ TEST_F(KeyValueStoreTest, OneGameAtATimeHoldsTheFolderAndLetsGoHoweverItEnds) {
       },
       testing::KilledBySignal(SIGKILL), "");
   EXPECT_EQ(Open()->GetInt("coins"), 7);
+}
+
+TEST_F(KeyValueStoreTest, AStrayPipeInPlaceOfTheLockNeitherHoldsUpTheStartNorLetsASecondGameIn) {
+  ASSERT_EQ(mkfifo(File("save.lock").c_str(), 0644), 0);
+  const auto startOnAPipe = [&] {
+    // Opening a pipe to read waits for somebody to write to it, which nobody ever will.
+    alarm(5);
+    const auto first = Open();
+    first->SetInt("coins", 5);
+    std::fprintf(stderr, "coins=%d; ", first->GetInt("coins"));
+    try {
+      Open();
+    } catch (const std::runtime_error& error) {
+      std::fprintf(stderr, "%s", error.what());
+    }
+    std::exit(0);
+  };
+  EXPECT_EXIT(startOnAPipe(), testing::ExitedWithCode(0), "coins=5; The game is already running");
 }
 
 TEST_F(KeyValueStoreTest, UnreadableFilesAreSetAsideAndNeverOverwritten) {
