@@ -300,6 +300,21 @@ TEST_F(KeyValueStoreTest, AStartKilledWhileItRepairsTheFilesLosesNoRowThatWasSou
   EXPECT_THAT(outcomes, testing::MatchesRegex("o+a+")) << "Some starts were killed after a file was set aside.";
 }
 
+TEST_F(KeyValueStoreTest, TablesThatSqliteKeepsForItselfDoNotMakeASaveAnotherProgramsDatabase) {
+  Open()->SetInt("coins", 5);
+  // As a tool that the player opens the save in may do: it leaves statistics in tables of SQLite's own.
+  for (const char* name : {"save.sqlite", "spare.sqlite"}) {
+    sqlite3* tool = nullptr;
+    sqlite3_open(File(name).c_str(), &tool);
+    sqlite3_exec(tool, "ANALYZE", nullptr, nullptr, nullptr);
+    sqlite3_close(tool);
+    ASSERT_EQ(Query(File(name), "SELECT name FROM sqlite_master WHERE name = 'sqlite_stat1'"), "sqlite_stat1");
+  }
+  EXPECT_EQ(Open()->GetInt("coins"), 5);
+  EXPECT_FALSE(IsThere(File() += ".unreadable-1"));
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
 /// What can be found in place of the save file, and how it is made.
 struct Intruder {
   const char* what;
