@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,16 +13,61 @@
 #include "engine/base/Log.hpp"
 
 namespace driftshot {
+namespace {
+
+namespace fs = std::filesystem;
 
 /// Empty: the lock is held on it, not in it.
 constexpr const char* kLockFile = "save.lock";
+/// Whatever was found in the place of the lock file is kept as `save.lock.unreadable-N`.
+constexpr const char* kSetAsideMark = ".unreadable-";
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-  const std::filesystem::path file = folder / kLockFile;
+/// The lock file, made if there is none; -1, with `errno` telling why, if it cannot be opened or is no regular file.
+int OpenLockFile(const fs::path& file) {
   // Reading is enough to lock, and works in a folder whose files have been made read-only. Without waiting, because a
   // pipe left in its place would otherwise hold the start up until somebody wrote to it.
-  m_Descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
-  if (m_Descriptor < 0) throw std::runtime_error(fmt::format("{}: {}", file.string(), std::strerror(errno)));
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+  struct stat status {};
+  if (descriptor < 0 || (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))) return descriptor;
+  close(descriptor);
+  errno = EINVAL;
+  return -1;
+}
+
+/// The lock file holds nothing, so whatever cannot serve as one (a link, a folder, a pipe, a file that cannot be read)
+/// is moved out of the way untouched and a fresh one made. The folder itself is held meanwhile, so that two starts
+/// never each set aside the lock file that the other has just made.
+int MakeLockFileAnew(const fs::path& folder, const fs::path& file) {
+  const int folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderDescriptor >= 0) flock(folderDescriptor, LOCK_EX);
+  int descriptor = OpenLockFile(file);
+  if (descriptor < 0) {
+    const std::string fault = std::strerror(errno);
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside)); ++number) {
+      aside = fmt::format("{}{}{}", file.string(), kSetAsideMark, number);
+    }
+    std::error_code failure;
+    fs::rename(file, aside, failure);
+    if (!failure)
+      Log::Warning("The lock file cannot be used ({}); it is kept as {} and made anew", fault, aside.string());
+    descriptor = OpenLockFile(file);
+  }
+  const int cause = errno;
+  if (folderDescriptor >= 0) close(folderDescriptor);
+  errno = cause;
+  return descriptor;
+}
+
+}  // namespace
+
+FolderLock::FolderLock(const fs::path& folder) {
+  const fs::path file = folder / kLockFile;
+  m_Descriptor = OpenLockFile(file);
+  if (m_Descriptor < 0) m_Descriptor = MakeLockFileAnew(folder, file);
+  if (m_Descriptor < 0) {
+    throw Unmade(fmt::format("the lock file {} cannot be made ({})", file.string(), std::strerror(errno)));
+  }
   if (flock(m_Descriptor, LOCK_EX | LOCK_NB) == 0) return;
   if (errno == EWOULDBLOCK) {
     close(m_Descriptor);

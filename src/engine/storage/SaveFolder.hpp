@@ -9,7 +9,8 @@ namespace driftshot {
 
 /// The two copies of the key-value store on disk, held for this process alone. Every commit goes to both, so damage to
 /// one of them loses nothing. A folder that cannot be written to throws a `std::runtime_error`, one that another
-/// process holds a `FolderLock::Held`, and one that another program keeps locked too long a `SaveFile::Locked`.
+/// process holds a `FolderLock::Held`, one in which no lock file can be made a `FolderLock::Unmade`, and one that
+/// another program keeps locked too long a `SaveFile::Locked`.
 class SaveFolder {
  public:
   /// Fills `values` from the newer copy if it is sound, or failing that, key by key, from the newest sound row of each.

@@ -170,6 +170,76 @@ TEST_F(KeyValueStoreTest, AStrayPipeInPlaceOfTheLockNeitherHoldsUpTheStartNorLet
   EXPECT_EXIT(startOnAPipe(), testing::ExitedWithCode(0), "coins=5; The game is already running");
 }
 
+/// What can be found in place of the lock file, and how it is made by the player who owns the folder.
+struct LockIntruder {
+  const char* what;
+  std::function<void(const fs::path& lock, const fs::path& elsewhere)> make;
+};
+
+class LockIntruderTest : public KeyValueStoreTest, public testing::WithParamInterface<LockIntruder> {
+ protected:
+  TemporaryFolder elsewhere;
+};
+
+TEST_P(LockIntruderTest, IsSetAsideUntouchedAndAFreshLockStillLetsOneGameIn) {
+  WriteWholeFile(elsewhere.Path() / "notes.txt", "mine");
+  const fs::path lock = File("save.lock");
+  const auto startBesideIt = [&] {
+    BecomeTheOwnerOf(folder.Path());
+    GetParam().make(lock, elsewhere.Path());
+    const auto first = Open();
+    first->SetInt("coins", 5);
+    std::fprintf(stderr, "coins=%d; ", first->GetInt("coins"));
+    try {
+      Open();
+    } catch (const std::runtime_error& error) {
+      std::fprintf(stderr, "%s", error.what());
+    }
+    std::exit(0);
+  };
+  EXPECT_EXIT(startBesideIt(), testing::ExitedWithCode(0), "coins=5; The game is already running");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+  EXPECT_TRUE(IsThere(lock.string() + ".unreadable-1"));
+  EXPECT_EQ(ReadWholeFile(elsewhere.Path() / "notes.txt"), "mine") << "Nothing outside the folder was touched.";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LockIntruderTest,
+                         testing::Values(LockIntruder{"DanglingLink",
+                                                      [](const fs::path& lock, const fs::path& elsewhere) {
+                                                        fs::create_symlink(elsewhere / "gone", lock);
+                                                      }},
+                                         LockIntruder{"LinkToAFileOutside",
+                                                      [](const fs::path& lock, const fs::path& elsewhere) {
+                                                        fs::create_symlink(elsewhere / "notes.txt", lock);
+                                                      }},
+                                         LockIntruder{"UnreadableFile",
+                                                      [](const fs::path& lock, const fs::path&) {
+                                                        WriteWholeFile(lock, "");
+                                                        fs::permissions(lock, fs::perms::none);
+                                                      }},
+                                         LockIntruder{"Folder",
+                                                      [](const fs::path& lock, const fs::path&) {
+                                                        fs::create_directory(lock);
+                                                        WriteWholeFile(lock / "kept", "");
+                                                      }}),
+                         [](const auto& info) { return info.param.what; });
+
+TEST_F(KeyValueStoreTest, AFolderWhereNoLockFileCanBeMadeIsRefusedForThatReason) {
+  const auto startInAReadOnlyFolder = [&] {
+    BecomeTheOwnerOf(folder.Path());
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    try {
+      Open();
+    } catch (const std::runtime_error& error) {
+      std::fprintf(stderr, "%s", error.what());
+    }
+    std::exit(0);
+  };
+  EXPECT_EXIT(
+      startInAReadOnlyFolder(), testing::ExitedWithCode(0),
+      "Progress cannot be saved, because the lock file [^ ]+save\\.lock cannot be made \\(Permission denied\\)\\.");
+}
+
 TEST_F(KeyValueStoreTest, UnreadableFilesAreSetAsideAndNeverOverwritten) {
   for (const int size : {5000, 6000}) {
     std::ofstream(File()) << std::string(size, 'x');
