@@ -15,7 +15,7 @@ class SaveFolder {
  public:
   /// Fills `values` from the newer copy if it is sound, or failing that, key by key, from the newest sound row of each.
   /// A key that no copy has sound goes to `damagedKeys`, and its text under `DamagedKey`. Both copies are then brought
-  /// up to date; a damaged file is kept under another name, and read again if that was cut short.
+  /// up to date; a damaged file is kept under another name, and the new file of a repair that was cut short is read.
   SaveFolder(const std::filesystem::path& folder, StoredValues& values, KeySet& damagedKeys);
 
   /// As `SaveFile::Write`. After a failure, the same keys must be written again.
