@@ -123,14 +123,14 @@ void HomeScreenTopBarComponent::UpdateHardCurrencyAmount() {
 
 void HomeScreenTopBarComponent::MoveCurrenciesTo(Ref<RectTransform> newParent) {
   if (!newParent || !m_CurrenciesParent) {
-    return GameManager::Log(fmt::format(" MoveCurrenciesTo ---- {} {}", !newParent, !m_CurrenciesParent));
+    return GameManager::Log(" MoveCurrenciesTo ---- {} {}", !newParent, !m_CurrenciesParent);
   }
   m_CurrenciesParent->Object().SetParent(newParent->Object());
 }
 
 void HomeScreenTopBarComponent::MoveCurrenciesToInitial() {
   if (!m_UserInfoPanel || !m_CurrenciesParent || m_CurrenciesParent->Object().Parent() == m_CurrenciesGrandParent) {
-    return GameManager::Log(fmt::format(" MoveCurrenciesToInitial ---- {} {}", !m_UserInfoPanel, !m_CurrenciesParent));
+    return GameManager::Log(" MoveCurrenciesToInitial ---- {} {}", !m_UserInfoPanel, !m_CurrenciesParent);
   }
   // The window that had them may have been sliding or growing, and none of that should come back with them.
   m_CurrenciesParent->Object().SetParent(m_CurrenciesGrandParent, Keep::LocalPose);

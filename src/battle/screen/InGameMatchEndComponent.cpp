@@ -186,7 +186,7 @@ void InGameMatchEndComponent::KillTweens() {
 
 void InGameMatchEndComponent::UpdateCurrencyTexts() {
   const PlayerDataSO& player = Locate::Player();
-  GameManager::Log(fmt::format("XP: {}SC: {}HC: {}", player.XP(), player.SC(), player.HC()));
+  GameManager::Log("XP: {}SC: {}HC: {}", player.XP(), player.SC(), player.HC());
   m_CurrenciesUI->ScText->SetText(std::to_string(player.SC()));
   m_CurrenciesUI->HcText->SetText(std::to_string(player.HC()));
 }

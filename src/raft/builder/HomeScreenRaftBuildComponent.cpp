@@ -174,7 +174,7 @@ void HomeScreenRaftBuildComponent::ShowLockedMessage(RaftPieceMaterial material,
 
 void HomeScreenRaftBuildComponent::SetInteractability() {
   for (const MaterialChoice& choice : m_Materials) {
-    GameManager::Log("Item" + choice.toggle->Object().Name());
+    GameManager::Log("Item{}", choice.toggle->Object().Name());
     choice.toggle->SetInteractable(!choice.toggle->IsOn());
   }
 }
