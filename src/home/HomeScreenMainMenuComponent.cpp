@@ -58,7 +58,7 @@ void ShowEmptySlot(InventoryItemRowCellView& cell) {
 }  // namespace
 
 HomeScreenMainMenuComponent::HomeScreenMainMenuComponent(HomeScreenMenu& menu)
-    : MenuComponent(menu, "HomeScreenMainMenuPanelComponent"), m_Home(menu) {
+    : MenuComponent(menu, "HomeScreenMainMenuPanelComponent", SubMenuState::HomeScreenMainMenuComponent), m_Home(menu) {
   BindWidgets();
   m_GiftDelivery = FindObject("GiftDelivery")->Get<GiftDelivery>();
   SubscribeToEvents();

@@ -46,7 +46,7 @@ constexpr std::string_view kRankingStep = "LeaderBoardTutorial";
 }  // namespace
 
 HomeScreenTopBarComponent::HomeScreenTopBarComponent(HomeScreenMenu& menu)
-    : MenuComponent(menu, "HomeScreenTopBarPanelComponent"), m_Home(menu) {
+    : MenuComponent(menu, "HomeScreenTopBarPanelComponent", SubMenuState::HomeScreenTopBarComponent), m_Home(menu) {
   BindCard();
   BindCounters();
   BindSlideMenu();

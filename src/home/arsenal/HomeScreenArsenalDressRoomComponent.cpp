@@ -27,7 +27,9 @@ constexpr float kLessonDelay = 0.5f;
 }  // namespace
 
 HomeScreenArsenalDressRoomComponent::HomeScreenArsenalDressRoomComponent(HomeScreenMenu& menu)
-    : MenuComponent(menu, "HomeScreenArsenalDressRoomPanelComponent"), m_Home(menu) {
+    : MenuComponent(menu, "HomeScreenArsenalDressRoomPanelComponent",
+                    SubMenuState::HomeScreenArsenalDressRoomComponent),
+      m_Home(menu) {
   m_InventoryPanel = Find<RectTransform>("InventoryPanel");
   m_BackToHomeScreenButton = BindButton("BackToHomeScreenButton", {this, &Self::GoBackToHomeScreen});
   Find("GoToTechTree")->SetActive(false);

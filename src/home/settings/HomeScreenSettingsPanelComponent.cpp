@@ -32,7 +32,7 @@ constexpr float kBlurFadeDelay = 0.3f;
 }  // namespace
 
 HomeScreenSettingsPanelComponent::HomeScreenSettingsPanelComponent(HomeScreenMenu& menu)
-    : MenuComponent(menu, "HomeScreenSettingsPanelComponent"),
+    : MenuComponent(menu, "HomeScreenSettingsPanelComponent", SubMenuState::HomeScreenSettingsPanelComponent),
       m_Home(menu),
       m_MusicSlider(Find<Slider>("MusicSlider")),
       m_SoundSlider(Find<Slider>("SoundSlider")),

@@ -61,7 +61,8 @@ RaftPieceMaterial SailedMaterial() {
 }  // namespace
 
 HomeScreenRaftBuildComponent::HomeScreenRaftBuildComponent(HomeScreenMenu& menu)
-    : MenuComponent(menu, "HomeScreenRaftBuildPanelComponent"), m_Home(menu) {
+    : MenuComponent(menu, "HomeScreenRaftBuildPanelComponent", SubMenuState::HomeScreenRaftBuildComponent),
+      m_Home(menu) {
   m_BackToMainMenuButton = BindButton("BackToMainMenuButton", {this, &Self::BackToMainMenu});
   m_RaftBuildClearButton = BindButton("RaftBuildClearButton", {this, &Self::ClearRaftBuild});
   m_HelpHandText = Find<Label>("HelpText");
