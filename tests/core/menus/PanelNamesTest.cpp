@@ -1,0 +1,33 @@
+#include <functional>
+#include <span>
+
+#include "core/menus/SettingsNames.hpp"
+#include "scenes/home/HomePanels.hpp"
+#include "scenes/templates/battlescreen/BattleScreen.hpp"
+#include "support/InterfaceTest.hpp"
+
+namespace driftshot {
+namespace {
+
+using PanelNamesTest = InterfaceTest;
+
+/// A panel's layout, and every name by which its behaviour finds a widget in it.
+struct PanelNames {
+  const char* panel;
+  std::function<Builder()> layout;
+  std::span<const char* const> bound;
+};
+
+TEST_F(PanelNamesTest, EveryNameThatAPanelBindsIsInItsLayout) {
+  const PanelNames panels[] = {
+      {"the home screen's settings", SettingsPanel, SettingsNames::kBoundAtHome},
+      {"the match's settings", BattleSettingsPanel, SettingsNames::kBoundInAMatch},
+  };
+  for (const auto& [panel, layout, bound] : panels) {
+    const Ref<SceneObject> built = Show(layout());
+    for (const char* name : bound) EXPECT_TRUE(built->FindDescendant(name)) << panel << " has no " << name;
+  }
+}
+
+}  // namespace
+}  // namespace driftshot
