@@ -2,6 +2,8 @@
 #include <span>
 
 #include "core/menus/SettingsNames.hpp"
+#include "home/MainMenuNames.hpp"
+#include "home/worldmap/WorldMapManager.hpp"
 #include "scenes/home/HomePanels.hpp"
 #include "scenes/templates/battlescreen/BattleScreen.hpp"
 #include "support/InterfaceTest.hpp"
@@ -19,9 +21,12 @@ struct PanelNames {
 };
 
 TEST_F(PanelNamesTest, EveryNameThatAPanelBindsIsInItsLayout) {
+  // The home scene places it, and the play button asks it which world the player is in.
+  Build("WorldMapManager").With<WorldMapManager>().Spawn();
   const PanelNames panels[] = {
       {"the home screen's settings", SettingsPanel, SettingsNames::kBoundAtHome},
       {"the match's settings", BattleSettingsPanel, SettingsNames::kBoundInAMatch},
+      {"the home screen's main panel", MainPanel, MainMenuNames::kBound},
   };
   for (const auto& [panel, layout, bound] : panels) {
     const Ref<SceneObject> built = Show(layout());
