@@ -19,6 +19,7 @@
 #include "engine/ui/UiTweens.hpp"
 #include "home/HomeScreenMainMenuComponent.hpp"
 #include "home/HomeScreenMenu.hpp"
+#include "home/TopBarNames.hpp"
 #include "home/profile/MessagePlayerProfile.hpp"
 #include "tutorial/TutorialFocusHelper.hpp"
 
@@ -46,7 +47,7 @@ constexpr std::string_view kRankingStep = "LeaderBoardTutorial";
 }  // namespace
 
 HomeScreenTopBarComponent::HomeScreenTopBarComponent(HomeScreenMenu& menu)
-    : MenuComponent(menu, "HomeScreenTopBarPanelComponent", SubMenuState::HomeScreenTopBarComponent), m_Home(menu) {
+    : MenuComponent(menu, TopBarNames::kPanel, SubMenuState::HomeScreenTopBarComponent), m_Home(menu) {
   BindCard();
   BindCounters();
   BindSlideMenu();
@@ -55,9 +56,9 @@ HomeScreenTopBarComponent::HomeScreenTopBarComponent(HomeScreenMenu& menu)
 }
 
 void HomeScreenTopBarComponent::BindCard() {
-  m_UserInfoPanel = Find("UserInfoPanel");
-  m_PlayerProfileBtn = BindButton("OpenProfileEditButton", {this, &TopBar::OpenEditProfile});
-  m_PlayerPersonalInfo = Find<PlayerPersonalInfo>("PlayerPersonalInfo");
+  m_UserInfoPanel = Find(TopBarNames::kUserInfoPanel);
+  m_PlayerProfileBtn = BindButton(TopBarNames::kOpenProfileEditButton, {this, &TopBar::OpenEditProfile});
+  m_PlayerPersonalInfo = Find<PlayerPersonalInfo>(TopBarNames::kPlayerPersonalInfo);
   m_UserIconImage = m_PlayerPersonalInfo->UserIcon;
   m_UsernameText = m_PlayerPersonalInfo->Username;
   m_UserFlagImage = m_PlayerPersonalInfo->Flag;
@@ -65,13 +66,13 @@ void HomeScreenTopBarComponent::BindCard() {
 }
 
 void HomeScreenTopBarComponent::BindCounters() {
-  m_CurrenciesParent = Find<RectTransform>("CurrenciesParent");
-  m_CurrenciesUI = Find<CurrenciesUI>("CurrenciesParent");
-  m_CurrenciesGrandParent = Find("CurrenciesGrandParent");
-  m_SCamountText = Find<Label>("SCamount");
-  m_HCamountText = Find<Label>("HCamount");
-  m_CoinIconSC = Find("CoinIconSC");
-  m_CoinIconHC = Find("CoinIconHC");
+  m_CurrenciesParent = Find<RectTransform>(TopBarNames::kCurrenciesParent);
+  m_CurrenciesUI = Find<CurrenciesUI>(TopBarNames::kCurrenciesParent);
+  m_CurrenciesGrandParent = Find(TopBarNames::kCurrenciesGrandParent);
+  m_SCamountText = Find<Label>(TopBarNames::kSCamount);
+  m_HCamountText = Find<Label>(TopBarNames::kHCamount);
+  m_CoinIconSC = Find(TopBarNames::kCoinIconSC);
+  m_CoinIconHC = Find(TopBarNames::kCoinIconHC);
 }
 
 void HomeScreenTopBarComponent::InitialiseTopBar() {

@@ -3,7 +3,10 @@
 
 #include "core/menus/SettingsNames.hpp"
 #include "home/MainMenuNames.hpp"
+#include "home/TopBarNames.hpp"
+#include "home/arsenal/ArsenalNames.hpp"
 #include "home/worldmap/WorldMapManager.hpp"
+#include "raft/builder/RaftBuildNames.hpp"
 #include "scenes/home/HomePanels.hpp"
 #include "scenes/templates/battlescreen/BattleScreen.hpp"
 #include "support/InterfaceTest.hpp"
@@ -27,6 +30,9 @@ TEST_F(PanelNamesTest, EveryNameThatAPanelBindsIsInItsLayout) {
       {"the home screen's settings", SettingsPanel, SettingsNames::kBoundAtHome},
       {"the match's settings", BattleSettingsPanel, SettingsNames::kBoundInAMatch},
       {"the home screen's main panel", MainPanel, MainMenuNames::kBound},
+      {"the home screen's top bar", TopBarPanel, TopBarNames::kBound},
+      {"the raft builder", RaftBuildPanel, RaftBuildNames::kBound},
+      {"the arsenal", ArsenalPanel, ArsenalNames::kBound},
   };
   for (const auto& [panel, layout, bound] : panels) {
     const Ref<SceneObject> built = Show(layout());
