@@ -101,6 +101,8 @@ class MainTutorialManager : public SingletonObj<MainTutorialManager> {
   void SetRubberBand(Ref<RubberBand> band);
   /// The release, before it fires. The power runs from 0 to 1, and the angle is in degrees.
   void OnAimStopCheck(float power, float angle);
+  /// A release that fired nothing, after its check.
+  void OnAimRefused();
 
   // What tasks and lessons can do to the match (TutorialActions.cpp)
   static void ChangeTeamRound(int side);
@@ -160,6 +162,8 @@ class MainTutorialManager : public SingletonObj<MainTutorialManager> {
   Ref<RubberBand> m_RubberBand;
   bool m_CheckForPowerTask = false;
   bool m_CheckForAngleTask = false;
+  /// The drag under way has passed the power step, so that its release is no mistake, though it fires nothing.
+  bool m_DragPassedPower = false;
 };
 
 }  // namespace driftshot
