@@ -2,6 +2,7 @@
 
 #include "battle/BattleManager.hpp"
 #include "battle/Career.hpp"
+#include "battle/screen/ControlsNames.hpp"
 #include "battle/screen/InGameControlsComponent.hpp"
 #include "battle/screen/InGameMenu.hpp"
 #include "battle/screen/InGameTopBarComponent.hpp"
@@ -29,8 +30,8 @@ constexpr float kLongestAbsenceSeconds = 15.f;
 
 void InGameControlsComponent::BindSettings() {
   using Self = InGameControlsComponent;
-  m_Setting_btn = BindButton("_SettingsButton", {this, &Self::OpenSettings});
-  m_CanvasSettings = Find<CanvasGroup>("_SettingsButton");
+  m_Setting_btn = BindButton(ControlsNames::kSettingsButton, {this, &Self::OpenSettings});
+  m_CanvasSettings = Find<CanvasGroup>(ControlsNames::kSettingsButton);
   UpdateCanvasGroupsSettings(0.f, false, false);
 
   m_SettingsPanel = Find(SettingsNames::kMatchPanel);
@@ -52,9 +53,9 @@ void InGameControlsComponent::BindSettings() {
   BindButton(SettingsNames::kReturnToGameBtn, {this, &Self::CloseGiveUpPopup});
   BindButton(SettingsNames::kCloseGiveUpButton, {this, &Self::CloseGiveUpPopup});
 
-  m_TimeOutCheck = Find<TimeOutCheck>("TimeOut");
-  m_TimeOutPanel = Find("TimeOutPanel");
-  m_TimeOutButton = BindButton("TimeOutButton", {this, &Self::GoToMainMenu});
+  m_TimeOutCheck = Find<TimeOutCheck>(ControlsNames::kTimeOut);
+  m_TimeOutPanel = Find(ControlsNames::kTimeOutPanel);
+  m_TimeOutButton = BindButton(ControlsNames::kTimeOutButton, {this, &Self::GoToMainMenu});
 }
 
 void InGameControlsComponent::SetOptions() {

@@ -1,6 +1,9 @@
 #include <functional>
 #include <span>
 
+#include "battle/screen/BattleTopBarNames.hpp"
+#include "battle/screen/ControlsNames.hpp"
+#include "battle/screen/MatchEndNames.hpp"
 #include "core/menus/SettingsNames.hpp"
 #include "home/MainMenuNames.hpp"
 #include "home/TopBarNames.hpp"
@@ -9,6 +12,7 @@
 #include "raft/builder/RaftBuildNames.hpp"
 #include "scenes/home/HomePanels.hpp"
 #include "scenes/templates/battlescreen/BattleScreen.hpp"
+#include "scenes/templates/results/ResultTemplates.hpp"
 #include "support/InterfaceTest.hpp"
 
 namespace driftshot {
@@ -33,6 +37,9 @@ TEST_F(PanelNamesTest, EveryNameThatAPanelBindsIsInItsLayout) {
       {"the home screen's top bar", TopBarPanel, TopBarNames::kBound},
       {"the raft builder", RaftBuildPanel, RaftBuildNames::kBound},
       {"the arsenal", ArsenalPanel, ArsenalNames::kBound},
+      {"the match's controls", BattleControlsPanel, ControlsNames::kBound},
+      {"the match's top bar", BattleTopBarPanel, BattleTopBarNames::kBound},
+      {"the match's last screen", MatchEndPanel, MatchEndNames::kBound},
   };
   for (const auto& [panel, layout, bound] : panels) {
     const Ref<SceneObject> built = Show(layout());

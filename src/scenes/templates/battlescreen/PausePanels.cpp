@@ -1,3 +1,4 @@
+#include "battle/screen/ControlsNames.hpp"
 #include "core/menus/SettingsNames.hpp"
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"
@@ -45,9 +46,11 @@ Builder BattleTimeOutPanel() {
   const Kit::Window window(
       "TimeOut", {.size = {1000, 660}, .title = Loc("INGAME_TIME_OUT"), .ribbon = Tone::Red, .closeButton = false});
   AddNotice(window, "Clock", "TimeOutMessage", "INGAME_AWAY_TOO_LONG");
-  window.body.Child(Kit::IconTextButton("TimeOutButton", Bottom(0, 4).Size(kButtonSize), Tone::Green, Kit::Icon("Home"),
-                                        Loc("GENERAL_Ok")));
-  return Kit::Box("TimeOutPanel").Children({Kit::Backdrop("Shade", 0.7f), FrameOf(window, "Frame")}).Hidden();
+  window.body.Child(Kit::IconTextButton(ControlsNames::kTimeOutButton, Bottom(0, 4).Size(kButtonSize), Tone::Green,
+                                        Kit::Icon("Home"), Loc("GENERAL_Ok")));
+  return Kit::Box(ControlsNames::kTimeOutPanel)
+      .Children({Kit::Backdrop("Shade", 0.7f), FrameOf(window, "Frame")})
+      .Hidden();
 }
 
 }  // namespace driftshot
