@@ -58,7 +58,7 @@ std::optional<MatchType> BattleManager::BattleType() { return Service<LastingSta
 
 void BattleManager::SetBattleType(std::optional<MatchType> type) {
   const auto nameOf = [](std::optional<MatchType> kind) { return kind ? EnumName(*kind) : std::string_view(); };
-  GameManager::Log(fmt::format("PrevState: {} CurrentState: {}", nameOf(BattleType()), nameOf(type)));
+  GameManager::Log("PrevState: {} CurrentState: {}", nameOf(BattleType()), nameOf(type));
   Service<LastingState>().m_BattleState = type;
 }
 

@@ -89,7 +89,7 @@ void TeamBuild::SetInitialPosition(Ref<CrewMember> crewMember) {
 }
 
 void TeamBuild::SetNewPosition(Ref<CrewMember> crewMember) {
-  GameManager::Log(fmt::format("-----------------------------{}", crewMember->m_CrewID));
+  GameManager::Log("-----------------------------{}", crewMember->m_CrewID);
   if (!CanWalk(*crewMember)) return GiveUpWalk(*crewMember);
 
   ShowSwapPositions(crewMember);
@@ -149,7 +149,7 @@ void TeamBuild::CrewMemberChangePosition(Ref<SceneObject> marker) {
 }
 
 void TeamBuild::ShowSwapPositions(int teamIndex) {
-  GameManager::Log(fmt::format("TEAM INDEX {}", teamIndex));
+  GameManager::Log("TEAM INDEX {}", teamIndex);
   ShowMarkers(teamIndex, nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "core/loading/LoadSceneManager.hpp"
 #include "engine/base/Color.hpp"
 #include "engine/base/Event.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace driftshot {
@@ -104,11 +105,19 @@ class GameManager : public Component {
   void Debug_DailyLogin();
   void InitDailyRewardList();
 
-  // The game's running commentary, which the shipped game keeps to itself.
+  // The game's running commentary, which the shipped game keeps to itself. Tests and playtests hear its warnings
+  // and errors, and fail on an error; its other lines nobody hears, so none of them is built.
 
-  static void Log(std::string_view /*message*/, Color /*color*/ = kWhite) {}
-  static void LogWarning(std::string_view /*message*/) {}
-  static void LogError(std::string_view /*message*/) {}
+  template <class... Args>
+  static void Log(fmt::format_string<Args...> /*format*/, Args&&... /*args*/) {}
+  template <class... Args>
+  static void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
+    driftshot::Log::QuietWarning(format, std::forward<Args>(args)...);
+  }
+  template <class... Args>
+  static void LogError(fmt::format_string<Args...> format, Args&&... args) {
+    driftshot::Log::QuietError(format, std::forward<Args>(args)...);
+  }
 
   // Set by the scene
 

@@ -55,7 +55,6 @@ void GameManager::GameInitiazation() {
 void GameManager::InitManagers() {
   SoundManager->Initialize();
   HighlighterManager::Instance().Initialize();
-  BattleManager::Instance().Initialize();
   SetState(GameState::Loading);
   UiManager::Instance().InitLoadingMenu();
 

@@ -85,7 +85,7 @@ Routine CrewMember::SimulateAiShooting() {
   if (!PlaceAiTarget()) co_return;
   if (ShotAbility() == WeaponAbility::Laser) {
     const LaserAim& aim = LaserAimFrom(Object().Position2D().y);
-    GameManager::Log(aim.logLine);
+    GameManager::Log("{}", aim.logLine);
     AI_TeamControl(Random::Range(aim.highestPose, aim.lowestPose));
   } else {
     const int arc = atBarrel ? kHighArc : FirstFreeArc();
@@ -206,7 +206,7 @@ int CrewMember::FirstFreeArc() const {
 }
 
 Routine CrewMember::SweepAim(AimSweep sweep) {
-  GameManager::Log(sweep.logLine);
+  GameManager::Log("{}", sweep.logLine);
   AI_TeamControl(kLevelPose);
   co_await SwingArm(sweep.endPose, kSweepStep.Draw(), sweep.wait);
   if (sweep.feints && Random::Range(0, 100) < kFeintChance) co_await Feint();

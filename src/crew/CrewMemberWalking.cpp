@@ -59,7 +59,7 @@ Ref<SceneObject> CrewMember::GetCrewTargetPosition() const {
 }
 
 void CrewMember::SetCrewTargetPosition(Vec2 position) {
-  if (!m_CrewTargetPosition) return GameManager::LogError("CrewTargetPosition is destroyed or missing!!!");
+  if (!m_CrewTargetPosition) return GameManager::LogWarning("CrewTargetPosition is destroyed or missing!!!");
   SceneObject& marker = m_CrewTargetPosition->Object();
   marker.SetPosition(position);
   marker.SetLocalPosition(marker.LocalPosition() + Vec3(0.f, kMarkerLift, 0.f));

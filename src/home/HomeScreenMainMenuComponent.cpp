@@ -28,6 +28,7 @@
 #include "engine/ui/Label.hpp"
 #include "home/HomeScreenMenu.hpp"
 #include "home/HomeScreenTopBarComponent.hpp"
+#include "home/MainMenuNames.hpp"
 #include "home/PlayButtonController.hpp"
 #include "home/arsenal/InventoryItemRowCellView.hpp"
 #include "home/worldmap/MessageWorldMap.hpp"
@@ -58,7 +59,7 @@ void ShowEmptySlot(InventoryItemRowCellView& cell) {
 }  // namespace
 
 HomeScreenMainMenuComponent::HomeScreenMainMenuComponent(HomeScreenMenu& menu)
-    : MenuComponent(menu, "HomeScreenMainMenuPanelComponent"), m_Home(menu) {
+    : MenuComponent(menu, MainMenuNames::kPanel, SubMenuState::HomeScreenMainMenuComponent), m_Home(menu) {
   BindWidgets();
   m_GiftDelivery = FindObject("GiftDelivery")->Get<GiftDelivery>();
   SubscribeToEvents();
@@ -66,23 +67,23 @@ HomeScreenMainMenuComponent::HomeScreenMainMenuComponent(HomeScreenMenu& menu)
 
 void HomeScreenMainMenuComponent::BindWidgets() {
   using Panel = HomeScreenMainMenuComponent;
-  m_playButtonController = Find<PlayButtonController>("PlayButtonHolder");
+  m_playButtonController = Find<PlayButtonController>(MainMenuNames::kPlayButtonHolder);
   m_PlayButton = m_playButtonController->PlayButton.Button;
   SetMethod(m_playButtonController->WorldMapButton, {this, &Panel::OpenWorldMap});
-  m_BattleModeButton = Find<Button>("BattleModeButton");
-  m_BossModeButton = Find<Button>("BossModeButton");
-  m_GoToBuildRaftButton = BindButton("OpenRaftBuildPanelButton", {this, &Panel::GoToRaftBuildPanel});
-  m_EditRaftButton = BindButton("EditRaftButton", {this, &Panel::GoToRaftBuildPanel});
+  m_BattleModeButton = Find<Button>(MainMenuNames::kBattleModeButton);
+  m_BossModeButton = Find<Button>(MainMenuNames::kBossModeButton);
+  m_GoToBuildRaftButton = BindButton(MainMenuNames::kOpenRaftBuildPanelButton, {this, &Panel::GoToRaftBuildPanel});
+  m_EditRaftButton = BindButton(MainMenuNames::kEditRaftButton, {this, &Panel::GoToRaftBuildPanel});
 
-  m_MissionsButtonWithInfo = BindButton("MissionsButtonWithInfo", {this, &Panel::GoToMissionsPanel});
-  m_MissionProgressBar = Find<RectTransform>("MissionProgressBar");
-  m_MissionProgressText = Find<Label>("MissionProgressText");
-  m_MissionTittleText = Find<Label>("MissionTittleText");
-  m_NextBigResultDayText = Find<Label>("NextBigResultDayText");
+  m_MissionsButtonWithInfo = BindButton(MainMenuNames::kMissionsButtonWithInfo, {this, &Panel::GoToMissionsPanel});
+  m_MissionProgressBar = Find<RectTransform>(MainMenuNames::kMissionProgressBar);
+  m_MissionProgressText = Find<Label>(MainMenuNames::kMissionProgressText);
+  m_MissionTittleText = Find<Label>(MainMenuNames::kMissionTittleText);
+  m_NextBigResultDayText = Find<Label>(MainMenuNames::kNextBigResultDayText);
 
-  m_ArsenalDressRoomPreviewPanel = Find<RectTransform>("ArsenalDressRoomPreviewPanel");
-  m_HighlightBoosterNotification = Find("HighlightBoosterNotificaton");
-  m_TeamAttackAbility = Find<TeamAttackAbility>("TeamAbility");
+  m_ArsenalDressRoomPreviewPanel = Find<RectTransform>(MainMenuNames::kArsenalDressRoomPreviewPanel);
+  m_HighlightBoosterNotification = Find(MainMenuNames::kHighlightBoosterNotificaton);
+  m_TeamAttackAbility = Find<TeamAttackAbility>(MainMenuNames::kTeamAbility);
   if (Career::FinishedMatches() < kMatchesBeforeTeamAttack) {
     m_TeamAttackAbility->Hide();
   } else {

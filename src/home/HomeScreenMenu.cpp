@@ -85,7 +85,7 @@ void HomeScreenMenu::HideAllPanels() {
 }
 
 void HomeScreenMenu::ShowHomeScreenMainMenuComponent(bool show) {
-  GameManager::Log(fmt::format("Showing MAIN {}", show));
+  GameManager::Log("Showing MAIN {}", show);
   HomeScreenMainMenuComponent& main = *m_HomeScreenMainMenuComponent;
   main.ShowComponent(show);
   main.ActivateInteractivityGiftHolder(show);

@@ -60,13 +60,13 @@ int HomeScreenMenu::GetCheckRaftBuildCoins(bool showMessage) {
 
 bool HomeScreenMenu::GetRaftFinalStatus(QuitRaftBuildFrom QuitFrom) {
   if (const int cost = GetCheckRaftBuildCoins(false); cost != 0) {
-    GameManager::Log(fmt::format("<color=orange> Coins: {} </color>", cost));
+    GameManager::Log("<color=orange> Coins: {} </color>", cost);
     DestroyUnpurchasedRaftPieces();
   }
   const int waiting = GetCrewCountOffRaft(false);
   if (waiting == 0) return true;
 
-  GameManager::Log(fmt::format("<color=orange> CrewOfRaft: {} </color>", waiting));
+  GameManager::Log("<color=orange> CrewOfRaft: {} </color>", waiting);
   QuitRaftFrom = QuitFrom;
   PlaceCharacterInEmptySpaces();
   return false;

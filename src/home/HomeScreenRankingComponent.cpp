@@ -6,7 +6,7 @@
 namespace driftshot {
 
 HomeScreenRankingComponent::HomeScreenRankingComponent(HomeScreenMenu& menu)
-    : MenuComponent(menu, "HomeScreenRankingPanelComponent"),
+    : MenuComponent(menu, "HomeScreenRankingPanelComponent", SubMenuState::HomeScreenRankingComponent),
       LeaderboardPanel(PanelObj->GetInChildren<driftshot::LeaderboardPanel>()),
       m_Home(menu) {}
 

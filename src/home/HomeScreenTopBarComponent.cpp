@@ -19,6 +19,7 @@
 #include "engine/ui/UiTweens.hpp"
 #include "home/HomeScreenMainMenuComponent.hpp"
 #include "home/HomeScreenMenu.hpp"
+#include "home/TopBarNames.hpp"
 #include "home/profile/MessagePlayerProfile.hpp"
 #include "home/worldmap/WorldMapManager.hpp"
 #include "tutorial/TutorialFocusHelper.hpp"
@@ -55,7 +56,7 @@ void AfterAnyVoyage(HomeScreenTopBarComponent* bar, Action action) {
 }  // namespace
 
 HomeScreenTopBarComponent::HomeScreenTopBarComponent(HomeScreenMenu& menu)
-    : MenuComponent(menu, "HomeScreenTopBarPanelComponent"), m_Home(menu) {
+    : MenuComponent(menu, TopBarNames::kPanel, SubMenuState::HomeScreenTopBarComponent), m_Home(menu) {
   BindCard();
   BindCounters();
   BindSlideMenu();
@@ -64,9 +65,9 @@ HomeScreenTopBarComponent::HomeScreenTopBarComponent(HomeScreenMenu& menu)
 }
 
 void HomeScreenTopBarComponent::BindCard() {
-  m_UserInfoPanel = Find("UserInfoPanel");
-  m_PlayerProfileBtn = BindButton("OpenProfileEditButton", {this, &TopBar::OpenEditProfile});
-  m_PlayerPersonalInfo = Find<PlayerPersonalInfo>("PlayerPersonalInfo");
+  m_UserInfoPanel = Find(TopBarNames::kUserInfoPanel);
+  m_PlayerProfileBtn = BindButton(TopBarNames::kOpenProfileEditButton, {this, &TopBar::OpenEditProfile});
+  m_PlayerPersonalInfo = Find<PlayerPersonalInfo>(TopBarNames::kPlayerPersonalInfo);
   m_UserIconImage = m_PlayerPersonalInfo->UserIcon;
   m_UsernameText = m_PlayerPersonalInfo->Username;
   m_UserFlagImage = m_PlayerPersonalInfo->Flag;
@@ -74,13 +75,13 @@ void HomeScreenTopBarComponent::BindCard() {
 }
 
 void HomeScreenTopBarComponent::BindCounters() {
-  m_CurrenciesParent = Find<RectTransform>("CurrenciesParent");
-  m_CurrenciesUI = Find<CurrenciesUI>("CurrenciesParent");
-  m_CurrenciesGrandParent = Find("CurrenciesGrandParent");
-  m_SCamountText = Find<Label>("SCamount");
-  m_HCamountText = Find<Label>("HCamount");
-  m_CoinIconSC = Find("CoinIconSC");
-  m_CoinIconHC = Find("CoinIconHC");
+  m_CurrenciesParent = Find<RectTransform>(TopBarNames::kCurrenciesParent);
+  m_CurrenciesUI = Find<CurrenciesUI>(TopBarNames::kCurrenciesParent);
+  m_CurrenciesGrandParent = Find(TopBarNames::kCurrenciesGrandParent);
+  m_SCamountText = Find<Label>(TopBarNames::kSCamount);
+  m_HCamountText = Find<Label>(TopBarNames::kHCamount);
+  m_CoinIconSC = Find(TopBarNames::kCoinIconSC);
+  m_CoinIconHC = Find(TopBarNames::kCoinIconHC);
 }
 
 void HomeScreenTopBarComponent::InitialiseTopBar() {
@@ -132,14 +133,14 @@ void HomeScreenTopBarComponent::UpdateHardCurrencyAmount() {
 
 void HomeScreenTopBarComponent::MoveCurrenciesTo(Ref<RectTransform> newParent) {
   if (!newParent || !m_CurrenciesParent) {
-    return GameManager::Log(fmt::format(" MoveCurrenciesTo ---- {} {}", !newParent, !m_CurrenciesParent));
+    return GameManager::Log(" MoveCurrenciesTo ---- {} {}", !newParent, !m_CurrenciesParent);
   }
   m_CurrenciesParent->Object().SetParent(newParent->Object());
 }
 
 void HomeScreenTopBarComponent::MoveCurrenciesToInitial() {
   if (!m_UserInfoPanel || !m_CurrenciesParent || m_CurrenciesParent->Object().Parent() == m_CurrenciesGrandParent) {
-    return GameManager::Log(fmt::format(" MoveCurrenciesToInitial ---- {} {}", !m_UserInfoPanel, !m_CurrenciesParent));
+    return GameManager::Log(" MoveCurrenciesToInitial ---- {} {}", !m_UserInfoPanel, !m_CurrenciesParent);
   }
   // The window that had them may have been sliding or growing, and none of that should come back with them.
   m_CurrenciesParent->Object().SetParent(m_CurrenciesGrandParent, Keep::LocalPose);

@@ -63,7 +63,7 @@ void ClaimWelcomeBackGift(const std::string& id, const Action& next) {
   };
   const auto failed = [next](const GameServiceError& error) {
     RunIfSet(next);
-    GameManager::Log(fmt::format("<color=red>SpecialGift Failed{} </color>", error.GenerateErrorReport()));
+    GameManager::Log("<color=red>SpecialGift Failed{} </color>", error.GenerateErrorReport());
   };
   Locate::Services().ClaimAvaliableSpecialGift(id, claimed, failed);
 }
@@ -97,7 +97,7 @@ void HomeScreenMainMenuComponent::OnRewardAvailable() {
 }
 
 void HomeScreenMainMenuComponent::CheckForTutorialGift() {
-  GameManager::Log(fmt::format("TotalMatchPlayed : {}", Career::FinishedMatches()));
+  GameManager::Log("TotalMatchPlayed : {}", Career::FinishedMatches());
   for (const TutorialGift& gift : kTutorialGifts) {
     if (Career::FinishedMatches() != gift.afterMatch || Service<KeyValueStore>().GetInt(gift.givenKey) != 0) continue;
     Locate::Services().AddToInventory(gift.itemId, kGiftAmount);

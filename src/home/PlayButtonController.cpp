@@ -76,7 +76,7 @@ void PlayButtonController::TryToInitWithExistingWorld() {
 }
 
 void PlayButtonController::OnCameraMoved(const Models::World& currentWorld) {
-  if (UiManager::Instance().GetSubState() == EnumName(SubMenuState::HomeScreenWorldMapComponent))
+  if (UiManager::Instance().GetSubState() == SubMenuState::HomeScreenWorldMapComponent)
     InitializeCheckPoints(currentWorld);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.hpp"
 #include "home/HomeScreenMenu.hpp"
 #include "home/HomeScreenTopBarComponent.hpp"
+#include "home/TopBarNames.hpp"
 #include "windows/daily/DailyRewardWindow.hpp"
 
 namespace driftshot {
@@ -26,13 +27,15 @@ constexpr float kInstantSpeed = 1000.f;
 }  // namespace
 
 void HomeScreenTopBarComponent::BindSlideMenu() {
-  m_UserMenuPanel = Find("UserMenuPanel");
+  m_UserMenuPanel = Find(TopBarNames::kUserMenuPanel);
   m_MenuSlideAnimator = m_UserMenuPanel->Get<Animator>();
-  m_OpenMenuButton = BindButton("OpenMenuButton", {this, [this] { OpenSlideMenu(kOpeningSpeed); }});
-  m_CloseMenuPanelButton = BindButton("CloseMenuPanelButton", {this, [this] { CloseSlideMenu(kClosingSpeed); }});
-  m_CloseMenuWithTapBtn = BindButton("OverlayMenuButton2", {this, [this] { CloseSlideMenu(kHurriedSpeed); }});
+  m_OpenMenuButton = BindButton(TopBarNames::kOpenMenuButton, {this, [this] { OpenSlideMenu(kOpeningSpeed); }});
+  m_CloseMenuPanelButton =
+      BindButton(TopBarNames::kCloseMenuPanelButton, {this, [this] { CloseSlideMenu(kClosingSpeed); }});
+  m_CloseMenuWithTapBtn =
+      BindButton(TopBarNames::kOverlayMenuButton2, {this, [this] { CloseSlideMenu(kHurriedSpeed); }});
 
-  m_ToggleGroupMenu = Find<ToggleGroup>("ButtonVerticalLayoutHolder");
+  m_ToggleGroupMenu = Find<ToggleGroup>(TopBarNames::kButtonVerticalLayoutHolder);
   m_RaftToggle = BindTab("RaftToggle", &HomeScreenTopBarComponent::OpenRaft);
   m_ArsenalToggle = BindTab("ArsenalToggle", &HomeScreenTopBarComponent::OpenArsenal);
   m_RankingToggle = BindTab("RankingToggle", &HomeScreenTopBarComponent::OpenRanking);

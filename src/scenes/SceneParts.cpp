@@ -5,6 +5,7 @@
 #include "core/loading/FadeUiManager.hpp"
 #include "core/menus/PopUpManager.hpp"
 #include "core/sound/SoundManager.hpp"
+#include "effects/widgets/WaitTransactionController.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/timing/Time.hpp"
 #include "scenes/kit/Kit.hpp"
@@ -32,9 +33,9 @@ Builder MainCamera(float size) {
 }
 
 Builder PopUpCanvas() {
-  return Kit::ScreenCanvas("PopUpManager", CanvasOrders::PopUps).With<PopUpManager>([](PopUpManager& manager) {
-    manager.BlurUI_Template = BlurBackdrop;
-  });
+  return Kit::ScreenCanvas("PopUpManager", CanvasOrders::PopUps)
+      .With<PopUpManager>([](PopUpManager& manager) { manager.BlurUI_Template = BlurBackdrop; })
+      .With<WaitTransactionController>();
 }
 
 Builder CueSounds() {

@@ -16,7 +16,7 @@ inline constexpr int Fader = 3000;
 /// `size` is half the height of its view.
 Builder MainCamera(float size);
 
-/// The canvas that windows open on, with their manager.
+/// The canvas that windows open on, with their manager and what waits on the game services.
 Builder PopUpCanvas();
 
 /// Answers each of the cues with its sound.

@@ -126,7 +126,7 @@ void MainTutorialManager::OnTaskStart() {
   const TutorialTask& task = GetCurrentTast();
   const OnStartTask& start = task._OnTaskStart;
   start.OnStepStarted.Invoke();
-  GameManager::Log(fmt::format("Start Task:  <color=orange>{}</color>", task.TaskName));
+  GameManager::Log("Start Task:  <color=orange>{}</color>", task.TaskName);
   if (start.ShowTimer) BattleTopBar().ShowTimer(true);
   if (start.ShowActionButtons) BottomButtonsCanvasState(true);
   if (start.ShowZoomButton) ZoomButtonState(true);
@@ -137,7 +137,7 @@ void MainTutorialManager::OnTaskComplete() {
   const TutorialTask& task = GetCurrentTast();
   const OnCompleteTask& end = task._OnTaskComplete;
   end.OnStepCompleted.Invoke();
-  GameManager::Log(fmt::format("Task Completed:  <color=green>{}</color>", task.TaskName));
+  GameManager::Log("Task Completed:  <color=green>{}</color>", task.TaskName);
   if (end.HideTimer) BattleTopBar().ShowTimer(false);
   if (end.HideActionButtons) BottomButtonsCanvasState(false);
   if (end.HideZoomButton) ZoomButtonState(false);

@@ -1,3 +1,6 @@
+#include <bit>
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "battle/BattleManager.hpp"
@@ -270,14 +273,46 @@ TEST_F(BattleTest, TheMatchGoesOnWhenARaftHasNoRoomLeftAndNothingToChop) {
   EXPECT_TRUE(WaitForTurn(m_Tester));
 }
 
-TEST(BattleSeedTest, OneSeedGivesOneMatch) {
-  const auto play = [] {
-    Playtester tester({.seed = 7});
-    StartBattle(tester);
-    Sparring(tester, Sparring::Style::Playful, 7).PlayMatch();
-    return DescribeBattle() + std::to_string(Time::FrameCount());
+/// What two runs of one script could part on in a frame: which objects are shown and where, each member's
+/// health, the player's purse, and where the shared random numbers stand.
+std::uint64_t FrameDigest() {
+  std::uint64_t digest = 14695981039346656037u;
+  const auto mix = [&digest](std::uint64_t value) { digest = (digest ^ value) * 1099511628211u; };
+  const auto mixFloat = [&mix](float value) { mix(std::bit_cast<std::uint32_t>(value)); };
+  const std::function<void(const SceneObject&)> visit = [&](const SceneObject& object) {
+    mix(object.IsActive());
+    if (!object.IsActive()) return;
+    const Vec2 at = object.Position2D();
+    mixFloat(at.x);
+    mixFloat(at.y);
+    for (int child = 0; child < object.ChildCount(); ++child) visit(*object.Child(child));
   };
-  EXPECT_EQ(play(), play());
+  const World& world = Service<World>();
+  for (int root = 0; root < world.RootCount(); ++root) visit(world.Root(root));
+  for (const Ref<CrewMember>& member : FindComponents<CrewMember>(Inactive::Include))
+    mixFloat(member->GetPlayerHealth());
+  mix(Locate::Player().SC());
+  mix(Random::State());
+  return digest;
+}
+
+TEST(BattleSeedTest, OneSeedAndOneScriptGiveOneRunFrameByFrame) {
+  const auto play = [] {
+    std::vector<std::uint64_t> frames;
+    for (const auto& [seed, style] : {std::pair{7, Sparring::Style::Playful}, std::pair{8, Sparring::Style::Human}}) {
+      Playtester tester({.seed = static_cast<std::uint64_t>(seed)});
+      tester.AfterEachFrame([&frames] { frames.push_back(FrameDigest()); });
+      StartBattle(tester);
+      Sparring(tester, style, seed).PlayMatch();
+      frames.push_back(std::hash<std::string>{}(DescribeBattle()));
+    }
+    return frames;
+  };
+  const std::vector<std::uint64_t> first = play();
+  const std::vector<std::uint64_t> second = play();
+  const auto parted = std::ranges::mismatch(first, second).in1 - first.begin();
+  EXPECT_EQ(parted, std::ssize(first)) << "the runs part at frame " << parted;
+  EXPECT_EQ(first.size(), second.size());
 }
 
 }  // namespace

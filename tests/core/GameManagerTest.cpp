@@ -216,5 +216,18 @@ TEST_F(SingletonObjTest, IsMadeOnDemandTurnsAwayASecondAndIsRenewedOnceGone) {
   EXPECT_EQ(&RoutineRunner::Instance().Object(), third.Get());
 }
 
+class PlacedByScene : public SingletonObj<PlacedByScene> {};
+
+TEST_F(SingletonObjTest, MakingOneThatTheSceneShouldHavePlacedIsAnError) {
+  const auto placed = Build("Placed").With<PlacedByScene>().Spawn();
+  EXPECT_EQ(&PlacedByScene::Instance().Object(), placed.Get());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+  placed->Destroy();
+  RunFrames();
+  PlacedByScene::Instance();
+  EXPECT_THAT(TakeErrors(), ElementsAre("No scene placed the PlacedByScene; one is made"));
+}
+
 }  // namespace
 }  // namespace driftshot

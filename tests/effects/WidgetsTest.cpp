@@ -28,7 +28,8 @@ constexpr char kCoin[] = "SpriteBase/Currencies/SC";
 constexpr char kGem[] = "SpriteBase/Currencies/HC";
 
 TEST_F(WidgetsTest, WaitingForARequestNeverLocksTheBackKey) {
-  WaitTransactionController& wait = WaitTransactionController::Instance();
+  WaitTransactionController& wait =
+      *Build("Wait").With<WaitTransactionController>().Spawn()->Get<WaitTransactionController>();
   wait.StartMessage();
   EXPECT_FALSE(wait.IsActive());
   wait.eventByIndex = Build("Overlay").With<EventsByIndex>().Spawn()->Get<EventsByIndex>();

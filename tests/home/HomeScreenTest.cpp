@@ -91,7 +91,7 @@ TEST_F(HomeScreenTest, AWelcomeThatOpensOverAPanelHandsTheBackKeyBack) {
   RunFor(0.5f);
   EXPECT_FALSE(PopUps().AnyOpen());
   PressBack();
-  EXPECT_EQ(UiManager::Instance().GetSubState(), "HomeScreenMainMenuComponent");
+  EXPECT_EQ(UiManager::Instance().GetSubState(), SubMenuState::HomeScreenMainMenuComponent);
 }
 
 TEST_F(HomeScreenTest, AVoyageCutShortIsSailedAgainAndTheLastWorldLeadsToTheFirst) {
@@ -166,7 +166,7 @@ TEST_F(HomeScreenTest, LeavingTheBuilderByATabSeatsTheCrewAndSavesTheBuild) {
   EXPECT_EQ(Home().GetCrewCountOffRaft(false), 3);
   Home().TurnSettingsToggleOn();
   RunFrames(2);
-  EXPECT_EQ(UiManager::Instance().GetSubState(), "HomeScreenSettingsPanelComponent");
+  EXPECT_EQ(UiManager::Instance().GetSubState(), SubMenuState::HomeScreenSettingsPanelComponent);
   EXPECT_TRUE(FindObject("PlayerPersonalInfo"));
 
   Restart();
@@ -187,7 +187,7 @@ TEST_F(HomeScreenTest, SlopesMakeWayForCrewWhoHaveNowhereToStand) {
   PressBack();
   RunFor(0.5f);
 
-  ASSERT_EQ(UiManager::Instance().GetSubState(), "HomeScreenMainMenuComponent");
+  ASSERT_EQ(UiManager::Instance().GetSubState(), SubMenuState::HomeScreenMainMenuComponent);
   const RaftBuild build = Game().Get_RaftSaveLoad().SelectedBuild();
   EXPECT_EQ(build.CrewOrder().size(), 3u);
   EXPECT_EQ(std::ranges::count(build.cells, RaftBuild::Occupant::Piece, &RaftBuild::Cell::occupant), 1);

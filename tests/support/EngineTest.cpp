@@ -9,6 +9,7 @@ EngineTest::EngineTest() {
     if (level == Log::Level::Error) m_Errors.emplace_back(line);
     if (level == Log::Level::Warning) m_Warnings.emplace_back(line);
   });
+  m_QuietLinesWereHeard = Log::HearQuietLines(true);
   Random::Seed(1);
   WallClock::Set(*ParseDateTime("2026-03-09 12:00:00"));
 }
@@ -16,6 +17,7 @@ EngineTest::EngineTest() {
 EngineTest::~EngineTest() {
   ShutDownEngine();
   Log::Redirect(m_PreviousSink);
+  Log::HearQuietLines(m_QuietLinesWereHeard);
   EXPECT_THAT(m_Errors, testing::IsEmpty());
 }
 

@@ -13,7 +13,8 @@
 
 namespace driftshot {
 
-/// A fresh, seeded engine on a virtual clock, without a window. Any error that is logged fails the test.
+/// A fresh, seeded engine on a virtual clock, without a window. It hears the lines that the shipped game keeps to
+/// itself, and any error that is logged fails the test.
 class EngineTest : public testing::Test {
  protected:
   static constexpr float kFrame = 1.f / 60.f;
@@ -31,6 +32,7 @@ class EngineTest : public testing::Test {
 
  private:
   Log::Sink m_PreviousSink;
+  bool m_QuietLinesWereHeard = false;
   std::vector<std::string> m_Errors;
   std::vector<std::string> m_Warnings;
 };

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/BattleManager.hpp"
 #include "engine/host/Window.hpp"
 #include "engine/render/Drawing.hpp"
 #include "engine/render/SpriteRenderer.hpp"
@@ -143,7 +144,9 @@ TEST_F(TutorialPartsTest, TheTaskPanelAnswersOnlyForItsCurrentTaskOnceThatIsType
 }
 
 TEST_F(TutorialPartsTest, ADragExerciseJudgesOnlyTheGoalsThatItHas) {
-  UI_DragTutorial& drill = UI_DragTutorial::Instance();
+  // The exercise is done in a match.
+  UI_DragTutorial& drill =
+      *Build("Drill").With<BattleManager>().With<UI_DragTutorial>().Spawn()->Get<UI_DragTutorial>();
   drill._DragTasks = {{.OnFailEvent = Noting("weak"), .OnCompleteEvent = Noting("strong"), .OnCompleteTarget = 0.6f},
                       {.OnFailEvent = Noting("low"), .OnCompleteEvent = Noting("high"), .OnCompleteAngleTarget = 10.f}};
   for (const Vec2 release : {Vec2(0.5f, 45.f), Vec2(0.6f, -20.f), Vec2(1.f, 9.f), Vec2(0.f, 10.f)})

@@ -83,6 +83,7 @@ void Playtester::Frame() {
   if (std::exchange(m_ErrorsSeen, Log::ErrorCount()) != Log::ErrorCount()) {
     throw PlaytestFailure("the game logged an error");
   }
+  if (m_AfterEachFrame) m_AfterEachFrame();
 }
 
 void Playtester::Wait(float seconds) {

@@ -58,6 +58,8 @@ class Playtester {
   // Time. Each of these fails as soon as the game logs an error.
 
   void Frame();
+  /// Is called after every frame from now on, for a test that watches the whole run.
+  void AfterEachFrame(std::function<void()> watch) { m_AfterEachFrame = std::move(watch); }
   /// Since the first start, across restarts.
   double SecondsPlayed() const { return m_FramesPlayed * static_cast<double>(kFrame); }
   void Wait(float seconds);
@@ -96,6 +98,7 @@ class Playtester {
   std::filesystem::path m_CurrentScript;
   int m_ErrorsSeen;
   int m_FramesPlayed = 0;
+  std::function<void()> m_AfterEachFrame;
 };
 
 }  // namespace driftshot

@@ -61,6 +61,7 @@ int RunPlaytest(const std::vector<std::string>& words) {
       arguments.push_back(words[i]);
     }
   }
+  Log::HearQuietLines(true);
   Log::Redirect([](Log::Level level, std::string_view line) {
     if (level != Log::Level::Info) fmt::print("{}: {}\n", level == Log::Level::Error ? "error" : "warning", line);
   });

@@ -47,7 +47,7 @@ void MatchMysteryBoxController::Initialize(Vec2 minPos, Vec2 maxPos) {
 
   const float minX = minPos.x + kDistanceFromRafts;
   const float maxX = maxPos.x - kDistanceFromRafts;
-  GameManager::Log(fmt::format("minx: {} maxX: {}", minX, maxX));
+  GameManager::Log("minx: {} maxX: {}", minX, maxX);
   Object().SetPosition(Vec2(Random::Range(minX, maxX), kEntryY));
   const float restY = minPos.y + Random::Range(kLowestRest, kHighestRest);
   m_Descent = TweenY(Object(), restY, kDescentSeconds).Eased(Ease::OutSine);
@@ -76,7 +76,7 @@ void MatchMysteryBoxController::OnTriggerEnter(const Contact& contact) {
 }
 
 void MatchMysteryBoxController::TakeHit(const SceneObject& shot) {
-  GameManager::Log("MYSTERY GOT HIT " + shot.Name());
+  GameManager::Log("MYSTERY GOT HIT {}", shot.Name());
   BattleManager& battle = BattleManager::Instance();
   battle.BlockInputOnCurrentProjectile(true);
   m_IsHit = true;

@@ -1,4 +1,5 @@
 #include "battle/screen/InGameControlsComponent.hpp"
+#include "battle/screen/ControlsNames.hpp"
 
 #include <fmt/format.h>
 
@@ -72,7 +73,7 @@ void UnequipBooster(int slot) {
 }  // namespace
 
 InGameControlsComponent::InGameControlsComponent(InGameMenu& menu)
-    : MenuComponent(menu, "InGameControlsComponent"), m_Menu(menu) {
+    : MenuComponent(menu, ControlsNames::kPanel), m_Menu(menu) {
   BindActions();
   BindEmojis();
   BindSettings();
@@ -82,13 +83,14 @@ InGameControlsComponent::InGameControlsComponent(InGameMenu& menu)
 
 void InGameControlsComponent::BindActions() {
   using Self = InGameControlsComponent;
-  m_Weapon_btn = BindButton("_Button_Weapon", {this, &Self::SelectWeapon});
-  m_Weapon_icon = Find<Image>("_Icon_Weapon");
-  m_Walk_btn = BindButton("_Swap_Position", {this, &Self::ShowSwapPositions});
-  m_Axepick_btn = BindButton("_Axepick_Btn", {this, &Self::ShowAxepickPositions});
-  m_ChangeCharacter = BindButton("_Button_ChangeCharacter", {this, &Self::ChangeCharacterOder});
-  m_Zoon_btn = BindButton("_ZoomButton", {this, &Self::ZoomButton});
-  m_CanvasGroups = {Find<CanvasGroup>("_ZoomButton"), Find<CanvasGroup>("LeftButtonsContainer")};
+  m_Weapon_btn = BindButton(ControlsNames::kButtonWeapon, {this, &Self::SelectWeapon});
+  m_Weapon_icon = Find<Image>(ControlsNames::kIconWeapon);
+  m_Walk_btn = BindButton(ControlsNames::kSwapPosition, {this, &Self::ShowSwapPositions});
+  m_Axepick_btn = BindButton(ControlsNames::kAxepickBtn, {this, &Self::ShowAxepickPositions});
+  m_ChangeCharacter = BindButton(ControlsNames::kButtonChangeCharacter, {this, &Self::ChangeCharacterOder});
+  m_Zoon_btn = BindButton(ControlsNames::kZoomButton, {this, &Self::ZoomButton});
+  m_CanvasGroups = {Find<CanvasGroup>(ControlsNames::kZoomButton),
+                    Find<CanvasGroup>(ControlsNames::kLeftButtonsContainer)};
 
   m_buttonBackgroun[kWeaponAction] = FaceOf(*m_Weapon_btn);
   m_buttonBackgroun[kSwapAction] = FaceOf(*m_Walk_btn);
@@ -103,16 +105,16 @@ void InGameControlsComponent::BindActions() {
 }
 
 void InGameControlsComponent::BindEmojis() {
-  m_EmojiParent = Find<RectTransform>("EmojiParent");
-  m_EmojiButtonPanel = Find<RectTransform>("EmojiButtonPanel");
-  m_EmojiButton_tgl = BindToggle("_EmojiButton", {this, &InGameControlsComponent::ShowEmojiPanel});
+  m_EmojiParent = Find<RectTransform>(ControlsNames::kEmojiParent);
+  m_EmojiButtonPanel = Find<RectTransform>(ControlsNames::kEmojiButtonPanel);
+  m_EmojiButton_tgl = BindToggle(ControlsNames::kEmojiButton, {this, &InGameControlsComponent::ShowEmojiPanel});
   for (int i = 0; i < kEmojiCount; ++i) {
     m_EmojiButtons[i] = BindButton(fmt::format("EmojiButton_{}", i), {this, [this, i] { SetupEmojiController(i); }});
   }
 }
 
 void InGameControlsComponent::BindTeamAttack() {
-  m_TeamAttackAbility = Find<TeamAttackAbility>("TeamAbility");
+  m_TeamAttackAbility = Find<TeamAttackAbility>(ControlsNames::kTeamAbility);
   if (Career::IsTutorialFinished() && Career::FinishedMatches() >= kLessonMatch) {
     m_TeamAttackAbility->Init();
   } else {

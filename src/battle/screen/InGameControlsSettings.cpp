@@ -2,12 +2,14 @@
 
 #include "battle/BattleManager.hpp"
 #include "battle/Career.hpp"
+#include "battle/screen/ControlsNames.hpp"
 #include "battle/screen/InGameControlsComponent.hpp"
 #include "battle/screen/InGameMenu.hpp"
 #include "battle/screen/InGameTopBarComponent.hpp"
 #include "core/GameManager.hpp"
 #include "core/events/Cues.hpp"
 #include "core/menus/PopUpManager.hpp"
+#include "core/menus/SettingsNames.hpp"
 #include "core/menus/TimeOutCheck.hpp"
 #include "core/sound/HapticManager.hpp"
 #include "core/sound/SoundManager.hpp"
@@ -28,32 +30,32 @@ constexpr float kLongestAbsenceSeconds = 15.f;
 
 void InGameControlsComponent::BindSettings() {
   using Self = InGameControlsComponent;
-  m_Setting_btn = BindButton("_SettingsButton", {this, &Self::OpenSettings});
-  m_CanvasSettings = Find<CanvasGroup>("_SettingsButton");
+  m_Setting_btn = BindButton(ControlsNames::kSettingsButton, {this, &Self::OpenSettings});
+  m_CanvasSettings = Find<CanvasGroup>(ControlsNames::kSettingsButton);
   UpdateCanvasGroupsSettings(0.f, false, false);
 
-  m_SettingsPanel = Find("SettingsPanel");
-  m_SettingsPopup = Find("SettingsPopup");
-  BindButton("TapToExitBtn", {this, &Self::CloseSettingsPanel});
-  BindButton("CloseSettingButton", {this, &Self::CloseSettingsPanel});
-  BindButton("GiveUpPopupBtn", {this, &Self::OpenGiveUpPopup});
+  m_SettingsPanel = Find(SettingsNames::kMatchPanel);
+  m_SettingsPopup = Find(SettingsNames::kSettingsPopup);
+  BindButton(SettingsNames::kTapToExitBtn, {this, &Self::CloseSettingsPanel});
+  BindButton(SettingsNames::kCloseSettingButton, {this, &Self::CloseSettingsPanel});
+  BindButton(SettingsNames::kGiveUpPopupBtn, {this, &Self::OpenGiveUpPopup});
 
-  m_MusicSlider = Find<Slider>("MusicSlider");
+  m_MusicSlider = Find<Slider>(SettingsNames::kMusicSlider);
   m_MusicSlider->onValueChanged.Add(this, &Self::OnMusicSliderValueChanged);
-  m_SoundSlider = Find<Slider>("SoundSlider");
+  m_SoundSlider = Find<Slider>(SettingsNames::kSoundSlider);
   m_SoundSlider->onValueChanged.Add(this, &Self::OnSoundSliderValueChanged);
-  m_VibrationSlider = Find<Slider>("VibrationSlider");
+  m_VibrationSlider = Find<Slider>(SettingsNames::kVibrationSlider);
   m_VibrationSlider->SetValue(HapticManager::IsWanted() ? 1.f : 0.f);
   m_VibrationSlider->onValueChanged.Add(this, &Self::OnVibrationValueChanged);
 
-  m_ExitConfirmPopup = Find("ExitConfirmPopup");
-  BindButton("GiveUpBtn", {this, &Self::GoToMainMenu});
-  BindButton("ReturnToGameBtn", {this, &Self::CloseGiveUpPopup});
-  BindButton("CloseGiveUpButton", {this, &Self::CloseGiveUpPopup});
+  m_ExitConfirmPopup = Find(SettingsNames::kExitConfirmPopup);
+  BindButton(SettingsNames::kGiveUpBtn, {this, &Self::GoToMainMenu});
+  BindButton(SettingsNames::kReturnToGameBtn, {this, &Self::CloseGiveUpPopup});
+  BindButton(SettingsNames::kCloseGiveUpButton, {this, &Self::CloseGiveUpPopup});
 
-  m_TimeOutCheck = Find<TimeOutCheck>("TimeOut");
-  m_TimeOutPanel = Find("TimeOutPanel");
-  m_TimeOutButton = BindButton("TimeOutButton", {this, &Self::GoToMainMenu});
+  m_TimeOutCheck = Find<TimeOutCheck>(ControlsNames::kTimeOut);
+  m_TimeOutPanel = Find(ControlsNames::kTimeOutPanel);
+  m_TimeOutButton = BindButton(ControlsNames::kTimeOutButton, {this, &Self::GoToMainMenu});
 }
 
 void InGameControlsComponent::SetOptions() {

@@ -8,6 +8,7 @@
 #include "battle/screen/InGameControlsComponent.hpp"
 #include "battle/screen/InGameMenu.hpp"
 #include "battle/screen/InGameTopBarComponent.hpp"
+#include "battle/screen/MatchEndNames.hpp"
 #include "battle/screen/widgets/ProgressLevelUI.hpp"
 #include "battle/setup/PlayerPersonalInfo.hpp"
 #include "core/GameManager.hpp"
@@ -64,26 +65,26 @@ void StartRematch() {
 
 }  // namespace
 
-InGameMatchEndComponent::InGameMatchEndComponent(Menu& menu) : MenuComponent(menu, "InGameMatchEndComponent") {
-  m_GoToMainMenuBtn = BindButton("GoToMainMenuButton", {this, &InGameMatchEndComponent::WinContinue});
-  m_PlayAnotherMatchButton = BindButton("PlayButton", {this, [this] { PlayNormalMatch(false); }});
-  m_ReplayButtonBtn = BindButton("ReplayButton", {this, &InGameMatchEndComponent::ReplayMatch});
-  m_PlayerPersonalInfo = Find<PlayerPersonalInfo>("PlayerPersonalInfo");
-  m_CurrenciesUI = Find<CurrenciesUI>("CurrenciesUI");
-  m_WinUIRectT = Find<RectTransform>("WinUI");
-  m_LoseUIRectT = Find<RectTransform>("LoseUI");
-  m_ConfettiCanonL = Find("Left")->Child(0)->Get<ParticleSystem>();
-  m_ConfettiCanonR = Find("Right")->Child(0)->Get<ParticleSystem>();
+InGameMatchEndComponent::InGameMatchEndComponent(Menu& menu) : MenuComponent(menu, MatchEndNames::kPanel) {
+  m_GoToMainMenuBtn = BindButton(MatchEndNames::kGoToMainMenuButton, {this, &InGameMatchEndComponent::WinContinue});
+  m_PlayAnotherMatchButton = BindButton(MatchEndNames::kPlayButton, {this, [this] { PlayNormalMatch(false); }});
+  m_ReplayButtonBtn = BindButton(MatchEndNames::kReplayButton, {this, &InGameMatchEndComponent::ReplayMatch});
+  m_PlayerPersonalInfo = Find<PlayerPersonalInfo>(MatchEndNames::kPlayerPersonalInfo);
+  m_CurrenciesUI = Find<CurrenciesUI>(MatchEndNames::kCurrenciesUI);
+  m_WinUIRectT = Find<RectTransform>(MatchEndNames::kWinUI);
+  m_LoseUIRectT = Find<RectTransform>(MatchEndNames::kLoseUI);
+  m_ConfettiCanonL = Find(MatchEndNames::kLeft)->Child(0)->Get<ParticleSystem>();
+  m_ConfettiCanonR = Find(MatchEndNames::kRight)->Child(0)->Get<ParticleSystem>();
 
-  m_SoftCurText = Find<Label>("SoftCurText");
+  m_SoftCurText = Find<Label>(MatchEndNames::kSoftCurText);
   m_SoftCurRewardRect = m_SoftCurText->Rectangle().ParentRect();
-  m_ScoreCurText = Find<Label>("ScoreCurText");
-  m_SpecialShotText = Find<Label>("SpecialShotScoreText");
-  m_SpecialShotStarUI = Find<Image>("SpecialShotScoreStarUI");
-  m_SoftCurRect = Find<RectTransform>("SoftCurrencyIcon");
-  m_ScoreCurRect = Find<RectTransform>("ScoreCurrencyIcon");
-  m_CoinIconSC = Find<RectTransform>("CoinIconSC");
-  m_STAmount = Find<Label>("ProgressText");
+  m_ScoreCurText = Find<Label>(MatchEndNames::kScoreCurText);
+  m_SpecialShotText = Find<Label>(MatchEndNames::kSpecialShotScoreText);
+  m_SpecialShotStarUI = Find<Image>(MatchEndNames::kSpecialShotScoreStarUI);
+  m_SoftCurRect = Find<RectTransform>(MatchEndNames::kSoftCurrencyIcon);
+  m_ScoreCurRect = Find<RectTransform>(MatchEndNames::kScoreCurrencyIcon);
+  m_CoinIconSC = Find<RectTransform>(MatchEndNames::kCoinIconSC);
+  m_STAmount = Find<Label>(MatchEndNames::kProgressText);
   BindLootBox();
 }
 
@@ -186,7 +187,7 @@ void InGameMatchEndComponent::KillTweens() {
 
 void InGameMatchEndComponent::UpdateCurrencyTexts() {
   const PlayerDataSO& player = Locate::Player();
-  GameManager::Log(fmt::format("XP: {}SC: {}HC: {}", player.XP(), player.SC(), player.HC()));
+  GameManager::Log("XP: {}SC: {}HC: {}", player.XP(), player.SC(), player.HC());
   m_CurrenciesUI->ScText->SetText(std::to_string(player.SC()));
   m_CurrenciesUI->HcText->SetText(std::to_string(player.HC()));
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/screen/InGameMatchEndComponent.hpp"
+#include "battle/screen/MatchEndNames.hpp"
 #include "core/events/Cues.hpp"
 #include "core/locale/LocaleManager.hpp"
 #include "core/menus/Menu.hpp"
@@ -50,15 +51,15 @@ std::string HoursAndMinutes(TimeSpan time) {
 }
 
 void InGameMatchEndComponent::BindLootBox() {
-  m_LootInfoLayout = Find<RectTransform>("LootInfoLayout");
-  m_LootInfoCanvasGroup = Find<CanvasGroup>("LootInfoLayout");
-  m_GetFreeBtn = BindButton("GetFreeBtn", {this, &InGameMatchEndComponent::WatchAdForReward});
+  m_LootInfoLayout = Find<RectTransform>(MatchEndNames::kLootInfoLayout);
+  m_LootInfoCanvasGroup = Find<CanvasGroup>(MatchEndNames::kLootInfoLayout);
+  m_GetFreeBtn = BindButton(MatchEndNames::kGetFreeBtn, {this, &InGameMatchEndComponent::WatchAdForReward});
   m_GetFreeButtonBackground = m_GetFreeBtn->Object().GetInChildren<BaseItemCell_V2>(Inactive::Include);
-  GetFreeButtonText = Find<Label>("GetFreeButtonText");
-  m_RewardBoxImg = Find<Image>("RewardBoxImg");
-  m_AdIcon = Find<RectTransform>("AdIcon");
-  m_LootboxRemainingText = Find<Label>("LootboxRemainingText");
-  m_RemainTimeText = Find<Label>("RemainTimeText");
+  GetFreeButtonText = Find<Label>(MatchEndNames::kGetFreeButtonText);
+  m_RewardBoxImg = Find<Image>(MatchEndNames::kRewardBoxImg);
+  m_AdIcon = Find<RectTransform>(MatchEndNames::kAdIcon);
+  m_LootboxRemainingText = Find<Label>(MatchEndNames::kLootboxRemainingText);
+  m_RemainTimeText = Find<Label>(MatchEndNames::kRemainTimeText);
 }
 
 void InGameMatchEndComponent::CheckForLootBox(bool claimed) {

@@ -1,4 +1,5 @@
 #include "battle/screen/InGameTopBarComponent.hpp"
+#include "battle/screen/BattleTopBarNames.hpp"
 
 #include <fmt/format.h>
 
@@ -60,21 +61,21 @@ float CrewHealthOf(int side) {
 }  // namespace
 
 InGameTopBarComponent::InGameTopBarComponent(Menu& menu)
-    : MenuComponent(menu, "InGameTopBarComponent"),
-      m_PlayerPersonalInfoLeft(Find<PlayerPersonalInfo>("PlayerPersonalInfoLeft")),
-      m_PlayerPersonalInfoRight(Find<PlayerPersonalInfo>("PlayerPersonalInfoRight")),
-      m_RightRandomNames(Find<RandomNamesAI>("RightPlayer")),
-      m_healthbar{Find<HealthbarUI>("_HealthBar_L"), Find<HealthbarUI>("_HealthBar_R")},
-      m_EmojiController_L(Find<EmojiControllerUI>("EmojiController_L")),
-      m_EmojiController_R(Find<EmojiControllerUI>("EmojiController_R")),
-      m_TimerCounter(Find<TurnTimerUI>("Timer")),
-      m_TimerTurn(Find("_TimerTurn")),
-      m_Timer(Find("_Timer")),
-      m_BarrelLeft(Find("BarrelLeft")),
-      m_BarrelRight(Find("BarrelRight")),
-      m_BackButton(Find<BackButton>("BackButton")),
-      m_SpecialShotContainer(Find("SpecialShotContainer")),
-      m_specialShootPooler(Find<SpecialShotPooling>("SpecialShotContainer")),
+    : MenuComponent(menu, BattleTopBarNames::kPanel),
+      m_PlayerPersonalInfoLeft(Find<PlayerPersonalInfo>(BattleTopBarNames::kPlayerPersonalInfoLeft)),
+      m_PlayerPersonalInfoRight(Find<PlayerPersonalInfo>(BattleTopBarNames::kPlayerPersonalInfoRight)),
+      m_RightRandomNames(Find<RandomNamesAI>(BattleTopBarNames::kRightPlayer)),
+      m_healthbar{Find<HealthbarUI>(BattleTopBarNames::kHealthBarL), Find<HealthbarUI>(BattleTopBarNames::kHealthBarR)},
+      m_EmojiController_L(Find<EmojiControllerUI>(BattleTopBarNames::kEmojiControllerL)),
+      m_EmojiController_R(Find<EmojiControllerUI>(BattleTopBarNames::kEmojiControllerR)),
+      m_TimerCounter(Find<TurnTimerUI>(BattleTopBarNames::kTimer)),
+      m_TimerTurn(Find(BattleTopBarNames::kTimerTurn)),
+      m_Timer(Find(BattleTopBarNames::kTimerText)),
+      m_BarrelLeft(Find(BattleTopBarNames::kBarrelLeft)),
+      m_BarrelRight(Find(BattleTopBarNames::kBarrelRight)),
+      m_BackButton(Find<BackButton>(BattleTopBarNames::kBackButton)),
+      m_SpecialShotContainer(Find(BattleTopBarNames::kSpecialShotContainer)),
+      m_specialShootPooler(Find<SpecialShotPooling>(BattleTopBarNames::kSpecialShotContainer)),
       m_Missions(std::make_unique<MissionTracker>(menu)) {
   TimerCanvasGroup(false);
   InitUpdates();

@@ -107,7 +107,7 @@ void LoadingVsMenu::UpdateFlagIcon_R() {
     return m_UserFlag_R->SetSprite(DrawRandomFlag());
   }
 
-  GameManager::Log(fmt::format("{} | FlagChance:{} | RandomChance:{}", entry->FlagABB, entry->ChanceValue, roll));
+  GameManager::Log("{} | FlagChance:{} | RandomChance:{}", entry->FlagABB, entry->ChanceValue, roll);
   const std::vector<Sprite> flags = Sprite::AllIn("SpriteBase/Countries");
   const auto flag = std::ranges::find(flags, entry->FlagABB, &Sprite::Name);
   if (flag == flags.end()) return;

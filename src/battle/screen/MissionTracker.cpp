@@ -1,4 +1,5 @@
 #include "battle/screen/MissionTracker.hpp"
+#include "battle/screen/BattleTopBarNames.hpp"
 
 #include <fmt/format.h>
 
@@ -33,14 +34,14 @@ std::shared_ptr<Mission> NearestMission(const MissionList& missions, const Missi
 }
 
 MissionTracker::MissionTracker(Menu& menu)
-    : MenuComponent(menu, "InGameTopBarComponent"),
-      m_MissionsTabCanvasGroup(Find<CanvasGroup>("MissionsTab")),
-      m_MissionPivot(Find<RectTransform>("MissionPivot")),
-      m_MissionText(Find<Label>("MissionText")),
-      m_MissionProgressText(Find<Label>("ProgressText")),
-      m_MissionBarPivot(Find("MissionBarPivot")) {
-  BindButton("MissionToggleButton", {this, &MissionTracker::MissionButtonPressed});
-  BindButton("MissionPivot", {this, &MissionTracker::SelectMission});
+    : MenuComponent(menu, BattleTopBarNames::kPanel),
+      m_MissionsTabCanvasGroup(Find<CanvasGroup>(BattleTopBarNames::kMissionsTab)),
+      m_MissionPivot(Find<RectTransform>(BattleTopBarNames::kMissionPivot)),
+      m_MissionText(Find<Label>(BattleTopBarNames::kMissionText)),
+      m_MissionProgressText(Find<Label>(BattleTopBarNames::kProgressText)),
+      m_MissionBarPivot(Find(BattleTopBarNames::kMissionBarPivot)) {
+  BindButton(BattleTopBarNames::kMissionToggleButton, {this, &MissionTracker::MissionButtonPressed});
+  BindButton(BattleTopBarNames::kMissionPivot, {this, &MissionTracker::SelectMission});
   m_MissionPivot->SetAnchoredPosition({kHiddenX, 0.f});
 }
 

@@ -42,7 +42,7 @@ void LocaleManager::Init() {
   } else {
     SetDefaultLocaleLanguage();
   }
-  GameManager::LogWarning("FINISHED LOCA INIT");
+  GameManager::Log("FINISHED LOCA INIT");
   RunIfSet(m_AfterInitAction);
 }
 
@@ -56,7 +56,7 @@ std::string LocaleManager::SetLocaleLanguage(int lang) {
   if (Localization::IsLanguage(lang)) {
     Service<KeyValueStore>().SetInt(kLanguageKey, lang);
     Service<Localization>().SetCurrentLanguage(lang);
-    GameManager::Log("<color=orange>Event </color> - Language Changed to: " + GetCurrentLanguageName());
+    GameManager::Log("<color=orange>Event </color> - Language Changed to: {}", GetCurrentLanguageName());
     OnLanguageChangedEvent().Invoke();
   }
   return GetCurrentLanguageName();
@@ -90,7 +90,7 @@ void LocaleManager::SetLocaText(std::string_view table, std::string_view key, st
 
 std::string LocaleManager::GetLocaString(std::string_view key, std::string_view defaultValue,
                                          const TextArguments& arguments) {
-  GameManager::Log(fmt::format("LocaManager -> GetLocaString: key: {} , Default: {}", key, defaultValue));
+  GameManager::Log("LocaManager -> GetLocaString: key: {} , Default: {}", key, defaultValue);
   return Service<Localization>().TranslateOr(kUiTextTable, key, defaultValue, arguments);
 }
 

@@ -4,21 +4,20 @@
 #include "core/menus/Menu.hpp"
 #include "core/menus/PopUpManager.hpp"
 #include "core/menus/UiManager.hpp"
-#include "core/singletons/SingletonObj.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Toggle.hpp"
 
 namespace driftshot {
 
-MenuComponent::MenuComponent(Menu& parentMenu, std::string_view panelPath)
-    : PanelObj(parentMenu.Object().FindChild(panelPath)), p_ParentMenu(parentMenu) {}
+MenuComponent::MenuComponent(Menu& parentMenu, std::string_view panelPath, std::optional<SubMenuState> subState)
+    : PanelObj(parentMenu.Object().FindChild(panelPath)), p_ParentMenu(parentMenu), m_SubState(subState) {}
 
 void MenuComponent::ShowComponent(bool show) {
   if (!PanelObj) return;
   PanelObj->SetActive(show);
   if (!show) return;
 
-  UiManager::Instance().SetSubState(PlainClassName(typeid(*this)));
+  UiManager::Instance().SetSubState(m_SubState);
   PopUpManager::Instance().CloseAllPopUps();
   RaiseCue(p_ParentMenu, Cues::OnWIndwonOpenUI);
 }

@@ -132,7 +132,7 @@ void PopUpManager::ShowQueue(Action action) {
 void PopUpManager::BackButtonReset() const {
   const UiManager& ui = UiManager::Instance();
   const bool atMainPanel = ui.ReturnMenuState() == MenuState::HomeScreenMenu &&
-                           ui.GetSubState() == EnumName(SubMenuState::HomeScreenMainMenuComponent);
+                           ui.GetSubState() == SubMenuState::HomeScreenMainMenuComponent;
   if (atMainPanel && !AnyOpen() && ui.HomeScreenMenu) ui.HomeScreenMenu->SetOnNativeBackButtonActionForMainMenu();
 }
 

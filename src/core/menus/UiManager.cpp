@@ -19,7 +19,7 @@ void UiManager::Show(std::string_view menuKey) {
   if (const auto found = MenuDictionary.find(menuKey); found != MenuDictionary.end()) {
     Show(*found->second);
   } else if (menuKey == EnumName(MenuState::LoadingMenu)) {
-    GameManager::Log(fmt::format("Key: {} doesn't exist... so we ignore it.", menuKey));
+    GameManager::Log("Key: {} doesn't exist... so we ignore it.", menuKey);
   } else {
     Log::Error("Key: {} doesn't exist", menuKey);
   }

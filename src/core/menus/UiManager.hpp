@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,7 @@ class Menu;
 enum class MenuState { HomeScreenMenu, InGameMenu, ResultMenu, LoadingMenu, Count };
 ENUM_NAMES(MenuState, HomeScreenMenu, InGameMenu, ResultMenu, LoadingMenu, Count)
 
-/// The home screen's panels, by their class names.
+/// The home screen's panels, named after the classes that drive them.
 enum class SubMenuState {
   HomeScreenTopBarComponent,
   HomeScreenMainMenuComponent,
@@ -51,9 +52,9 @@ class UiManager : public Singleton<UiManager> {
   void Show(std::string_view menuKey);
   void Show(Menu& menu);
 
-  /// The class name of the panel that was shown last.
-  const std::string& GetSubState() const { return m_currentSubState; }
-  void SetSubState(std::string_view subState) { m_currentSubState = subState; }
+  /// The home screen's panel that was shown last; empty once a panel of another screen shows.
+  std::optional<SubMenuState> GetSubState() const { return m_currentSubState; }
+  void SetSubState(std::optional<SubMenuState> subState) { m_currentSubState = subState; }
 
   /// Collects and hides the scene's active menus. Throws `std::invalid_argument` if two share a name.
   void PopulateMenuDictionary(bool clear);
@@ -71,7 +72,7 @@ class UiManager : public Singleton<UiManager> {
   Ref<Menu> MenuOf(MenuState state) const { return MenuDictionary.at(std::string(EnumName(state))); }
 
   MenuState m_CurrentMenuState = MenuState::LoadingMenu;
-  std::string m_currentSubState;
+  std::optional<SubMenuState> m_currentSubState;
   std::map<std::string, Ref<Menu>, std::less<>> MenuDictionary;
 };
 

@@ -7,7 +7,7 @@
 namespace driftshot {
 
 /// Runs routines for plain objects, across scene changes.
-class RoutineRunner : public SingletonObj<RoutineRunner> {
+class RoutineRunner : public SingletonObj<RoutineRunner, SingletonPlacement::OnDemand> {
  public:
   RoutineHandle BeginRoutine(Routine routine) { return StartRoutine(std::move(routine)); }
   void KillRoutine(const RoutineHandle& routine) { routine.Stop(); }

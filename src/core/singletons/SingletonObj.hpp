@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "core/singletons/InstanceSlot.hpp"
+#include "engine/base/Log.hpp"
 #include "engine/scene/Builder.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/World.hpp"
@@ -13,15 +14,24 @@ namespace driftshot {
 /// A class's name without its namespace.
 std::string PlainClassName(const std::type_info& type);
 
+/// Whether a scene must place the singleton, or `Instance()` may make it wherever a scene has none.
+enum class SingletonPlacement { ByScene, OnDemand };
+
 /// The base of a behaviour of which the scenes hold one. It goes with its object, and the next scene's takes over.
-template <class T>
+template <class T, SingletonPlacement kPlacement = SingletonPlacement::ByScene>
 class SingletonObj : public Component {
  public:
-  /// The one that is stored, else the first active one in the scene, else a new one on an object of its own.
+  /// The one that is stored, else the first active one in the scene, else a new one on an object of its own. Making
+  /// one that a scene should have placed is an error that tests hear.
   static T& Instance() {
     Ref<T>& instance = StoredInstance<T>();
     if (!instance) instance = FindComponent<T>();
-    if (!instance) instance = Build(PlainClassName(typeid(T))).template With<T>().Spawn()->template Get<T>();
+    if (!instance) {
+      const std::string name = PlainClassName(typeid(T));
+      if constexpr (kPlacement == SingletonPlacement::ByScene)
+        Log::QuietError("No scene placed the {}; one is made", name);
+      instance = Build(name).template With<T>().Spawn()->template Get<T>();
+    }
     return *instance;
   }
 

@@ -144,9 +144,9 @@ std::optional<std::string> ReadFile(std::string_view path) {
   const std::string file = DataPath().append(path);
   try {
     if (std::filesystem::exists(file)) return ReadWholeFile(file);
-    GameManager::LogError("File not found: " + file);
+    GameManager::LogError("File not found: {}", file);
   } catch (const std::exception& failure) {
-    GameManager::LogError(std::string("An error occurred while reading the file: ") + failure.what());
+    GameManager::LogError("An error occurred while reading the file: {}", failure.what());
   }
   return std::nullopt;
 }

@@ -49,7 +49,7 @@ Routine LoadImageFromServerURL(std::string path, Ref<Image> cell) {
 
   cell->SetAlpha(0.f);
   const std::string url = ConstructURL(path);
-  GameManager::Log("URL Path: " + url);
+  GameManager::Log("URL Path: {}", url);
   co_await WaitAFrameIfOffline();
   std::optional<Pixels> picture;
   co_await DownloadPicture(url, picture);
@@ -84,10 +84,10 @@ std::string CachePathOf(std::string_view address) { return PersistantDataPath() 
 void m_saveImage(const std::string& path, std::string_view imageBytes) {
   try {
     WriteWholeFile(FileOf(path), imageBytes);
-    GameManager::Log("Saved Data to: " + path);
+    GameManager::Log("Saved Data to: {}", path);
   } catch (const std::exception& failure) {
-    GameManager::LogWarning("Failed To Save Data to: " + path);
-    GameManager::LogWarning(std::string("Error: ") + failure.what());
+    GameManager::LogWarning("Failed To Save Data to: {}", path);
+    GameManager::LogWarning("Error: {}", failure.what());
   }
 }
 
@@ -95,16 +95,16 @@ Sprite m_loadImage(const std::string& path) {
   const std::string file = FileOf(path);
   try {
     if (!std::filesystem::exists(std::filesystem::path(path).parent_path())) {
-      GameManager::LogWarning("Directory does not exist " + path);
+      GameManager::LogWarning("Directory does not exist {}", path);
     } else if (!std::filesystem::exists(file)) {
       GameManager::Log("File does not exist");
     } else if (std::optional<Pixels> picture = m_convertBytesToTexture(ReadWholeFile(file))) {
-      GameManager::Log("Loaded Data from: " + file);
+      GameManager::Log("Loaded Data from: {}", file);
       return Sprite::FromPixels(std::move(*picture));
     }
   } catch (const std::exception& failure) {
-    GameManager::LogWarning("Failed To Load Data from: " + file);
-    GameManager::LogWarning(std::string("Error: ") + failure.what());
+    GameManager::LogWarning("Failed To Load Data from: {}", file);
+    GameManager::LogWarning("Error: {}", failure.what());
   }
   return {};
 }

@@ -71,7 +71,7 @@ void RubberBand::Measure(Vec2 finger) {
   const float power = m_NormalMode ? m_CrewMember->ShootPower : kPowerPerUnit * glm::length(pull);
   m_Power = InverseLerp(kPalestPower, kFullestPower, power);
   m_Angle = m_NormalMode ? m_CrewMember->angle : Clamp01(std::abs(pull.y) / kSteepestRise);
-  if (!m_NormalMode) GameManager::Log(fmt::format("ANGLE ===================={}", m_Angle));
+  if (!m_NormalMode) GameManager::Log("ANGLE ===================={}", m_Angle);
 }
 
 void RubberBand::Stretch(Vec2 finger) {

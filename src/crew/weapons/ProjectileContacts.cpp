@@ -114,7 +114,7 @@ void Projectile::HitRaft(Raft& raft) {
   NoteHit(raft.TeamIndex, false);
   if (m_TeamIndex == kPlayerSide) {
     MissionsManager::Instance().RaftHit();
-    GameManager::Log(EnumName(BattleManager::Instance().ReturnCurrentProjectileType()));
+    GameManager::Log("{}", EnumName(BattleManager::Instance().ReturnCurrentProjectileType()));
   }
 
   ShowImpact();

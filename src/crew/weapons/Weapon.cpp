@@ -20,6 +20,7 @@
 #include "data/player/PlayerDataSO.hpp"
 #include "effects/animators/Scalers.hpp"
 #include "engine/base/Log.hpp"
+#include "engine/base/Services.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/Builder.hpp"
 
@@ -59,9 +60,14 @@ const Template& TemplateOf(Fixed type) {
   }
 }
 
+/// The widths found so far. They are found once a run, since making a shot to measure it draws random numbers.
+struct WidestRadii {
+  std::unordered_map<std::string, float> known;
+};
+
 /// The widest that a projectile gets in flight; a shot may grow after the launch.
 float WidestRadius(const Template& projectile) {
-  static std::unordered_map<std::string, float> known;
+  auto& known = Service<WidestRadii>().known;
   const auto [entry, isNew] = known.try_emplace(projectile.Name(), 0.f);
   if (!isNew) return entry->second;
   const Builder shot = projectile.Make();

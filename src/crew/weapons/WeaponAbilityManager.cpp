@@ -57,7 +57,7 @@ const Template& WeaponAbilityManager::SelectShieldTemplate(Weapon::WeaponType ty
 
 std::shared_ptr<WeaponSkin> WeaponAbilityManager::GetWeaponSkin(const std::string& weaponID) {
   const auto skin = Locate::Services().GetWeaponSkingWithID(weaponID);
-  GameManager::Log("GetWeaponSkin with ID: " + weaponID + (skin ? "  found: " + skin->DisplayName : " Not found: "));
+  GameManager::Log("GetWeaponSkin with ID: {} {}", weaponID, skin ? "found: " + skin->DisplayName : "not found");
   return skin;
 }
 

@@ -36,7 +36,7 @@ LootBoxResult DescribePrize(const IGameServiceApi& api, const ItemReward& prize)
 
 void GameServiceApiImpl::IsLootBoxReady(ResultCallback<LootBoxReadyResult> resultCallback, ErrorCallback) {
   const int opened = Statistics().DailyGrantedLootBoxes;
-  GameManager::Log(fmt::format("lootboxes : + {}", opened));
+  GameManager::Log("lootboxes : + {}", opened);
   resultCallback({.IsReady = opened < kLootBoxesPerDay,
                   .RemainingTimeMS = MissionsManager::Instance().ReturnMissionRemainingTime(TimeScope::Daily).count(),
                   .UsedCount = opened,
@@ -71,7 +71,7 @@ void GameServiceApiImpl::GrantLootBox(std::optional<TimeScope> scope, LootBoxCal
     Locate::Data().SaveMissions(Missions());
   }
   openedToday = AddToCount(openedToday, 1);
-  GameManager::Log(fmt::format("Daily Lootboxes : {}", openedToday));
+  GameManager::Log("Daily Lootboxes : {}", openedToday);
   Locate::Data().SaveBasicUserInfoData();
   if (resultCallback) resultCallback(result, topRewards);
 }

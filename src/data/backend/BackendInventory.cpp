@@ -52,9 +52,9 @@ void GameServiceApiImpl::AddToInventory(std::shared_ptr<ItemInstance> itemInstan
   if (!owned) {
     inventory.push_back(std::move(itemInstance));
   } else if (owned->RemainingUses) {
-    GameManager::Log(fmt::format("Remaining uses : {}", *owned->RemainingUses));
+    GameManager::Log("Remaining uses : {}", *owned->RemainingUses);
     *owned->RemainingUses = AddToCount(*owned->RemainingUses, itemInstance->RemainingUses.value_or(0));
-    GameManager::Log(fmt::format("@@Remaining uses : {}", *owned->RemainingUses));
+    GameManager::Log("@@Remaining uses : {}", *owned->RemainingUses);
   }
   Locate::Data().LocalInventory().SaveInventory();
 }

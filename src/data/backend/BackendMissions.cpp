@@ -72,8 +72,7 @@ void GameServiceApiImpl::ClaimMissionReward(int missionId, ResultCallback<bool> 
   if (found == active.end()) throw std::out_of_range(fmt::format("Mission {} is not active", missionId));
 
   const std::shared_ptr<Mission> mission = *found;
-  GameManager::Log(
-      fmt::format("SUCCESS / won: {} - amount : {}", EnumName(mission->Reward.CurrencyType), mission->Reward.Amount));
+  GameManager::Log("SUCCESS / won: {} - amount : {}", EnumName(mission->Reward.CurrencyType), mission->Reward.Amount);
   AddToVirtualCurrency(mission->Reward.CurrencyType, mission->Reward.Amount);
   mission->RewardHasClaimed = true;
   if (resultCallback) resultCallback(true);

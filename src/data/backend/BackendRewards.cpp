@@ -86,7 +86,7 @@ std::shared_ptr<Kind> WithCustomData(std::shared_ptr<Kind> reward, const LocalCa
     try {
       read();
     } catch (const JsonError& error) {
-      GameManager::LogWarning(fmt::format("Error on populating customData! Ignoring.\n{}", error.what()));
+      GameManager::Log("Error on populating customData! Ignoring.\n{}", error.what());
     }
   };
   Json::Object members;
@@ -181,7 +181,7 @@ std::shared_ptr<BaseReward> ContentsOf(const IGameServiceApi& api, BoxRewardType
 std::shared_ptr<BaseReward> GameServiceApiImpl::ConvertCatalogItemToReward(std::string_view itemId,
                                                                            ItemInstances* grants) const {
   const auto item = GetCatalogItemById(itemId);
-  GameManager::Log(fmt::format("ConvertCatalogItemToReward: {}", itemId));
+  GameManager::Log("ConvertCatalogItemToReward: {}", itemId);
   auto reward = MakeReward(*this, *item);
   if (reward) FillEmptyTexts(*reward, *item);
   return SetGrantedRewards(std::move(reward), grants);

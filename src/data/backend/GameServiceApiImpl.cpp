@@ -44,7 +44,7 @@ void GameServiceApiImpl::InitDropTableDetails(std::vector<GeneralItemDetails> ge
 }
 
 void GameServiceApiImpl::InitAllPlayerLevels(std::vector<PlayerLevel> allLevels) {
-  GameManager::Log(ToJsonText(allLevels));
+  GameManager::Log("{}", ToJsonText(allLevels));
   allPlayerLevels = std::move(allLevels);
 }
 

@@ -62,7 +62,7 @@ std::shared_ptr<ItemInstance> GameServiceController::GetFromInventory(std::strin
 
 void GameServiceController::ConsumeItem(std::string_view itemID, int amount, SuccessCallback result,
                                         ErrorCallback error) {
-  GameManager::Log(fmt::format("Consume Booster : {}", itemID));
+  GameManager::Log("Consume Booster : {}", itemID);
   api().ConsumeItem(itemID, amount, OrIgnore(result), OrIgnore(error));
 }
 
@@ -135,13 +135,13 @@ void GameServiceController::SetRaftPower(std::string_view key, int value, Succes
 }
 
 void GameServiceController::SetUserDataFailure(const GameServiceError& error) {
-  GameManager::LogError("SetUserDataFailure: " + error.GenerateErrorReport());
+  GameManager::LogError("SetUserDataFailure: {}", error.GenerateErrorReport());
 }
 
 void GameServiceController::GetDataFailure(const GameServiceError& error) {
   GameManager::LogWarning("Something went wrong with your API call.  :(");
   GameManager::LogError("Here's some debug information:");
-  GameManager::LogError(error.GenerateErrorReport());
+  GameManager::LogError("{}", error.GenerateErrorReport());
 }
 
 void GameServiceController::OpenGiftDelivery(ResultCallback<Reward> result, ErrorCallback error) {

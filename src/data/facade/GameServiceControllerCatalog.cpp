@@ -42,7 +42,7 @@ ItemList<WeaponSkin> GameServiceController::GetWeaponSkins() const { return api(
 std::shared_ptr<WeaponSkin> GameServiceController::GetWeaponSkingWithID(std::string_view id) const {
   const ItemList<WeaponSkin> skins = GetWeaponSkins();
   if (auto skin = FindById(skins, id)) return skin;
-  GameManager::Log(fmt::format("The item with id: {} not found!", id));
+  GameManager::LogWarning("The item with id: {} not found!", id);
   return skins.at(0);
 }
 
@@ -67,7 +67,7 @@ std::string GameServiceController::GetCharacterSkinIcon(std::string_view skinID)
 
 std::string GameServiceController::GetUserSkinType(std::string_view skinID) const {
   if (const auto skin = FindById(GetCharacterSkins(), skinID)) return skin->Type;
-  GameManager::LogError(fmt::format("skin: {} not found!", skinID));
+  GameManager::LogError("skin: {} not found!", skinID);
   return {};
 }
 

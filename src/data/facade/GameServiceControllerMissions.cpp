@@ -36,9 +36,9 @@ void GameServiceController::CheckTimePassed(const MissionsResult& record) {
   const DateTime now = std::chrono::floor<std::chrono::seconds>(WallClock::Now());
   const DateTime previousStart = ParseDateTime(record.LastTimeLoaded).value_or(now);
   const auto hasPassed = [&](TimeScope scope) { return HasPeriodPassed(scope, previousStart, now); };
-  GameManager::Log(fmt::format("Day passed: {0}", hasPassed(TimeScope::Daily)));
-  GameManager::Log(fmt::format("Week passed: {0}", hasPassed(TimeScope::Weekly)));
-  GameManager::Log(fmt::format("Month passed: {0}", hasPassed(TimeScope::Monthly)));
+  GameManager::Log("Day passed: {0}", hasPassed(TimeScope::Daily));
+  GameManager::Log("Week passed: {0}", hasPassed(TimeScope::Weekly));
+  GameManager::Log("Month passed: {0}", hasPassed(TimeScope::Monthly));
 
   for (const TimeScope scope : kMissionScopes) {
     if (hasPassed(scope)) ResetMission(scope);
@@ -62,7 +62,7 @@ void GameServiceController::GetMissionsFromServer(ResultCallback<std::shared_ptr
                                                   ErrorCallback error) {
   api().GetMissionsFromServer(OrIgnore(result), [error](const GameServiceError& failure) {
     if (error) error(failure);
-    GameManager::LogError(failure.GenerateErrorReport());
+    GameManager::LogError("{}", failure.GenerateErrorReport());
   });
 }
 
@@ -85,7 +85,7 @@ void GameServiceController::UpdateMission(std::string_view type, int achieved) {
 
 void GameServiceController::ClaimMissionReward(int id, ResultCallback<bool> result, ErrorCallback error) {
   const auto onClaimed = [this, result](bool claimed) {
-    GameManager::Log(fmt::format("SUCCESS : {}", claimed));
+    GameManager::Log("SUCCESS : {}", claimed);
     UpdateMissions();
     if (result) result(claimed);
   };

@@ -19,12 +19,12 @@ void GameServiceController::UpdateDailyRewards(SuccessCallback onComplete) {
 
 void GameServiceController::OnGetDailyRewardSuccess(const DailyRewardResult& result) {
   DailyRewardsManager::Instance().InitialiseManager(result);
-  GameManager::Log(fmt::format("Current Level: {0}/ Moduled {1}", result.CurrentLevel, result.CurrentLevelModuled()));
-  for (const DayReward& day : result.Rewards) GameManager::Log(fmt::format("ID: {}/{}", day.ItemId, day.DisplayName));
+  GameManager::Log("Current Level: {0}/ Moduled {1}", result.CurrentLevel, result.CurrentLevelModuled());
+  for (const DayReward& day : result.Rewards) GameManager::Log("ID: {}/{}", day.ItemId, day.DisplayName);
 }
 
 void GameServiceController::OnGetDailyRewardFailure(const GameServiceError& error) {
-  GameManager::LogError("OnGetDailyRewardsFailure: " + error.GenerateErrorReport());
+  GameManager::LogError("OnGetDailyRewardsFailure: {}", error.GenerateErrorReport());
 }
 
 void GameServiceController::UnlockDailyReward(bool doubleReward, ResultCallback<DailyRewardResult> result,

@@ -44,7 +44,7 @@ void RewardsManager::SetupActions(Action exitRewardAction, Action claimX2Action)
 void RewardsManager::BeginRouletteSequence() {
   m_RewardQue = {};
   for (const auto& box : m_FinalBoxRewardList) {
-    GameManager::LogWarning("Enquing boxes " + std::string(EnumName(box->Type)));
+    GameManager::Log("Enquing boxes {}", EnumName(box->Type));
     m_RewardQue.Push([this, box] { ShowPopUpRoullete(box); });
   }
   m_RewardQue.Push([this] { ShowNormalRewardPopUp(m_FinalItemRewardList); });
@@ -54,7 +54,7 @@ void RewardsManager::BeginRouletteSequence() {
 void RewardsManager::BeginChestSequence() {
   m_RewardQue = {};
   for (const auto& bundle : m_FinalBundleRewardList) {
-    GameManager::LogWarning("Enquing boxes");
+    GameManager::Log("Enquing boxes");
     m_RewardQue.Push([this, bundle] { ShowChestPopUp(*bundle); });
   }
   DequeueNext();

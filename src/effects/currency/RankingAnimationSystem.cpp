@@ -28,7 +28,7 @@ void RankingAnimationSystem::SetData(Ref<SceneObject> contentToMove, int indexTo
     const Ref<Label> number = row->ChildCount() > 0 ? row->Child(0)->Get<Label>() : nullptr;
     if (!number) continue;
     number->SetText(std::to_string(row->SiblingIndex()));
-    GameManager::Log(number->Text());
+    GameManager::Log("{}", number->Text());
   }
   CallAfterRealSeconds(this, kWaitBeforeMove, [this, indexToMove] { Move(indexToMove); });
 }

@@ -55,7 +55,7 @@ RewardList TestDebug::GenerateRewardsFromID() {
 void RewardClassTest::test() {
   rewards.insert(rewards.end(),
                  {std::make_shared<BoxReward>(), std::make_shared<BundleReward>(), std::make_shared<ItemReward>()});
-  for (const auto& reward : rewards) GameManager::Log(PlainClassName(typeid(*reward)));
+  for (const auto& reward : rewards) GameManager::Log("{}", PlainClassName(typeid(*reward)));
 }
 
 }  // namespace driftshot

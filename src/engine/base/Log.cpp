@@ -22,6 +22,8 @@ void Write(Level level, std::string_view line) {
 
 Sink Redirect(Sink sink) { return std::exchange(g_Sink, std::move(sink)); }
 
+bool HearQuietLines(bool hear) { return std::exchange(g_QuietLinesHeard, hear); }
+
 int ErrorCount() { return g_ErrorCount; }
 
 }  // namespace driftshot::Log

@@ -21,6 +21,12 @@ Sink Redirect(Sink sink);
 /// How many errors have been logged since the program started.
 int ErrorCount();
 
+/// Whether anyone hears the lines that the shipped program keeps to itself. Tests and playtests do.
+inline bool g_QuietLinesHeard = false;
+
+/// Lets the quiet lines through, or stops them, and returns whether they went through before.
+bool HearQuietLines(bool hear);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
   Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
@@ -34,6 +40,18 @@ void Warning(fmt::format_string<Args...> format, Args&&... args) {
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
   Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// A warning that only tests and playtests hear: the shipped program does not even build its line.
+template <class... Args>
+void QuietWarning(fmt::format_string<Args...> format, Args&&... args) {
+  if (g_QuietLinesHeard) Warning(format, std::forward<Args>(args)...);
+}
+
+/// An error that only tests and playtests hear, and fail on: the shipped program does not even build its line.
+template <class... Args>
+void QuietError(fmt::format_string<Args...> format, Args&&... args) {
+  if (g_QuietLinesHeard) Error(format, std::forward<Args>(args)...);
 }
 
 }  // namespace driftshot::Log

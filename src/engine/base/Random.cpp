@@ -53,6 +53,8 @@ float Random::Range(float min, float max) { return Shared().Range(min, max); }
 float Random::Value() { return Shared().Value(); }
 Vec2 Random::InsideUnitCircle() { return Shared().InsideUnitCircle(); }
 
+std::uint64_t Random::State() { return Shared().State(); }
+
 RandomGenerator Random::NewGenerator() { return RandomGenerator(Service<Generators>().seeds.Next()); }
 
 }  // namespace driftshot

@@ -21,6 +21,9 @@ class RandomGenerator {
   float Value();
   Vec2 InsideUnitCircle();
 
+  /// Where its numbers stand: two generators in one state give the same numbers from there on.
+  std::uint64_t State() const { return m_State; }
+
  private:
   std::uint64_t m_State;
 };
@@ -37,6 +40,9 @@ Vec2 InsideUnitCircle();
 
 /// An index into a list of that size.
 inline int Index(std::size_t size) { return Range(0, static_cast<int>(size)); }
+
+/// Where the shared numbers stand, for a test that compares two runs.
+std::uint64_t State();
 
 /// A generator with a seed of its own. Making one does not disturb the shared generator.
 RandomGenerator NewGenerator();

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "home/arsenal/ArsenalNames.hpp"
 #include "home/arsenal/HomeScreenArsenalDressRoomComponent.hpp"
 #include "home/arsenal/InfoUI.hpp"
 #include "home/arsenal/InventoryScrollerController.hpp"
@@ -39,23 +40,23 @@ std::string AbilityKeyOf(const WeaponSkin& weapon) {
 }  // namespace
 
 void HomeScreenArsenalDressRoomComponent::BindInfoBar() {
-  m_ArsenalItemInfo = Find("ArsenalItemInfo");
-  m_ItemDisplayName = Find<Label>("ItemDisplayName");
-  m_ItemExtraDescription = Find<Label>("ItemExtraDescription");
-  m_ItemDescriptionImage = Find<Image>("ItemDescriptionImage");
-  m_InfoButton = Find<Button>("InfoButton");
-  m_Owned = Find("Owned");
-  m_LevelNote = Find("LevelNote");
+  m_ArsenalItemInfo = Find(ArsenalNames::kArsenalItemInfo);
+  m_ItemDisplayName = Find<Label>(ArsenalNames::kItemDisplayName);
+  m_ItemExtraDescription = Find<Label>(ArsenalNames::kItemExtraDescription);
+  m_ItemDescriptionImage = Find<Image>(ArsenalNames::kItemDescriptionImage);
+  m_InfoButton = Find<Button>(ArsenalNames::kInfoButton);
+  m_Owned = Find(ArsenalNames::kOwned);
+  m_LevelNote = Find(ArsenalNames::kLevelNote);
 
-  m_CostPanel = Find("CostPanel");
-  m_CostValueText = Find<Label>("CostValueText");
-  m_CurrencyIcon = Find<Image>("CurrencyIcon");
-  m_SetAmountBar = Find("SetAmountBar");
-  m_AmountText = Find<Label>("AmountText");
-  m_DecreaseAmountBtn = BindButton("DecreaseAmountBtn", {this, &Self::DecreasePurchaseAmount});
-  m_IncreaseAmountBtn = BindButton("IncreaseAmountBtn", {this, &Self::IncreasePurchaseAmount});
-  m_BuyItemButton = BindButton("BuyItemButton", {this, [this] { BuySelectedItem(); }});
-  m_ItemDetonationButton = BindButton("ItemDetonationButton", {this, &Self::DetonateSelectedItem});
+  m_CostPanel = Find(ArsenalNames::kCostPanel);
+  m_CostValueText = Find<Label>(ArsenalNames::kCostValueText);
+  m_CurrencyIcon = Find<Image>(ArsenalNames::kCurrencyIcon);
+  m_SetAmountBar = Find(ArsenalNames::kSetAmountBar);
+  m_AmountText = Find<Label>(ArsenalNames::kAmountText);
+  m_DecreaseAmountBtn = BindButton(ArsenalNames::kDecreaseAmountBtn, {this, &Self::DecreasePurchaseAmount});
+  m_IncreaseAmountBtn = BindButton(ArsenalNames::kIncreaseAmountBtn, {this, &Self::IncreasePurchaseAmount});
+  m_BuyItemButton = BindButton(ArsenalNames::kBuyItemButton, {this, [this] { BuySelectedItem(); }});
+  m_ItemDetonationButton = BindButton(ArsenalNames::kItemDetonationButton, {this, &Self::DetonateSelectedItem});
 
   m_ArsenalItemInfo->SetActive(false);
   m_CostPanel->SetActive(false);

@@ -13,6 +13,7 @@
 #include "engine/scene/Builder.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "home/arsenal/ArsenalNames.hpp"
 #include "home/arsenal/EquipedUiItem.hpp"
 #include "home/arsenal/HomeScreenArsenalDressRoomComponent.hpp"
 #include "raft/grid/Dragable.hpp"
@@ -47,7 +48,7 @@ void HomeScreenArsenalDressRoomComponent::BindSlots() {
     m_CrewMemberPos[i] = numbered("Char", i)->Child(0);
     m_CrewBg[i] = numbered("CrewBg", i);
   }
-  m_CharacterWorldPosPanel = Find("CharacterWorldPosPanel");
+  m_CharacterWorldPosPanel = Find(ArsenalNames::kCharacterWorldPosPanel);
 }
 
 void HomeScreenArsenalDressRoomComponent::PopulateEquipedBoosters(int equipIndex) {

@@ -1,4 +1,5 @@
 #include "home/arsenal/HomeScreenArsenalDressRoomComponent.hpp"
+#include "home/arsenal/ArsenalNames.hpp"
 
 #include <utility>
 
@@ -27,22 +28,22 @@ constexpr float kLessonDelay = 0.5f;
 }  // namespace
 
 HomeScreenArsenalDressRoomComponent::HomeScreenArsenalDressRoomComponent(HomeScreenMenu& menu)
-    : MenuComponent(menu, "HomeScreenArsenalDressRoomPanelComponent"), m_Home(menu) {
-  m_InventoryPanel = Find<RectTransform>("InventoryPanel");
-  m_BackToHomeScreenButton = BindButton("BackToHomeScreenButton", {this, &Self::GoBackToHomeScreen});
-  Find("GoToTechTree")->SetActive(false);
+    : MenuComponent(menu, ArsenalNames::kPanel, SubMenuState::HomeScreenArsenalDressRoomComponent), m_Home(menu) {
+  m_InventoryPanel = Find<RectTransform>(ArsenalNames::kInventoryPanel);
+  m_BackToHomeScreenButton = BindButton(ArsenalNames::kBackToHomeScreenButton, {this, &Self::GoBackToHomeScreen});
+  Find(ArsenalNames::kGoToTechTree)->SetActive(false);
 
   m_Boosters = BindTab(ItemType::Booster, "Boosters", "CharacterEquipedBoosterPanel", &Self::OpenInventoryBoostersTab);
   m_Weapons = BindTab(ItemType::Weapon, "Weapons", "CharacterEquipedWeaponPanel", &Self::OpenInventoryWeaponsTab);
   m_Skins = BindTab(ItemType::Skin, "Skins", "CharacterEquipedSkinPanel", &Self::OpenInventorySkinsTab);
   m_Emojies = BindTab(ItemType::Emojies, "Emojies", "CharacterEquipedEmojiesPanel", &Self::OpenInventoryEmojiTab);
 
-  m_LeftWeaponTabsPanel = Find("LeftWeaponTabs");
-  m_LeftToggleTennis = BindToggle("ToggleTennis", {this, &Self::OnTennisTabSelected});
-  m_LeftToggleAcid = BindToggle("ToggleAcid", {this, &Self::OnAcidTabSelected});
-  m_LeftToggleFire = BindToggle("ToggleFire", {this, &Self::OnFireTabSelected});
-  m_LeftToggleCannon = BindToggle("ToggleCannon", {this, &Self::OnCannonTabSelected});
-  m_Notification_WeaponType = Find<CanvasGroup>("HighlightNotificaton_Weapon");
+  m_LeftWeaponTabsPanel = Find(ArsenalNames::kLeftWeaponTabs);
+  m_LeftToggleTennis = BindToggle(ArsenalNames::kToggleTennis, {this, &Self::OnTennisTabSelected});
+  m_LeftToggleAcid = BindToggle(ArsenalNames::kToggleAcid, {this, &Self::OnAcidTabSelected});
+  m_LeftToggleFire = BindToggle(ArsenalNames::kToggleFire, {this, &Self::OnFireTabSelected});
+  m_LeftToggleCannon = BindToggle(ArsenalNames::kToggleCannon, {this, &Self::OnCannonTabSelected});
+  m_Notification_WeaponType = Find<CanvasGroup>(ArsenalNames::kHighlightNotificatonWeapon);
 
   BindSlots();
   BindInfoBar();
@@ -53,9 +54,9 @@ HomeScreenArsenalDressRoomComponent::Tab HomeScreenArsenalDressRoomComponent::Bi
                                                                                       std::string_view row,
                                                                                       void (Self::*open)(bool)) {
   const Tab tab{.type = type,
-                .toggle = BindToggle(name + "TabToggle", {this, open}),
-                .inventoryObject = Find(name + "Inventory"),
-                .scrollerController = Find<InventoryScrollerController>(name + "Scroller"),
+                .toggle = BindToggle(ArsenalNames::KindTab(name), {this, open}),
+                .inventoryObject = Find(ArsenalNames::KindInventory(name)),
+                .scrollerController = Find<InventoryScrollerController>(ArsenalNames::KindScroller(name)),
                 .equipedPanel = Find(row)};
   tab.inventoryObject->SetActive(type == ItemType::Booster);
   return tab;
@@ -183,7 +184,7 @@ void HomeScreenArsenalDressRoomComponent::AfterTutorial_Init() {
 void HomeScreenArsenalDressRoomComponent::DragBoosterTutorial() {
   if (Locate::Player().TutorialStageCheckComplete(kLessonPrefix, kLessonId)) return;
   // The guide stands where the hint is, which would peep out beside it.
-  const Ref<SceneObject> hint = Find("Vacant");
+  const Ref<SceneObject> hint = Find(ArsenalNames::kVacant);
   PopUpManager::Instance().ShowQueue([hint] {
     if (hint) hint->SetActive(false);
     const Action finish = [hint] {

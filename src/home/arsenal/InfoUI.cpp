@@ -104,7 +104,7 @@ void BoosterInfoContent::OnCreate() {
 
 void BoosterInfoContent::InitBoosterInfo(std::string_view boosterID, Action OnHideComplete) {
   BindButtons(OnHideComplete);
-  GameManager::Log(fmt::format("BosterID ---- > {}", boosterID));
+  GameManager::Log("BosterID ---- > {}", boosterID);
   const std::string_view prefix = boosterID.substr(0, boosterID.find('_'));
   for (const auto& [booster, picture] : kBoosterPictures) {
     if (booster == prefix) ShowPicture(picture);

@@ -106,7 +106,7 @@ std::shared_ptr<InventoryItemData> InventoryScrollerController::ReturnDataFromIn
 
 void InventoryScrollerController::JumpToIndex(int index) {
   const int row = index / numberOfCellsPerRow;
-  GameManager::Log(fmt::format("index {} lineindex :{}", index, row));
+  GameManager::Log("index {} lineindex :{}", index, row);
   scroller->JumpToDataIndex(row);
 }
 

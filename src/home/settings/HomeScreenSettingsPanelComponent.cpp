@@ -1,4 +1,5 @@
 #include "home/settings/HomeScreenSettingsPanelComponent.hpp"
+#include "core/menus/SettingsNames.hpp"
 
 #include <utility>
 
@@ -32,17 +33,17 @@ constexpr float kBlurFadeDelay = 0.3f;
 }  // namespace
 
 HomeScreenSettingsPanelComponent::HomeScreenSettingsPanelComponent(HomeScreenMenu& menu)
-    : MenuComponent(menu, "HomeScreenSettingsPanelComponent"),
+    : MenuComponent(menu, SettingsNames::kHomePanel, SubMenuState::HomeScreenSettingsPanelComponent),
       m_Home(menu),
-      m_MusicSlider(Find<Slider>("MusicSlider")),
-      m_SoundSlider(Find<Slider>("SoundSlider")),
-      m_VibrationSlider(Find<Slider>("VibrationSlider")),
-      m_SettingsPopup(Find("SettingsPopup")),
-      m_ExitConfirmPopup(Find("ExitConfirmPopup")),
-      m_PrivacyPolicy(Find("PrivacyPolicy")),
-      m_TermsAndConditions(Find("TermsAndConditions")),
-      m_InfoText(Find<Label>("InfoText")),
-      m_LanguageLabel(Find<Label>("LanguageLabel")) {
+      m_MusicSlider(Find<Slider>(SettingsNames::kMusicSlider)),
+      m_SoundSlider(Find<Slider>(SettingsNames::kSoundSlider)),
+      m_VibrationSlider(Find<Slider>(SettingsNames::kVibrationSlider)),
+      m_SettingsPopup(Find(SettingsNames::kSettingsPopup)),
+      m_ExitConfirmPopup(Find(SettingsNames::kExitConfirmPopup)),
+      m_PrivacyPolicy(Find(SettingsNames::kPrivacyPolicy)),
+      m_TermsAndConditions(Find(SettingsNames::kTermsAndConditions)),
+      m_InfoText(Find<Label>(SettingsNames::kInfoText)),
+      m_LanguageLabel(Find<Label>(SettingsNames::kLanguageLabel)) {
   using Self = HomeScreenSettingsPanelComponent;
   m_VibrationSlider->SetValue(HapticManager::IsWanted() ? 1.f : 0.f);
   m_MusicSlider->onValueChanged.Add(this, &Self::OnMusicSliderValueChanged);
@@ -53,17 +54,17 @@ HomeScreenSettingsPanelComponent::HomeScreenSettingsPanelComponent(HomeScreenMen
 
 void HomeScreenSettingsPanelComponent::BindButtons() {
   using Self = HomeScreenSettingsPanelComponent;
-  BindButton("CloseSettingButton", {this, &Self::BackToMainMenu});
-  BindButton("TapToExitBtn", {this, &Self::BackToMainMenu});
-  BindButton("LanguageButton", {this, &Self::ShowLanguageSelection});
-  BindButton("PrivacyPolicyButton", {this, &Self::OpenPrivacyPolicy});
-  BindButton("ClosePrivacyPolicyButton", {this, &Self::ClosePrivacyPanel});
-  BindButton("TermsAndConditionsButton", {this, &Self::OpenTermsAndConditions});
-  BindButton("CloseTermsButton", {this, &Self::CloseTermsAndConditionsPanel});
-  BindButton("GiveUpPopupBtn", {this, &Self::OpenGiveUpPopup});
-  BindButton("CloseGiveUpButton", {this, &Self::CloseGiveUpPopup});
-  BindButton("ReturnToGameBtn", {this, &Self::CloseGiveUpPopup});
-  BindButton("LogInButton", {this, &Self::LogInToPlatform})->Object().SetActive(false);
+  BindButton(SettingsNames::kCloseSettingButton, {this, &Self::BackToMainMenu});
+  BindButton(SettingsNames::kTapToExitBtn, {this, &Self::BackToMainMenu});
+  BindButton(SettingsNames::kLanguageButton, {this, &Self::ShowLanguageSelection});
+  BindButton(SettingsNames::kPrivacyPolicyButton, {this, &Self::OpenPrivacyPolicy});
+  BindButton(SettingsNames::kClosePrivacyPolicyButton, {this, &Self::ClosePrivacyPanel});
+  BindButton(SettingsNames::kTermsAndConditionsButton, {this, &Self::OpenTermsAndConditions});
+  BindButton(SettingsNames::kCloseTermsButton, {this, &Self::CloseTermsAndConditionsPanel});
+  BindButton(SettingsNames::kGiveUpPopupBtn, {this, &Self::OpenGiveUpPopup});
+  BindButton(SettingsNames::kCloseGiveUpButton, {this, &Self::CloseGiveUpPopup});
+  BindButton(SettingsNames::kReturnToGameBtn, {this, &Self::CloseGiveUpPopup});
+  BindButton(SettingsNames::kLogInButton, {this, &Self::LogInToPlatform})->Object().SetActive(false);
 }
 
 void HomeScreenSettingsPanelComponent::InitialiseSettingsPanel() {

@@ -34,7 +34,7 @@ void MessageWorldMap::Show(Action) {
   OnPress(m_BackButton, [this] { OnBackPressed(); });
 
   TopBar().Get_OpenMenuButton()->Object().SetActive(false);
-  UiManager::Instance().SetSubState(EnumName(SubMenuState::HomeScreenWorldMapComponent));
+  UiManager::Instance().SetSubState(SubMenuState::HomeScreenWorldMapComponent);
   HomeScreenMenu::Current().SetOnNativeBackButtonAction([self = Ref(this)] {
     if (self) self->OnBackPressed();
   });

@@ -18,6 +18,7 @@
 #include "home/HomeScreenMenu.hpp"
 #include "home/arsenal/InventoryScrollerController.hpp"
 #include "raft/builder/ObjectDrag.hpp"
+#include "raft/builder/RaftBuildNames.hpp"
 #include "raft/grid/Dragable.hpp"
 #include "raft/grid/ThrowOff.hpp"
 #include "tutorial/TutorialFocusHelper.hpp"
@@ -61,11 +62,11 @@ RaftPieceMaterial SailedMaterial() {
 }  // namespace
 
 HomeScreenRaftBuildComponent::HomeScreenRaftBuildComponent(HomeScreenMenu& menu)
-    : MenuComponent(menu, "HomeScreenRaftBuildPanelComponent"), m_Home(menu) {
-  m_BackToMainMenuButton = BindButton("BackToMainMenuButton", {this, &Self::BackToMainMenu});
-  m_RaftBuildClearButton = BindButton("RaftBuildClearButton", {this, &Self::ClearRaftBuild});
-  m_HelpHandText = Find<Label>("HelpText");
-  Find("GoToTechTree")->SetActive(false);
+    : MenuComponent(menu, RaftBuildNames::kPanel, SubMenuState::HomeScreenRaftBuildComponent), m_Home(menu) {
+  m_BackToMainMenuButton = BindButton(RaftBuildNames::kBackToMainMenuButton, {this, &Self::BackToMainMenu});
+  m_RaftBuildClearButton = BindButton(RaftBuildNames::kRaftBuildClearButton, {this, &Self::ClearRaftBuild});
+  m_HelpHandText = Find<Label>(RaftBuildNames::kHelpText);
+  Find(RaftBuildNames::kGoToTechTree)->SetActive(false);
   BindMaterials();
   BindTabs();
   BindStage();
@@ -78,23 +79,24 @@ void HomeScreenRaftBuildComponent::BindMaterials() {
     const auto material = static_cast<RaftPieceMaterial>(index);
     const std::string name(EnumName(material));
     MaterialChoice& choice = m_Materials[index];
-    choice.toggle = BindToggle("Show" + name + "RaftPieceToggle", {this, kHandlers[index]});
+    choice.toggle = BindToggle(RaftBuildNames::MaterialToggle(name), {this, kHandlers[index]});
     choice.group = choice.toggle->Object().Get<CanvasGroup>();
-    choice.lock = Find(name + "Lock");
+    choice.lock = Find(RaftBuildNames::MaterialLock(name));
     choice.lock->SetActive(false);
     const Ref<Button> lockButton = Find<Button>(name + "LockButton");
     SetMethod(lockButton, {this, [this, material, lockButton] { ShowLockedMessage(material, lockButton); }});
   }
-  m_LockedTextInfo = Find<Label>("LockedTextInfo");
+  m_LockedTextInfo = Find<Label>(RaftBuildNames::kLockedTextInfo);
 }
 
 void HomeScreenRaftBuildComponent::BindTabs() {
-  m_InventoryPanel = Find<RectTransform>("RaftPartsBar_New");
-  m_ShowRaftPiecesTabToggle = BindToggle("RaftPiecesToggle", {this, &Self::OpenInventoryPiecesTab});
-  m_ShowRaftHullSizeTabToggle = BindToggle("HullSizeToggle", {this, &Self::OpenInventoryRaftSizesTab});
-  m_ShowRaftStickersTabToggle = BindToggle("RaftStickersToggle", {this, &Self::OpenInventoryStickersTab});
-  m_Notification_SizesCG = Find<CanvasGroup>("HighlightNotificatonStatic_Sizes");
-  m_InventoryScrollerController = Find<InventoryScrollerController>("PiecesScroller");
+  m_InventoryPanel = Find<RectTransform>(RaftBuildNames::kRaftPartsBarNew);
+  m_ShowRaftPiecesTabToggle = BindToggle(RaftBuildNames::kRaftPiecesToggle, {this, &Self::OpenInventoryPiecesTab});
+  m_ShowRaftHullSizeTabToggle = BindToggle(RaftBuildNames::kHullSizeToggle, {this, &Self::OpenInventoryRaftSizesTab});
+  m_ShowRaftStickersTabToggle =
+      BindToggle(RaftBuildNames::kRaftStickersToggle, {this, &Self::OpenInventoryStickersTab});
+  m_Notification_SizesCG = Find<CanvasGroup>(RaftBuildNames::kHighlightNotificatonStaticSizes);
+  m_InventoryScrollerController = Find<InventoryScrollerController>(RaftBuildNames::kPiecesScroller);
 }
 
 void HomeScreenRaftBuildComponent::BindStage() {
@@ -105,8 +107,8 @@ void HomeScreenRaftBuildComponent::BindStage() {
   for (int size = 0; size < std::ssize(kHullGrids); ++size) {
     m_raftPosition[size] = Find(fmt::format("RaftPivot_{}x{}", kHullGrids[size].columns, kHullGrids[size].rows));
   }
-  m_DestroyIconRaft = Find("DestroyIconRaft");
-  m_HullDropZone = Find("HullDropZone");
+  m_DestroyIconRaft = Find(RaftBuildNames::kDestroyIconRaft);
+  m_HullDropZone = Find(RaftBuildNames::kHullDropZone);
 
   RaftEditing& editing = Service<RaftEditing>();
   editing.panel = PanelObj;
@@ -174,7 +176,7 @@ void HomeScreenRaftBuildComponent::ShowLockedMessage(RaftPieceMaterial material,
 
 void HomeScreenRaftBuildComponent::SetInteractability() {
   for (const MaterialChoice& choice : m_Materials) {
-    GameManager::Log("Item" + choice.toggle->Object().Name());
+    GameManager::Log("Item{}", choice.toggle->Object().Name());
     choice.toggle->SetInteractable(!choice.toggle->IsOn());
   }
 }

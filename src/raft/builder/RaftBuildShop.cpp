@@ -17,6 +17,7 @@
 #include "home/HomeScreenMenu.hpp"
 #include "raft/Raft.hpp"
 #include "raft/builder/HomeScreenRaftBuildComponent.hpp"
+#include "raft/builder/RaftBuildNames.hpp"
 #include "raft/grid/Dragable.hpp"
 #include "raft/grid/SlotArange.hpp"
 
@@ -51,17 +52,17 @@ void StopWaiting() { WaitTransactionController::Instance().StopMessage(); }
 }  // namespace
 
 void HomeScreenRaftBuildComponent::BindShop() {
-  m_RaftItemInfoShopPanel = Find("RaftItemInfoShopPanel");
-  m_RaftPriceAmount = Find<Label>("PriceValue");
-  m_BuyItemsButton = BindButton("BuyItemButton", {this, &Self::BuyItemsButton});
-  m_BuyItemButtonAds = BindButton("BuyItemButtonAds", {this, &Self::WatchAdForRaft});
+  m_RaftItemInfoShopPanel = Find(RaftBuildNames::kRaftItemInfoShopPanel);
+  m_RaftPriceAmount = Find<Label>(RaftBuildNames::kPriceValue);
+  m_BuyItemsButton = BindButton(RaftBuildNames::kBuyItemButton, {this, &Self::BuyItemsButton});
+  m_BuyItemButtonAds = BindButton(RaftBuildNames::kBuyItemButtonAds, {this, &Self::WatchAdForRaft});
 
-  m_RaftShopPanel = Find("RaftShopPanel");
-  m_InfoPanel_Price = Find<Label>("InfoPanel_Price");
-  m_InfoPanel_Name = Find<Label>("InfoPanelName");
-  m_InfoPanel_OwnedText = Find<Label>("InfoPanel_OwnedText");
-  m_InfoPanel_Icon = Find<Image>("InfoPanel_Icon");
-  m_BuyShopButton = BindButton("BuyShopButton", {this, &Self::BuyShopButton});
+  m_RaftShopPanel = Find(RaftBuildNames::kRaftShopPanel);
+  m_InfoPanel_Price = Find<Label>(RaftBuildNames::kInfoPanelPrice);
+  m_InfoPanel_Name = Find<Label>(RaftBuildNames::kInfoPanelName);
+  m_InfoPanel_OwnedText = Find<Label>(RaftBuildNames::kInfoPanelOwnedText);
+  m_InfoPanel_Icon = Find<Image>(RaftBuildNames::kInfoPanelIcon);
+  m_BuyShopButton = BindButton(RaftBuildNames::kBuyShopButton, {this, &Self::BuyShopButton});
 
   m_InfoPanels = {m_RaftItemInfoShopPanel, m_RaftShopPanel};
 }

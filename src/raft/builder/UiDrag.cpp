@@ -79,7 +79,7 @@ void UiDrag::HideTargets() {
 void UiDrag::PartType() {
   const Ref<BoatSlot> cell = CellAt(CarryPoint());
   if (!cell) return;
-  GameManager::Log("On hit obj: " + cell->Object().Name());
+  GameManager::Log("On hit obj: {}", cell->Object().Name());
   if (!m_Dragable->IsPiece() || !CanDropPiece(m_Dragable->Shape(), cell->SurroundingsFor())) return;
 
   if (cell->partInSlot) ObjectDrag::DropCharacter(*cell, *cell->partInSlot);

@@ -72,7 +72,7 @@ bool CheckAutoDrop_1x1(Ref<BoatSlot> cell) {
   for (int step = 0; step < kLongestDrop; ++step, cell = cell->downSlot) {
     if (!cell->downSlot) return !cell->partInSlot;
     if (!cell->partInSlot && cell->downSlot->partInSlot) {
-      GameManager::Log(cell->downSlot->partInSlot->Name());
+      GameManager::Log("{}", cell->downSlot->partInSlot->Name());
       return true;
     }
   }

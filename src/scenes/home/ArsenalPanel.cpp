@@ -1,3 +1,4 @@
+#include "home/arsenal/ArsenalNames.hpp"
 #include "home/arsenal/InfoUI.hpp"
 #include "scenes/SceneParts.hpp"
 #include "scenes/home/HomePanels.hpp"
@@ -33,7 +34,8 @@ Builder CabinWall() {
 Builder Header() {
   return Kit::Box("Header", TopLeft(28, -20).Size(700, 128))
       .Children({
-          Kit::IconButton("BackToHomeScreenButton", Left().Size(124, 128), Tone::Blue, Kit::Icon("ArrowLeft")),
+          Kit::IconButton(ArsenalNames::kBackToHomeScreenButton, Left().Size(124, 128), Tone::Blue,
+                          Kit::Icon("ArrowLeft")),
           Kit::Text("Title", Stretch(150, 0, 0, 10), Loc("HOME_Arsenal"), Kit::Display(76).Left()),
       });
 }
@@ -41,7 +43,7 @@ Builder Header() {
 // The inventory
 
 Builder MainTab(const std::string& name, Sprite icon, BadgeTag badge) {
-  return Kit::Tab(name + "TabToggle", Sized(kTabSize.x, kTabSize.y), {}, {}, Tone::Gold, Tone::Purple)
+  return Kit::Tab(ArsenalNames::KindTab(name), Sized(kTabSize.x, kTabSize.y), {}, {}, Tone::Gold, Tone::Purple)
       .Holding({Kit::Picture("Icon", Stretch(16, 10, 16, 50), icon),
                 Kit::Text("Text", BottomBand(40, 8).Shifted(0, 16), Loc("ARSENAL_" + name), Kit::Display(30))})
       .Child(Kit::MenuBadge(badge));
@@ -56,7 +58,7 @@ Builder FamilyTab(std::string name, WeaponType family, BadgeTag badge) {
 /// Says that the family on show has something new, which may be scrolled out of sight.
 Builder FamilyBadge() {
   const Builder news = Kit::Badge("News", Loc("ARSENAL_New"), Top().Size(kFamilyTabSize.x, 50.f));
-  return Kit::Box("HighlightNotificaton_Weapon")
+  return Kit::Box(ArsenalNames::kHighlightNotificatonWeapon)
       .With<CanvasGroup>({.alpha = 0.f})
       .Child(news)
       .With<HighlightParent>([&](HighlightParent& highlight) {
@@ -69,24 +71,25 @@ Builder FamilyTabs() {
   const Builder tabs = Kit::Column("Families", Stretch(0, 60, 0, 0), 12.f)
                            .With<ToggleGroup>()
                            .Children({
-                               FamilyTab("ToggleTennis", WeaponType::TENNIS, BadgeTag::Arsenal_Tennis),
-                               FamilyTab("ToggleAcid", WeaponType::ACID, BadgeTag::Arsenal_Acid),
-                               FamilyTab("ToggleFire", WeaponType::FIRE, BadgeTag::Arsenal_Fire),
-                               FamilyTab("ToggleCannon", WeaponType::CANNON, BadgeTag::Arsenal_Cannon),
+                               FamilyTab(ArsenalNames::kToggleTennis, WeaponType::TENNIS, BadgeTag::Arsenal_Tennis),
+                               FamilyTab(ArsenalNames::kToggleAcid, WeaponType::ACID, BadgeTag::Arsenal_Acid),
+                               FamilyTab(ArsenalNames::kToggleFire, WeaponType::FIRE, BadgeTag::Arsenal_Fire),
+                               FamilyTab(ArsenalNames::kToggleCannon, WeaponType::CANNON, BadgeTag::Arsenal_Cannon),
                            });
-  return Kit::Box("LeftWeaponTabs", TopLeft(-kFamilyTabSize.x - 12.f, -40).Size(kFamilyTabSize.x, 570))
+  return Kit::Box(ArsenalNames::kLeftWeaponTabs, TopLeft(-kFamilyTabSize.x - 12.f, -40).Size(kFamilyTabSize.x, 570))
       .Children({FamilyBadge(), tabs});
 }
 
 Builder Shelf(const std::string& name) {
-  return Kit::Box(name + "Inventory").Child(InventoryGrid(name + "Scroller", Stretch(10, 6), kCellsPerRow));
+  return Kit::Box(ArsenalNames::KindInventory(name))
+      .Child(InventoryGrid(ArsenalNames::KindScroller(name), Stretch(10, 6), kCellsPerRow));
 }
 
 Builder Inventory() {
   const Place place = Span({1.f, 0.f}, {1.f, 1.f})
                           .Size(kInventoryWidth, -kHeaderHeight - 20.f)
                           .Shifted(-kInventoryWidth / 2.f - 24.f, 10.f - kHeaderHeight / 2.f);
-  return Kit::Panel("InventoryPanel", place, Kit::Surface::Plum)
+  return Kit::Panel(ArsenalNames::kInventoryPanel, place, Kit::Surface::Plum)
       .Children({
           Kit::Panel("Well", Stretch(20, 172, 20, 30), Kit::Surface::PlumWell)
               .Children({Shelf("Boosters"), Shelf("Weapons"), Shelf("Skins"), Shelf("Emojies")}),
@@ -98,7 +101,7 @@ Builder Inventory() {
                   MainTab("Emojies", Kit::Icon("Emoji"), BadgeTag::Arsenal_Emojies),
               }),
           FamilyTabs(),
-          Kit::Box("GoToTechTree"),
+          Kit::Box(ArsenalNames::kGoToTechTree),
       });
 }
 
@@ -147,7 +150,7 @@ Builder CrewSlot(const std::string& name, int crewId, const Builder& berth, bool
 }
 
 Builder Stage() {
-  const Builder crew = Kit::Box("CharacterWorldPosPanel");
+  const Builder crew = Kit::Box(ArsenalNames::kCharacterWorldPosPanel);
   const Builder weapons = SlotRow("CharacterEquipedWeaponPanel", "ARSENAL_Hint_Weapons");
   const Builder skins = SlotRow("CharacterEquipedSkinPanel", "ARSENAL_Hint_Skins");
   for (int crewId = 0; crewId < kCrewSize; ++crewId) {
@@ -169,21 +172,23 @@ Builder Stage() {
 // The info bar
 
 Builder AmountBar() {
-  return Kit::Box("SetAmountBar", TopRight().Size(350, 100))
+  return Kit::Box(ArsenalNames::kSetAmountBar, TopRight().Size(350, 100))
       .Children({
           Kit::Capsule("Track", Centre(0, 2).Size(260, 66), "Kit/Panel/Track", 66)
-              .Child(Kit::Text("AmountText", Stretch(50, 0), "1", Kit::Display(46))),
-          Kit::RoundButton("DecreaseAmountBtn", Left().Size(96, 100), Tone::Blue, Kit::Icon("Minus")),
-          Kit::RoundButton("IncreaseAmountBtn", Right().Size(96, 100), Tone::Blue, Kit::Icon("Plus")),
+              .Child(Kit::Text(ArsenalNames::kAmountText, Stretch(50, 0), "1", Kit::Display(46))),
+          Kit::RoundButton(ArsenalNames::kDecreaseAmountBtn, Left().Size(96, 100), Tone::Blue, Kit::Icon("Minus")),
+          Kit::RoundButton(ArsenalNames::kIncreaseAmountBtn, Right().Size(96, 100), Tone::Blue, Kit::Icon("Plus")),
       });
 }
 
 Builder CostPanel() {
   const Builder price = Kit::CurrencyPill("Cost", BottomRight(-366, 22).Size(220, 66), "SpriteBase/Currencies/SC")
-                            .Rename("Icon", "CurrencyIcon")
-                            .Rename("Text", "CostValueText");
-  const Builder buy = Kit::TextButton("BuyItemButton", BottomRight().Size(350, 104), Tone::Gold, Loc("ARSENAL_Buy"));
-  return Kit::Box("Offer", Stretch(0, 16, 26, 26)).Child(Kit::Box("CostPanel").Children({price, AmountBar(), buy}));
+                            .Rename("Icon", ArsenalNames::kCurrencyIcon)
+                            .Rename("Text", ArsenalNames::kCostValueText);
+  const Builder buy =
+      Kit::TextButton(ArsenalNames::kBuyItemButton, BottomRight().Size(350, 104), Tone::Gold, Loc("ARSENAL_Buy"));
+  return Kit::Box("Offer", Stretch(0, 16, 26, 26))
+      .Child(Kit::Box(ArsenalNames::kCostPanel).Children({price, AmountBar(), buy}));
 }
 
 Builder Note(std::string name, const char* icon, const Caption& caption) {
@@ -194,25 +199,29 @@ Builder Note(std::string name, const char* icon, const Caption& caption) {
 
 Builder InfoBar() {
   const Builder bar =
-      Kit::Panel("ArsenalItemInfo", Stretch(), Kit::Surface::Cream)
+      Kit::Panel(ArsenalNames::kArsenalItemInfo, Stretch(), Kit::Surface::Cream)
           .With<Kit::PopIn>()
           .Children({
               Kit::Panel("Showcase", Left(24, 6).Size(220, 196), Kit::Surface::CreamWell)
-                  .Child(Kit::Picture("ItemDescriptionImage", Stretch(14))),
-              Kit::Text("ItemDisplayName", TopBand(66).Size(-660, 66).Shifted(-64, -14), "", Kit::Display(52).Left()),
-              Kit::Text("ItemExtraDescription", TopBand(50).Size(-660, 50).Shifted(-64, -76), "", Kit::Body(32).Left()),
-              Kit::RoundButton("InfoButton", BottomLeft(262, 20).Size(96, 100), Tone::Cyan, Kit::Icon("Info")),
+                  .Child(Kit::Picture(ArsenalNames::kItemDescriptionImage, Stretch(14))),
+              Kit::Text(ArsenalNames::kItemDisplayName, TopBand(66).Size(-660, 66).Shifted(-64, -14), "",
+                        Kit::Display(52).Left()),
+              Kit::Text(ArsenalNames::kItemExtraDescription, TopBand(50).Size(-660, 50).Shifted(-64, -76), "",
+                        Kit::Body(32).Left()),
+              Kit::RoundButton(ArsenalNames::kInfoButton, BottomLeft(262, 20).Size(96, 100), Tone::Cyan,
+                               Kit::Icon("Info")),
               CostPanel(),
-              Note("Owned", "Tick", Loc("GENERAL_Owned")),
-              Note("LevelNote", "Lock", ""),
-              Kit::IconButton("ItemDetonationButton", TopLeft().Size(96), Tone::Red, Kit::Icon("Bin")).Hidden(),
+              Note(ArsenalNames::kOwned, "Tick", Loc("GENERAL_Owned")),
+              Note(ArsenalNames::kLevelNote, "Lock", ""),
+              Kit::IconButton(ArsenalNames::kItemDetonationButton, TopLeft().Size(96), Tone::Red, Kit::Icon("Bin"))
+                  .Hidden(),
           });
   const Place place = BottomBand(kInfoBarHeight)
                           .Size(-kInventoryWidth - 64.f, kInfoBarHeight)
                           .Shifted(-kInventoryWidth / 2.f - 8.f, 20);
   return Kit::Box("InfoDock", place)
       .Child(
-          Kit::Panel("Vacant", Stretch(40, 60, 40, 60), Kit::Surface::PlumWell, kWhite.WithAlpha(0.55f))
+          Kit::Panel(ArsenalNames::kVacant, Stretch(40, 60, 40, 60), Kit::Surface::PlumWell, kWhite.WithAlpha(0.55f))
               .Child(Kit::Text("Hint", Stretch(30, 10), Loc("ARSENAL_Hint_Tap"), Kit::Body(38).Tinted(Palette::Cream))))
       .Child(Kit::Box("InfoHolder").Child(bar));
 }
@@ -220,8 +229,7 @@ Builder InfoBar() {
 }  // namespace
 
 Builder ArsenalPanel() {
-  return Kit::SafeBox("HomeScreenArsenalDressRoomPanelComponent")
-      .Children({CabinWall(), Header(), Stage(), Inventory(), InfoBar()});
+  return Kit::SafeBox(ArsenalNames::kPanel).Children({CabinWall(), Header(), Stage(), Inventory(), InfoBar()});
 }
 
 Builder ItemInfoLayer() { return Kit::ScreenCanvas("InfoUI", CanvasOrders::ItemInfo).With<InfoUI>(); }

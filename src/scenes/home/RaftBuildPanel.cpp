@@ -7,6 +7,7 @@
 #include "raft/build/RaftBuild.hpp"
 #include "raft/builder/BuildFeedback.hpp"
 #include "raft/builder/ObjectDrag.hpp"
+#include "raft/builder/RaftBuildNames.hpp"
 #include "scenes/home/HomePanels.hpp"
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"
@@ -76,7 +77,7 @@ Builder Jetty() {
 }
 
 Builder HullDropZone() {
-  return Kit::Box("HullDropZone", Span({0.01f, 0.17f}, {0.5f, 0.86f}))
+  return Kit::Box(RaftBuildNames::kHullDropZone, Span({0.01f, 0.17f}, {0.5f, 0.86f}))
       .Children({
           BehindRaft(Kit::Picture("Glow", Stretch(8), "Kit/Shape/Rounded", kWhite.WithAlpha(0.3f))),
           Kit::SelectionFrame("Frame", Stretch()),
@@ -87,7 +88,7 @@ Builder HullDropZone() {
 }
 
 Builder DestroyIcon() {
-  return Kit::Picture("DestroyIconRaft", Centre().Size(92.f), "SpriteBase/RaftParts/Destroy")
+  return Kit::Picture(RaftBuildNames::kDestroyIconRaft, Centre().Size(92.f), "SpriteBase/RaftParts/Destroy")
       .With<Canvas>({.order = kInFrontOfCarried})
       .With<AB_Scale>({.scaleA = Vec3(0.f), .scaleB = Vec3(1.f)})
       .Hidden();
@@ -125,7 +126,7 @@ Builder MaterialTab(RaftPieceMaterial material, BadgeTag badge) {
 
   const Builder lit = Labelled(Kit::Picture("On", Stretch(), Kit::ButtonSprite(Tone::Gold)), icon, caption);
   const Builder toggle =
-      Labelled(Kit::Pressable("Show" + name + "RaftPieceToggle", Stretch(), Kit::ButtonSprite(Tone::Plum)), icon,
+      Labelled(Kit::Pressable(RaftBuildNames::MaterialToggle(name), Stretch(), Kit::ButtonSprite(Tone::Plum)), icon,
                caption)
           .Child(lit)
           .With<Toggle>({.whenOn = lit.Object(), .grouped = true})
@@ -133,7 +134,7 @@ Builder MaterialTab(RaftPieceMaterial material, BadgeTag badge) {
   const Builder lock =
       Labelled(Kit::BlankButton(name + "LockButton", Stretch(), Tone::Grey), Kit::Icon("Lock"), caption);
   return Kit::Box(name, Sized(kMaterialTabSize.x, kMaterialTabSize.y))
-      .Children({toggle, Kit::Box(name + "Lock").Child(lock), Kit::MenuBadge(badge)});
+      .Children({toggle, Kit::Box(RaftBuildNames::MaterialLock(name)).Child(lock), Kit::MenuBadge(badge)});
 }
 
 Builder MaterialsBar() {
@@ -142,8 +143,9 @@ Builder MaterialsBar() {
                  .Children({MaterialTab(RaftPieceMaterial::Plastic, BadgeTag::Raft_Plastic),
                             MaterialTab(RaftPieceMaterial::Wood, BadgeTag::Raft_Wood),
                             MaterialTab(RaftPieceMaterial::Metal, BadgeTag::Raft_Metal)}))
-      .Child(Kit::Text("LockedTextInfo", BottomBand(64).Shifted(0, -68), "", Kit::Display(46).Tinted(Palette::Gold)))
-      .Child(Kit::Box("GoToTechTree"));
+      .Child(Kit::Text(RaftBuildNames::kLockedTextInfo, BottomBand(64).Shifted(0, -68), "",
+                       Kit::Display(46).Tinted(Palette::Gold)))
+      .Child(Kit::Box(RaftBuildNames::kGoToTechTree));
 }
 
 // The list
@@ -156,20 +158,22 @@ Builder ListTab(std::string name, const char* textKey, Sprite icon, const Builde
 }
 
 Builder PartsBar() {
-  const Builder hullBadge =
-      Kit::Box("HighlightNotificatonStatic_Sizes").With<CanvasGroup>().Child(Kit::MenuBadge(BadgeTag::Raft_Sizes));
-  const Builder tabs = Kit::TabRow("RaftTabHolder", TopBand(136).Shifted(0, -22), 6.f)
-                           .Children({
-                               ListTab("RaftPiecesToggle", "BUILDER_Pieces", "SpriteBase/RaftPieces/Box_Wood_1x1",
-                                       Kit::MenuBadge(BadgeTag::Raft_Piece)),
-                               ListTab("HullSizeToggle", "BUILDER_Hulls", "SpriteBase/HullIcons/Wood_S", hullBadge),
-                               ListTab("RaftStickersToggle", "BUILDER_Stickers", "SpriteBase/Stickers/LIFEBUOY",
-                                       Kit::MenuBadge(BadgeTag::Raft_Stickers)),
-                           });
+  const Builder hullBadge = Kit::Box(RaftBuildNames::kHighlightNotificatonStaticSizes)
+                                .With<CanvasGroup>()
+                                .Child(Kit::MenuBadge(BadgeTag::Raft_Sizes));
+  const Builder tabs =
+      Kit::TabRow("RaftTabHolder", TopBand(136).Shifted(0, -22), 6.f)
+          .Children({
+              ListTab(RaftBuildNames::kRaftPiecesToggle, "BUILDER_Pieces", "SpriteBase/RaftPieces/Box_Wood_1x1",
+                      Kit::MenuBadge(BadgeTag::Raft_Piece)),
+              ListTab(RaftBuildNames::kHullSizeToggle, "BUILDER_Hulls", "SpriteBase/HullIcons/Wood_S", hullBadge),
+              ListTab(RaftBuildNames::kRaftStickersToggle, "BUILDER_Stickers", "SpriteBase/Stickers/LIFEBUOY",
+                      Kit::MenuBadge(BadgeTag::Raft_Stickers)),
+          });
   const Builder list = Kit::Panel("PiecesInventory", Stretch(26, 166, 26, 36), Kit::Surface::CreamWell)
-                           .Child(InventoryGrid("PiecesScroller", Stretch(12, 8)));
+                           .Child(InventoryGrid(RaftBuildNames::kPiecesScroller, Stretch(12, 8)));
   const Place place = Span({1.f, 0.f}, {1.f, 1.f}).Size(kListWidth, -176.f).Shifted(-kListWidth / 2 - kMargin, -72.f);
-  return Kit::Panel("RaftPartsBar_New", place).Children({tabs, list});
+  return Kit::Panel(RaftBuildNames::kRaftPartsBarNew, place).Children({tabs, list});
 }
 
 // The strip under the raft: a hint, and over it whichever of the shop's panels is open
@@ -179,28 +183,31 @@ Builder ShopPanel(std::string name) { return Kit::Panel(std::move(name), Stretch
 Place BuyPlace() { return Right(-26, 4).Size(300, 108); }
 
 Builder UnpaidPiecesPanel() {
-  return ShopPanel("RaftItemInfoShopPanel")
+  return ShopPanel(RaftBuildNames::kRaftItemInfoShopPanel)
       .Children({
           Kit::Text("Title", Stretch(40, 18, 340, 72), Loc("BUILDER_BuyPieces"), Kit::Display(44).Left()),
           Kit::Text("Reason", Stretch(40, 78, 340, 26), Loc("BUILDER_UnpaidPieces"), Kit::Body(30).Left()),
-          Kit::PriceButton("BuyItemButton", BuyPlace(), Tone::Gold, kCoin, "0").Rename("Text", "PriceValue"),
-          Kit::IconButton("BuyItemButtonAds", Right(-340, 4).Size(108), Tone::Purple, Kit::Icon("Video")).Hidden(),
+          Kit::PriceButton(RaftBuildNames::kBuyItemButton, BuyPlace(), Tone::Gold, kCoin, "0")
+              .Rename("Text", RaftBuildNames::kPriceValue),
+          Kit::IconButton(RaftBuildNames::kBuyItemButtonAds, Right(-340, 4).Size(108), Tone::Purple, Kit::Icon("Video"))
+              .Hidden(),
       });
 }
 
 Builder ItemPanel() {
-  return ShopPanel("RaftShopPanel")
+  return ShopPanel(RaftBuildNames::kRaftShopPanel)
       .Children({
-          Kit::Picture("InfoPanel_Icon", Left(34, 6).Size(150, 100)),
-          Kit::Text("InfoPanelName", Stretch(204, 20, 340, 30), "", Kit::Display(46).Left()),
-          Kit::Text("InfoPanel_OwnedText", BuyPlace(), "", Kit::Body(42).Tinted(Palette::Muted)),
-          Kit::PriceButton("BuyShopButton", BuyPlace(), Tone::Gold, kCoin, "0").Rename("Text", "InfoPanel_Price"),
+          Kit::Picture(RaftBuildNames::kInfoPanelIcon, Left(34, 6).Size(150, 100)),
+          Kit::Text(RaftBuildNames::kInfoPanelName, Stretch(204, 20, 340, 30), "", Kit::Display(46).Left()),
+          Kit::Text(RaftBuildNames::kInfoPanelOwnedText, BuyPlace(), "", Kit::Body(42).Tinted(Palette::Muted)),
+          Kit::PriceButton(RaftBuildNames::kBuyShopButton, BuyPlace(), Tone::Gold, kCoin, "0")
+              .Rename("Text", RaftBuildNames::kInfoPanelPrice),
       });
 }
 
 Builder InfoStrip() {
   const Builder hint = Kit::Capsule("Help", Centre().Size(920, 72), "Kit/Panel/Track", 72)
-                           .Child(Kit::Text("HelpText", Stretch(34, 6), "", Kit::Display(34)));
+                           .Child(Kit::Text(RaftBuildNames::kHelpText, Stretch(34, 6), "", Kit::Display(34)));
   return Kit::Box("InfoStrip", BottomLeft(200, 16).Size(980, 150).Pivot(0.5f, 0.5f))
       .Children({hint, UnpaidPiecesPanel(), ItemPanel()});
 }
@@ -209,7 +216,7 @@ Builder InfoStrip() {
 
 Builder RaftBuildPanel() {
   Ref<SceneObject> sellIcon, deleteIcon;
-  return Kit::SafeBox("HomeScreenRaftBuildPanelComponent")
+  return Kit::SafeBox(RaftBuildNames::kPanel)
       .Children({
           BehindRaft(Kit::Wash("Haze", Stretch(-300), Color::Hex(0x9fdcff).WithAlpha(0.45f))),
           RaftPivot(0),
@@ -217,10 +224,11 @@ Builder RaftBuildPanel() {
           RaftPivot(2),
           Jetty(),
           HullDropZone(),
-          Kit::IconButton("BackToMainMenuButton", TopLeft(28, -20).Size(124, 128), Tone::Blue, Kit::Icon("ArrowLeft")),
+          Kit::IconButton(RaftBuildNames::kBackToMainMenuButton, TopLeft(28, -20).Size(124, 128), Tone::Blue,
+                          Kit::Icon("ArrowLeft")),
           MaterialsBar(),
-          Kit::IconButton("RaftBuildClearButton", BottomLeft(28, 20).Size(144, 144), Tone::Red, Kit::Icon("Bin"),
-                          Loc("BUILDER_Clear")),
+          Kit::IconButton(RaftBuildNames::kRaftBuildClearButton, BottomLeft(28, 20).Size(144, 144), Tone::Red,
+                          Kit::Icon("Bin"), Loc("BUILDER_Clear")),
           InfoStrip(),
           PartsBar(),
           DestroyIcon(),

@@ -1,4 +1,5 @@
 #include "core/GameManager.hpp"
+#include "core/menus/SettingsNames.hpp"
 #include "home/HomeScreenMenu.hpp"
 #include "home/settings/HomeScreenSettingsPanelComponent.hpp"
 #include "scenes/home/HomePanels.hpp"
@@ -19,25 +20,26 @@ Kit::Window Page(Vec2 size, const char* titleKey, Tone ribbon, std::string close
 }
 
 Builder SettingsPage() {
-  const Kit::Window page = Page({1180, 880}, "HOME_Settings", Tone::Blue, "CloseSettingButton");
+  const Kit::Window page = Page({1180, 880}, "HOME_Settings", Tone::Blue, SettingsNames::kCloseSettingButton);
   const Place footButton = Sized(340, 108);
   // A short ribbon keeps clear of the player's card.
   page.frame.Part("Ribbon").Edit<RectTransform>([](RectTransform& it) { it.SetSizeDelta({640.f, it.SizeDelta().y}); });
   AddSoundOptions(page);
   page.body.Children({
-      OptionRow(3, "Language", "GENERAL_Language",
-                Kit::TextButton("LanguageButton", Right(-24, 0).Size(400, 102), Tone::Purple, Loc("English"))
-                    .Rename("Text", "LanguageLabel")),
+      OptionRow(
+          3, "Language", "GENERAL_Language",
+          Kit::TextButton(SettingsNames::kLanguageButton, Right(-24, 0).Size(400, 102), Tone::Purple, Loc("English"))
+              .Rename("Text", SettingsNames::kLanguageLabel)),
       Kit::Row("Buttons", BottomBand(108).Shifted(0, 52), 18.f)
           .Children({
-              Kit::TextButton("PrivacyPolicyButton", footButton, Tone::Blue, Loc("SETTINGS_Privacy")),
-              Kit::TextButton("TermsAndConditionsButton", footButton, Tone::Blue, Loc("SETTINGS_Terms")),
-              Kit::TextButton("LogInButton", footButton, Tone::Green, Loc("SETTINGS_LogIn")),
-              Kit::TextButton("GiveUpPopupBtn", footButton, Tone::Red, Loc("GENERAL_EXITGAME")),
+              Kit::TextButton(SettingsNames::kPrivacyPolicyButton, footButton, Tone::Blue, Loc("SETTINGS_Privacy")),
+              Kit::TextButton(SettingsNames::kTermsAndConditionsButton, footButton, Tone::Blue, Loc("SETTINGS_Terms")),
+              Kit::TextButton(SettingsNames::kLogInButton, footButton, Tone::Green, Loc("SETTINGS_LogIn")),
+              Kit::TextButton(SettingsNames::kGiveUpPopupBtn, footButton, Tone::Red, Loc("GENERAL_EXITGAME")),
           }),
-      Kit::Text("InfoText", BottomBand(44), "", Kit::Body(28).Tinted(Palette::Muted)),
+      Kit::Text(SettingsNames::kInfoText, BottomBand(44), "", Kit::Body(28).Tinted(Palette::Muted)),
   });
-  return FrameOf(page, "SettingsPopup");
+  return FrameOf(page, SettingsNames::kSettingsPopup);
 }
 
 Builder SmallPrint(std::string name, std::string closeName, const char* titleKey, const char* textKey) {
@@ -53,27 +55,30 @@ void SaveAndQuit() {
 }
 
 Builder ExitPage() {
-  const Kit::Window page = Page({1000, 640}, "GENERAL_EXITGAME", Tone::Red, "CloseGiveUpButton");
+  const Kit::Window page = Page({1000, 640}, "GENERAL_EXITGAME", Tone::Red, SettingsNames::kCloseGiveUpButton);
   page.title->Object().SetName("ExitConfirmPopUpTitleText");
   AddNotice(page, "Exit", "ExitConfirmPopUpText", "SETTINGS_ExitQuestion");
   page.body.Children({
-      Kit::TextButton("ReturnToGameBtn", Bottom(205, 0).Size(kButtonSize), Tone::Green, Loc("INGAME_KEEP_PLAYING")),
+      Kit::TextButton(SettingsNames::kReturnToGameBtn, Bottom(205, 0).Size(kButtonSize), Tone::Green,
+                      Loc("INGAME_KEEP_PLAYING")),
       Kit::TextButton("QuitButton", Bottom(-205, 0).Size(kButtonSize), Tone::Red, Loc("GENERAL_EXITGAME"))
           .Edit<Button>([](Button& button) { button.onClick.Add(SaveAndQuit); }),
   });
-  return FrameOf(page, "ExitConfirmPopup").Hidden();
+  return FrameOf(page, SettingsNames::kExitConfirmPopup).Hidden();
 }
 
 }  // namespace
 
 Builder SettingsPanel() {
-  return Kit::Box("HomeScreenSettingsPanelComponent")
+  return Kit::Box(SettingsNames::kHomePanel)
       .With<CanvasGroup>()
       .Children({
-          Kit::Backdrop("TapToExitBtn"),
+          Kit::Backdrop(SettingsNames::kTapToExitBtn),
           SettingsPage(),
-          SmallPrint("PrivacyPolicy", "ClosePrivacyPolicyButton", "SETTINGS_Privacy", "SETTINGS_PrivacyText"),
-          SmallPrint("TermsAndConditions", "CloseTermsButton", "SETTINGS_Terms", "SETTINGS_TermsText"),
+          SmallPrint(SettingsNames::kPrivacyPolicy, SettingsNames::kClosePrivacyPolicyButton, "SETTINGS_Privacy",
+                     "SETTINGS_PrivacyText"),
+          SmallPrint(SettingsNames::kTermsAndConditions, SettingsNames::kCloseTermsButton, "SETTINGS_Terms",
+                     "SETTINGS_TermsText"),
           ExitPage(),
       });
 }

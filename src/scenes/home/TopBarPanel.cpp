@@ -1,6 +1,7 @@
 #include "battle/setup/PlayerPersonalInfo.hpp"
 #include "effects/currency/CurrenciesUI.hpp"
 #include "engine/animation/Animator.hpp"
+#include "home/TopBarNames.hpp"
 #include "scenes/home/HomePanels.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/kit/LivingWidgets.hpp"
@@ -16,32 +17,33 @@ constexpr Vec2 kTabSize{460.f, 140.f};
 
 Builder PlayerCard() {
   const Builder card =
-      Kit::Box("PlayerPersonalInfo", TopLeft(28, -20).Size(kPlayerCardSize)).With<PlayerPersonalInfo>();
-  return card.Child(Kit::PictureButton("OpenProfileEditButton", Stretch())
+      Kit::Box(TopBarNames::kPlayerPersonalInfo, TopLeft(28, -20).Size(kPlayerCardSize)).With<PlayerPersonalInfo>();
+  return card.Child(Kit::PictureButton(TopBarNames::kOpenProfileEditButton, Stretch())
                         .Holding({PlayerCardFace(*card.Get<PlayerPersonalInfo>())}));
 }
 
 Builder Counters() {
   CurrenciesUISettings parts;
-  const Builder block = Kit::Box("CurrenciesParent", Centre().Size(kCountersSize))
+  const Builder block = Kit::Box(TopBarNames::kCurrenciesParent, Centre().Size(kCountersSize))
                             .With<CanvasGroup>()
                             .Into(parts.group)
                             .Children({
                                 Kit::CurrencyPill("Coins", Left(14, 0).Size(290, 72), "SpriteBase/Currencies/SC")
                                     .Link("Text", parts.ScText)
-                                    .Rename("Text", "SCamount")
-                                    .Rename("Icon", "CoinIconSC"),
+                                    .Rename("Text", TopBarNames::kSCamount)
+                                    .Rename("Icon", TopBarNames::kCoinIconSC),
                                 Kit::CurrencyPill("Diamonds", Right().Size(240, 72), "SpriteBase/Currencies/HC")
                                     .Link("Text", parts.HcText)
-                                    .Rename("Text", "HCamount")
-                                    .Rename("Icon", "CoinIconHC"),
+                                    .Rename("Text", TopBarNames::kHCamount)
+                                    .Rename("Icon", TopBarNames::kCoinIconHC),
                             });
-  return Kit::Box("CurrenciesGrandParent", TopRight(-180, -32).Size(kCountersSize))
+  return Kit::Box(TopBarNames::kCurrenciesGrandParent, TopRight(-180, -32).Size(kCountersSize))
       .Child(block.With<CurrenciesUI>(parts));
 }
 
 Builder MenuButton() {
-  const Kit::Widget button = Kit::BlankButton("OpenMenuButton", TopRight(-28, -20).Size(124, 128), Tone::Blue);
+  const Kit::Widget button =
+      Kit::BlankButton(TopBarNames::kOpenMenuButton, TopRight(-28, -20).Size(124, 128), Tone::Blue);
   for (const float y : {30.f, 7.f, -16.f}) {
     button.Holding({Kit::Capsule("Line", Centre(0, y).Size(68, 22), "Kit/Panel/Card", 22)});
   }
@@ -79,7 +81,7 @@ std::shared_ptr<const StateMachine> Sliding() {
 
 Builder SlideMenu() {
   const Builder tabs =
-      Kit::Column("ButtonVerticalLayoutHolder", Stretch(0, 150, 0, 150), 28.f)
+      Kit::Column(TopBarNames::kButtonVerticalLayoutHolder, Stretch(0, 150, 0, 150), 28.f)
           .With<ToggleGroup>()
           .Children({
               MenuEntry("Raft", "HOME_Raft", "RaftBuilder", Tone::Orange, BadgeTag::Menu_Raft),
@@ -92,13 +94,13 @@ Builder SlideMenu() {
   const Builder drawer = Kit::Box("Drawer").Children({
       Kit::Panel("Back", Stretch(0, -120, -260, -120), Kit::Surface::Plum),
       Kit::Text("Title", TopLeft(54, -30).Size(320, 100), Loc("HOME_Menu"), Kit::Display(64).Left()),
-      Kit::CloseButton("CloseMenuPanelButton", TopRight(-32, -24).Size(116, 122)),
+      Kit::CloseButton(TopBarNames::kCloseMenuPanelButton, TopRight(-32, -24).Size(116, 122)),
       tabs,
       Kit::Picture("Logo", Bottom(0, 24).Size(330, 144), "SpriteBase/Logo"),
   });
-  return Kit::Box("UserMenuPanel")
+  return Kit::Box(TopBarNames::kUserMenuPanel)
       .With<CanvasGroup>({.alpha = 0.f, .blocksRaycasts = false})
-      .Child(Kit::Backdrop("OverlayMenuButton2", 0.45f))
+      .Child(Kit::Backdrop(TopBarNames::kOverlayMenuButton2, 0.45f))
       .Child(Kit::Box("DrawerDock", RightBand(kDrawerWidth)).Child(drawer))
       .With<Animator>({.machine = Sliding(), .unscaled = true});
 }
@@ -106,8 +108,9 @@ Builder SlideMenu() {
 }  // namespace
 
 Builder TopBarPanel() {
-  return Kit::SafeBox("HomeScreenTopBarPanelComponent")
-      .Children({Kit::Box("UserInfoPanel").Children({PlayerCard(), Counters()}), MenuButton(), SlideMenu()});
+  return Kit::SafeBox(TopBarNames::kPanel)
+      .Children(
+          {Kit::Box(TopBarNames::kUserInfoPanel).Children({PlayerCard(), Counters()}), MenuButton(), SlideMenu()});
 }
 
 }  // namespace driftshot

@@ -50,7 +50,7 @@ void DailyRewardCellItem::ShowReward(const BundleReward& bundle) const {
 
 void DailyRewardCellItem::SetStatus() {
   const Status status = RewardData.ClaimStatus;
-  GameManager::Log(fmt::format("============================= Claim staus {}", EnumName(status)));
+  GameManager::Log("============================= Claim staus {}", EnumName(status));
   if (RemainingTimePanel) RemainingTimePanel->Object().SetActive(false);
   ShowIsComplete(status == Status::Claimed);
   const bool upNext = status == Status::ReadyToClaim || status == Status::NextToClaim;

@@ -44,7 +44,7 @@ void GiftHolder::InitGiftHolder() {
         self->m_RewardIsGold = reward.CurrencyType == CurrencyType::SC;
         self->StartMoving();
       },
-      [](const GameServiceError& error) { GameManager::Log(error.GenerateErrorReport()); });
+      [](const GameServiceError& error) { GameManager::Log("{}", error.GenerateErrorReport()); });
 }
 
 int GiftHolder::ReturnRewardAmount() const {

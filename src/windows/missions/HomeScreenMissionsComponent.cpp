@@ -16,7 +16,7 @@
 namespace driftshot {
 
 HomeScreenMissionsComponent::HomeScreenMissionsComponent(HomeScreenMenu& menu)
-    : MenuComponent(menu, "MissionsHomeMessage(Clone)"), m_Home(menu) {
+    : MenuComponent(menu, "MissionsHomeMessage(Clone)", SubMenuState::HomeScreenMissionsComponent), m_Home(menu) {
   BindWidgets(*PanelObj, this);
 }
 

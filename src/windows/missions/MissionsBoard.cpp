@@ -111,7 +111,7 @@ void MissionsBoard::OnLootBoxOpened(const LootBoxResult& result, const RewardLis
   m_LootResult = result;
   m_GotDoubleReward = false;
   WaitTransactionController::Instance().StopMessage();
-  GameManager::Log(fmt::format("TIME TO GIVE REWARD of {}", EnumName(m_CurrentScope)));
+  GameManager::Log("TIME TO GIVE REWARD of {}", EnumName(m_CurrentScope));
   Locate::Services().UpdateUserCurrencies();
   ShowPrize(rewards);
   HomeScreenMenu::Current().OnMissionsRewardAvailable();

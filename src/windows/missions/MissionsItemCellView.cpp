@@ -71,7 +71,7 @@ void MissionsItemCellView::ClaimReward() {
 void MissionsItemCellView::OnSuccess(bool claimed) {
   if (!claimed) {
     MissionsManager::Instance().HasRewardWaitingCheck(m_Scope);
-    return GameManager::Log(fmt::format("SUCCESS RESULT IS: {}", claimed));
+    return GameManager::Log("SUCCESS RESULT IS: {}", claimed);
   }
 
   GameManager::Log("ANIMATE REWARD ");

@@ -48,7 +48,7 @@ void MessageChestAnimation::OnCompleteAnimation() {
 void MessageChestAnimation::OpenPurchasedPackItems() {
   const Template& cell = GameManager::Instance().Templates->PackItemChestPrizeUI;
   for (const ItemDataPack& prize : m_ItemDataPackList) {
-    GameManager::Log(prize.DisplayName);
+    GameManager::Log("{}", prize.DisplayName);
     cell.Instantiate({.parent = m_PurchasedItemsContainer->Object()})
         ->Get<PackItemDataCell>()
         ->InitItem(prize, prize.ID);

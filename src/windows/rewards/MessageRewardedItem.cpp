@@ -77,9 +77,9 @@ void MessageRewardedItem::AddCells(const std::vector<Item>& items, bool isShop) 
   const bool alone = items.size() < 2;
   const TemplateList& templates = *GameManager::Instance().Templates;
   const Template& cell = alone && !isShop ? templates.PackItemDataCellUI : templates.PackItemDataCell_V1;
-  GameManager::Log(fmt::format("count: {}", items.size()));
+  GameManager::Log("count: {}", items.size());
   for (const Item& item : items) {
-    GameManager::Log(fmt::format("name: {} {} {}", item.DisplayName, item.Icon ? item.Icon.Name() : "", isShop));
+    GameManager::Log("name: {} {} {}", item.DisplayName, item.Icon ? item.Icon.Name() : "", isShop);
     cell.Instantiate({.parent = m_PurchasedItemsContainer->Object()})
         ->Get<PackItemDataCell>()
         ->InitItem(item, IdOf(item));

@@ -17,8 +17,8 @@ namespace driftshot {
 void PackItemDataCell::InitItem(const PackItemsData& item, std::string_view LocaKey) {
   Fill(item.Icon, item.DisplayName, item.RemainingUses, LocaKey);
   SetNotification(item);
-  GameManager::Log(fmt::format("------REWARD----- Fake ID:{}, ItemID: {} , itemType: {}, Type: {}, LocaKey: {}",
-                               item.fakeID, item.itemOriginalID, item.itemType, EnumName(item.Type), LocaKey));
+  GameManager::Log("------REWARD----- Fake ID:{}, ItemID: {} , itemType: {}, Type: {}, LocaKey: {}", item.fakeID,
+                   item.itemOriginalID, item.itemType, EnumName(item.Type), LocaKey);
 }
 
 void PackItemDataCell::InitItem(const ItemDataPack& item, std::string_view LocaKey) {

@@ -4,6 +4,7 @@
 #include "core/menus/PopUpManager.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/league/LeaderboardManager.hpp"
+#include "effects/widgets/WaitTransactionController.hpp"
 #include "engine/ui/Ui.hpp"
 #include "scenes/templates/Templates.hpp"
 #include "support/GameDataTest.hpp"
@@ -25,7 +26,7 @@ class RewardsManagerTest : public GameDataTest {
     const auto templates = std::make_shared<TemplateList>();
     AddRewardTemplates(*templates);
     GameManager::Instance().Templates = templates;
-    Ui("PopUps").With<PopUpManager>().Spawn();
+    Ui("PopUps").With<PopUpManager>().With<WaitTransactionController>().Spawn();
   }
 
   static RewardsManager& Rewards() { return RewardsManager::Instance(); }

@@ -70,7 +70,7 @@ TEST_F(DevToolsInGameTest, TheRewardToolsShowWithoutGranting) {
 
 TEST_F(DevToolsInGameTest, ThePrototypeCanvasTunesAndAddsHealthBars) {
   SkipTo(Scenes::MainMenu);
-  CanvasManager& canvas = CanvasManager::Instance();
+  CanvasManager& canvas = *Build("Prototype").With<CanvasManager>().Spawn()->Get<CanvasManager>();
   canvas.weaponType = Ui("Weapon").With<Slider>({.max = 3, .value = 3, .wholeNumbers = true}).Spawn()->Get<Slider>();
   canvas.ChangeWeapon();
   EXPECT_EQ(canvas.GetWeapon(), 0);

@@ -173,10 +173,10 @@ TEST_F(RewardWindowsTest, TheBackKeyLetsABoxPlayOutAndThenBelongsToThePanelAgain
   Tap("NextButton");
   RunFor(0.5f);
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(UiManager::Instance().GetSubState(), "HomeScreenArsenalDressRoomComponent");
+  EXPECT_EQ(UiManager::Instance().GetSubState(), SubMenuState::HomeScreenArsenalDressRoomComponent);
 
   PressBack();
-  EXPECT_EQ(UiManager::Instance().GetSubState(), "HomeScreenMainMenuComponent");
+  EXPECT_EQ(UiManager::Instance().GetSubState(), SubMenuState::HomeScreenMainMenuComponent);
 }
 
 TEST_F(RewardWindowsTest, TheSmallGiftFliesOnceHoweverOftenItIsPressed) {

@@ -84,6 +84,8 @@ const GalleryPicture kPictures[] = {
     {"guide-emoji", "the way to the emojis",
      [](Playtester& tester) {
        tester.Run("career 9 5\n battle player\n wait-turn");
+       // Only the home scene has a guide: the game itself never leads to the emojis in a match.
+       Build("TutorialFocusHelper").With<TutorialFocusHelper>().Spawn();
        Guide().ContinueToEmojiSeq();
        tester.Run("obey Incredible\n hear Select\n wait 1");
      }},

@@ -77,8 +77,7 @@ void VisitEveryTab(Playtester& tester) {
     const Ref<SceneObject> tab = Menu::CurrentMenu()->Object().FindDescendant(name);
     tab->Get<Toggle>()->onValueChanged.Invoke(true);
     tester.Wait(0.1f);
-    Require(UiManager::Instance().GetSubState() != EnumName(SubMenuState::HomeScreenMainMenuComponent),
-            "a tab did not open");
+    Require(UiManager::Instance().GetSubState() != SubMenuState::HomeScreenMainMenuComponent, "a tab did not open");
   }
 }
 

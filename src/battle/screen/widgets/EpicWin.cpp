@@ -11,7 +11,7 @@ namespace driftshot {
 void EpicWin::OnStart() { SetWin(BattleManager::Instance().TeamOf(kPlayerSide).TeamHealth); }
 
 void EpicWin::SetWin(int count) {
-  GameManager::Log("Team Survival Amount is : " + std::to_string(count));
+  GameManager::Log("Team Survival Amount is : {}", count);
   if (count == 1) LocaleManager::SetLocaText(TextTitle, "INGAME_ WELL_PLAYED", "WELL PLAYED");
   if (count == 2) LocaleManager::SetLocaText(TextTitle, "INGAME_EPIC_WIN", "EPIC WIN");
   if (count == 3) LocaleManager::SetLocaText(TextTitle, "INGAME_PERFECT_GAME", "PERFECT GAME");

@@ -94,7 +94,7 @@ void TeamAttackAbility::OnBarRedrawn(float fill) {
 }
 
 void TeamAttackAbility::ActivateTeamAttackUseButton(bool value, float speed) {
-  GameManager::Log(fmt::format("HIDING BUTTON? {}", value));
+  GameManager::Log("HIDING BUTTON? {}", value);
   if (m_TeamAttackInUse) return;
 
   m_ButtonFade.Kill();
@@ -169,7 +169,7 @@ void TeamAttackAbility::StopTeamAttack() {
 void TeamAttackAbility::ApplyTeamAttackEffect() { GiveAura(kPlayerSide); }
 
 void TeamAttackAbility::SetShotWithTeamAttack(bool status) {
-  GameManager::Log(fmt::format("SET : Shot With Team attack {}", status));
+  GameManager::Log("SET : Shot With Team attack {}", status);
   m_ShotWithTeamAttack = status;
 }
 

@@ -33,7 +33,7 @@ void WindController::ChangeWind() {
   if (wind.Direction == WindDirection::West || wind.Direction == WindDirection::East) {
     Object().SetLocalScale(Vec3(-1.f, 1.f, 1.f));
   }
-  GameManager::LogWarning("WIND POWAH :" + std::to_string(wind.Power));
+  GameManager::Log("WIND POWAH :{}", wind.Power);
   ShowPower(wind.Power);
 }
 

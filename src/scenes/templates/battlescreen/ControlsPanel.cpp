@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "battle/screen/ControlsNames.hpp"
 #include "battle/screen/InGameControlsComponent.hpp"
 #include "battle/screen/widgets/TeamAttackAbility.hpp"
 #include "core/menus/TimeOutCheck.hpp"
@@ -33,20 +34,20 @@ Builder BoosterButton(int index) {
 
 /// What to fire, and then what else to do with the turn. The axe comes and goes, so it is last and moves nothing.
 Builder ActionButtons() {
-  const Builder row =
-      Kit::Box("_BotButtonsLayout")
-          .With<HorizontalLayout>({.spacing = 12.f, .alignment = ChildAlignment::LowerLeft})
-          .Children({
-              ActionButton("_Button_Weapon", "SpriteBase/Items/Tennis Ball").Rename("Icon", "_Icon_Weapon"),
-              BoosterButton(2),
-              BoosterButton(1),
-              BoosterButton(0),
-              Kit::Box("Gap", Sized(12, 0)),
-              ActionButton("_Swap_Position", Kit::Icon("Swap")),
-              ActionButton("_Button_ChangeCharacter", Kit::Icon("Crew")),
-              ActionButton("_Axepick_Btn", Kit::Icon("Axe")).With<Kit::PopIn>(),
-          });
-  return Kit::Box("LeftButtonsContainer", BottomLeft(kMargin, kMargin).Size(1060, kActionSize.y))
+  const Builder row = Kit::Box("_BotButtonsLayout")
+                          .With<HorizontalLayout>({.spacing = 12.f, .alignment = ChildAlignment::LowerLeft})
+                          .Children({
+                              ActionButton(ControlsNames::kButtonWeapon, "SpriteBase/Items/Tennis Ball")
+                                  .Rename("Icon", ControlsNames::kIconWeapon),
+                              BoosterButton(2),
+                              BoosterButton(1),
+                              BoosterButton(0),
+                              Kit::Box("Gap", Sized(12, 0)),
+                              ActionButton(ControlsNames::kSwapPosition, Kit::Icon("Swap")),
+                              ActionButton(ControlsNames::kButtonChangeCharacter, Kit::Icon("Crew")),
+                              ActionButton(ControlsNames::kAxepickBtn, Kit::Icon("Axe")).With<Kit::PopIn>(),
+                          });
+  return Kit::Box(ControlsNames::kLeftButtonsContainer, BottomLeft(kMargin, kMargin).Size(1060, kActionSize.y))
       .With<CanvasGroup>(kUnseen)
       .Child(row);
 }
@@ -56,7 +57,7 @@ Builder EmojiPicker(const Place& place) {
                                                                         "Shocked", "Sad1",  "Angry"};
   // It opens to the left of its anchor, as its pivot moves from its left edge to its right.
   const Place closed{Vec2(1.f), Vec2(1.f), Vec2(0.f), {0.f, 36.f}, {0.f, 156.f}};
-  const Builder panel = Kit::Panel("EmojiButtonPanel", closed)
+  const Builder panel = Kit::Panel(ControlsNames::kEmojiButtonPanel, closed)
                             .With<HorizontalLayout>({.spacing = 8.f, .padding = {24, 12, 24, 24}})
                             .With<SizeFitter>({.width = true})
                             .With<CanvasGroup>({.alpha = 0.f, .blocksRaycasts = false});
@@ -67,10 +68,10 @@ Builder EmojiPicker(const Place& place) {
 
   const Builder lit = Kit::Picture("On", Stretch(), Kit::RoundSprite(Tone::Cream));
   const Builder toggle =
-      Kit::Pressable("_EmojiButton", Stretch(), Kit::RoundSprite(Tone::Purple))
+      Kit::Pressable(ControlsNames::kEmojiButton, Stretch(), Kit::RoundSprite(Tone::Purple))
           .Holding({lit, Kit::Picture("Icon", Span({0.19f, 0.27f}, {0.81f, 0.87f}), Kit::Icon("Emoji"))})
           .With<Toggle>({.whenOn = lit.Object()});
-  return Kit::Box("EmojiParent", place)
+  return Kit::Box(ControlsNames::kEmojiParent, place)
       .With<CanvasGroup>({.alpha = 0.f, .blocksRaycasts = false})
       .Children({panel, toggle});
 }
@@ -114,7 +115,7 @@ Builder TeamAttackBar(const Place& place) {
                              .With<CanvasGroup>(kUnseen)
                              .With<Kit::IdleMotion>({.pulse = 0.035f, .period = 0.9f});
 
-  return Kit::Box("TeamAbility", place)
+  return Kit::Box(ControlsNames::kTeamAbility, place)
       .With<CanvasGroup>()
       .Children({bar, button})
       .With<TeamAttackAbility>([&](TeamAttackAbility& ability) {
@@ -132,20 +133,20 @@ Builder TeamAttackBar(const Place& place) {
 }
 
 Builder BattleControlsPanel() {
-  return Kit::Box("InGameControlsComponent")
+  return Kit::Box(ControlsNames::kPanel)
       .Children({
           Kit::SafeBox().Children({
               ActionButtons(),
               TeamAttackBar(BottomRight(-kMargin, kMargin + 8.f).Size(kTeamAttackSize)),
-              Kit::RoundButton("_ZoomButton", RoundPlace(1), Tone::Purple, Kit::Icon("Zoom"))
+              Kit::RoundButton(ControlsNames::kZoomButton, RoundPlace(1), Tone::Purple, Kit::Icon("Zoom"))
                   .With<CanvasGroup>(kUnseen),
               EmojiPicker(RoundPlace(0)),
-              Kit::RoundButton("_SettingsButton", TopRight(-kMargin, -204).Size(98, 104), Tone::Plum,
+              Kit::RoundButton(ControlsNames::kSettingsButton, TopRight(-kMargin, -204).Size(98, 104), Tone::Plum,
                                Kit::Icon("Settings"))
                   .With<CanvasGroup>(),
           }),
           BattleSettingsPanel(),
-          Kit::Box("TimeOut").With<TimeOutCheck>().Child(BattleTimeOutPanel()),
+          Kit::Box(ControlsNames::kTimeOut).With<TimeOutCheck>().Child(BattleTimeOutPanel()),
       });
 }
 

@@ -1,4 +1,5 @@
 #include "battle/BattleManager.hpp"
+#include "battle/screen/BattleTopBarNames.hpp"
 #include "battle/screen/MissionTracker.hpp"
 #include "battle/screen/widgets/HealthbarUI.hpp"
 #include "battle/screen/widgets/SpecialShotPooling.hpp"
@@ -42,9 +43,10 @@ Builder NameAndFlag(Corner corner, PlayerPersonalInfo& card) {
 }
 
 Builder CaptainCard(Corner corner) {
-  const Builder root = Kit::Box(corner.Named("PlayerPersonalInfoLeft", "PlayerPersonalInfoRight"))
-                           .With<CanvasGroup>()
-                           .With<PlayerPersonalInfo>();
+  const Builder root =
+      Kit::Box(corner.Named(BattleTopBarNames::kPlayerPersonalInfoLeft, BattleTopBarNames::kPlayerPersonalInfoRight))
+          .With<CanvasGroup>()
+          .With<PlayerPersonalInfo>();
   PlayerPersonalInfo& card = *root.Get<PlayerPersonalInfo>();
   return root.Into(card.CanvasGroup)
       .Children({
@@ -76,7 +78,8 @@ Builder HealthBar(Corner corner, Ref<SceneObject> face) {
                             .With<UI_FlashEffect>({.fadeSpeed = 4.f});
 
   const Builder bar =
-      Kit::Capsule(corner.Named("_HealthBar_L", "_HealthBar_R"), Stretch(), "Kit/Panel/Track", kHealthBarSize.y)
+      Kit::Capsule(corner.Named(BattleTopBarNames::kHealthBarL, BattleTopBarNames::kHealthBarR), Stretch(),
+                   "Kit/Panel/Track", kHealthBarSize.y)
           .Children({red, fill, BarGloss(kHealthBarSize.y), flash})
           .With<HealthbarUI>([&](HealthbarUI& health) {
             health.healthbarImage = fill.Get<Image>();
@@ -97,8 +100,8 @@ Builder HealthBar(Corner corner, Ref<SceneObject> face) {
 Builder BarrelSign(Corner corner) {
   const Builder barrel = Kit::Picture("Barrel", Stretch(12), "SpriteBase/Drops/Barrel")
                              .With<Kit::IdleMotion>({.rock = 9.f, .period = 1.4f});
-  return Kit::Picture(corner.Named("BarrelLeft", "BarrelRight"), corner.At(400, 142).Size(96, 100).Pivot(0.5f, 0.5f),
-                      Kit::RoundSprite(Tone::Cream))
+  return Kit::Picture(corner.Named(BattleTopBarNames::kBarrelLeft, BattleTopBarNames::kBarrelRight),
+                      corner.At(400, 142).Size(96, 100).Pivot(0.5f, 0.5f), Kit::RoundSprite(Tone::Cream))
       .Child(barrel)
       .Child(Kit::Picture("Arrow", CentredOn({1.f, 0.f}, -8, 16).Size(52), Kit::Icon("ArrowUp"))
                  .With<Kit::IdleMotion>({.sway = {0.f, 5.f}, .period = 0.9f}))
@@ -108,12 +111,13 @@ Builder BarrelSign(Corner corner) {
 
 Builder Side(Corner corner) {
   const Builder card = CaptainCard(corner);
-  return Kit::Box(corner.Named("LeftPlayer", "RightPlayer"))
+  return Kit::Box(corner.Named("LeftPlayer", BattleTopBarNames::kRightPlayer))
       .Children({
           HealthBar(corner, card.Get<PlayerPersonalInfo>()->UserIcon->Object()),
           card,
           BarrelSign(corner),
-          EmojiBubble(corner.side, corner.At(204, 140)).Named(corner.Named("EmojiController_L", "EmojiController_R")),
+          EmojiBubble(corner.side, corner.At(204, 140))
+              .Named(corner.Named(BattleTopBarNames::kEmojiControllerL, BattleTopBarNames::kEmojiControllerR)),
       });
 }
 
@@ -129,15 +133,15 @@ Builder TurnClock() {
           .Child(Kit::Box("Ring")
                      .With<Image>({.sprite = "Kit/Clock/Ring", .fill = Fill::Anticlockwise, .stopsPointer = false})
                      .Into(ring))
-          .Child(Kit::Text("_Timer", Centre(0, 2).Size(140, 70), "", Kit::Display(46)).Into(time));
+          .Child(Kit::Text(BattleTopBarNames::kTimerText, Centre(0, 2).Size(140, 70), "", Kit::Display(46)).Into(time));
   // The caption hangs from the slot's upper edge, and is drawn up out of sight when its pivot moves to its foot.
   Place stowed = Top().Size(520, kCaptionHeight);
   stowed.pivot.y = 0.f;
   const Builder slot = Kit::Box("CaptionSlot", Top(0, 10.f - kDial).Size(520, kCaptionHeight))
                            .With<Mask>()
-                           .Child(Kit::Text("_TimerTurn", stowed, "", Kit::Display(54)).Into(caption));
+                           .Child(Kit::Text(BattleTopBarNames::kTimerTurn, stowed, "", Kit::Display(54)).Into(caption));
 
-  return Kit::Box("Timer", Top(0, -14).Size(kDial))
+  return Kit::Box(BattleTopBarNames::kTimer, Top(0, -14).Size(kDial))
       .Scale(TurnTimerUI::kRestingScale)
       .Children({slot, dial})
       .With<CanvasGroup>()
@@ -155,7 +159,7 @@ Builder TurnClock() {
 }
 
 Builder SpecialShots() {
-  return Kit::Box("SpecialShotContainer", TopLeft(24, -216).Size(560, 480))
+  return Kit::Box(BattleTopBarNames::kSpecialShotContainer, TopLeft(24, -216).Size(560, 480))
       .With<VerticalLayout>({.spacing = 12.f, .alignment = ChildAlignment::UpperLeft})
       .With<SpecialShotPooling>([](SpecialShotPooling& pool) {
         pool.LineTemplate = SpecialShotLine;
@@ -165,18 +169,19 @@ Builder SpecialShots() {
 
 Builder MissionCard() {
   constexpr Vec2 kBar{MissionTracker::kBarWidth, 36.f};
-  const Builder bar =
-      Kit::Capsule("Bar", BottomRight(-30, 30).Size(kBar + 16.f), "Kit/Panel/Track", kBar.y + 16.f)
-          .Child(Kit::Box("Window", Centre().Size(kBar))
-                     .With<Mask>({.shape = "Kit/Shape/Rounded", .borderScale = 0.7f})
-                     .Child(Kit::Capsule("MissionBarPivot", Centre().Size(kBar), Kit::FillSprite(Tone::Green), kBar.y)))
-          .Child(Kit::Text("ProgressText", Stretch(), "", Kit::Display(32)));
+  const Builder bar = Kit::Capsule("Bar", BottomRight(-30, 30).Size(kBar + 16.f), "Kit/Panel/Track", kBar.y + 16.f)
+                          .Child(Kit::Box("Window", Centre().Size(kBar))
+                                     .With<Mask>({.shape = "Kit/Shape/Rounded", .borderScale = 0.7f})
+                                     .Child(Kit::Capsule(BattleTopBarNames::kMissionBarPivot, Centre().Size(kBar),
+                                                         Kit::FillSprite(Tone::Green), kBar.y)))
+                          .Child(Kit::Text(BattleTopBarNames::kProgressText, Stretch(), "", Kit::Display(32)));
   const Builder card =
-      Kit::Panel("MissionPivot", Left().Size(520, 190))
+      Kit::Panel(BattleTopBarNames::kMissionPivot, Left().Size(520, 190))
           .With<Button>()
           .Children({Kit::Picture("Icon", Left(24, 4).Size(120), Kit::Icon("Missions")),
-                     Kit::Text("MissionText", TopRight(-30, -16).Size(340, 86), "", Kit::Body(32)), bar});
-  return Kit::Box("MissionsTab", Left(24, 0).Size(520, 190))
+                     Kit::Text(BattleTopBarNames::kMissionText, TopRight(-30, -16).Size(340, 86), "", Kit::Body(32)),
+                     bar});
+  return Kit::Box(BattleTopBarNames::kMissionsTab, Left(24, 0).Size(520, 190))
       .With<CanvasGroup>({.alpha = 0.f, .blocksRaycasts = false})
       .Child(card);
 }
@@ -184,7 +189,7 @@ Builder MissionCard() {
 }  // namespace
 
 Builder BattleTopBarPanel() {
-  return Kit::Box("InGameTopBarComponent")
+  return Kit::Box(BattleTopBarNames::kPanel)
       .Child(Kit::SafeBox().Children({
           SpecialShots(),
           Side({kPlayerSide}),
@@ -193,10 +198,11 @@ Builder BattleTopBarPanel() {
           MissionCard(),
           WindIndicator(TopRight(-20, -326)),
           // No match tracks missions yet, so the card would be empty.
-          Kit::RoundButton("MissionToggleButton", Left(24, 160).Size(104, 110), Tone::Blue, Kit::Icon("Missions"))
+          Kit::RoundButton(BattleTopBarNames::kMissionToggleButton, Left(24, 160).Size(104, 110), Tone::Blue,
+                           Kit::Icon("Missions"))
               .Hidden(),
       }))
-      .Child(Kit::Box("BackButton").With<BackButton>());
+      .Child(Kit::Box(BattleTopBarNames::kBackButton).With<BackButton>());
 }
 
 }  // namespace driftshot

@@ -1,3 +1,4 @@
+#include "home/MainMenuNames.hpp"
 #include "home/PlayButtonController.hpp"
 #include "home/cells/ItemCells.hpp"
 #include "scenes/kit/IdleMotion.hpp"
@@ -48,7 +49,8 @@ Builder BigButton(PlayButtonController::ButtonUI& parts) {
 }  // namespace
 
 Builder PlayButtonHolder(const Place& place) {
-  const Builder holder = Kit::Box("PlayButtonHolder", place.Size(kHolderSize)).With<PlayButtonController>();
+  const Builder holder =
+      Kit::Box(MainMenuNames::kPlayButtonHolder, place.Size(kHolderSize)).With<PlayButtonController>();
   PlayButtonController& play = *holder.Get<PlayButtonController>();
   return holder.Children({
       Kit::Text("WorldNameText", TopBand(70, 30), "", Kit::Display(54)).Into(play.WorldNameText),

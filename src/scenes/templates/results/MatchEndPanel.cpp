@@ -1,3 +1,4 @@
+#include "battle/screen/MatchEndNames.hpp"
 #include "battle/setup/PlayerPersonalInfo.hpp"
 #include "core/tools/GameTools.hpp"
 #include "effects/currency/CurrenciesUI.hpp"
@@ -17,7 +18,7 @@ constexpr float kParked = 260.f;
 
 Builder PlayerCard() {
   const Builder card =
-      Kit::Box("PlayerPersonalInfo", Centre(0, kParked).Size(kPlayerCardSize)).With<PlayerPersonalInfo>();
+      Kit::Box(MatchEndNames::kPlayerPersonalInfo, Centre(0, kParked).Size(kPlayerCardSize)).With<PlayerPersonalInfo>();
   return Kit::Box("CardPlace", TopLeft(28, -20).Size(kPlayerCardSize))
       .Child(card.Child(PlayerCardFace(*card.Get<PlayerPersonalInfo>())));
 }
@@ -25,11 +26,11 @@ Builder PlayerCard() {
 Builder Purse() {
   constexpr Vec2 kSize{590.f, 96.f};
   CurrenciesUISettings parts;
-  const Builder block = Kit::Box("CurrenciesUI", Centre(0, kParked).Size(kSize))
+  const Builder block = Kit::Box(MatchEndNames::kCurrenciesUI, Centre(0, kParked).Size(kSize))
                             .Children({
                                 Kit::CurrencyPill("Coins", Centre(-140, 0).Size(280, 72), "SpriteBase/Currencies/SC")
                                     .Link("Text", parts.ScText)
-                                    .Rename("Icon", "CoinIconSC"),
+                                    .Rename("Icon", MatchEndNames::kCoinIconSC),
                                 Kit::CurrencyPill("Diamonds", Centre(170, 0).Size(240, 72), "SpriteBase/Currencies/HC")
                                     .Link("Text", parts.HcText),
                             });
@@ -61,8 +62,9 @@ Builder Amount(std::string name) {
 
 Builder CoinsTile() {
   return Tile("CoinsTile", Tone::Gold, Loc("GENERAL_Coins"))
-      .Children({Kit::Picture("SoftCurrencyIcon", Centre(0, 26).Size(220, 178), "SpriteBase/Piles/Coins2"),
-                 Amount("SoftCurText")})
+      .Children(
+          {Kit::Picture(MatchEndNames::kSoftCurrencyIcon, Centre(0, 26).Size(220, 178), "SpriteBase/Piles/Coins2"),
+           Amount(MatchEndNames::kSoftCurText)})
       .With<Kit::Entrance>({.delay = 0.25f});
 }
 
@@ -70,33 +72,36 @@ Builder ScoreTile() {
   const Color unseen = kWhite.WithAlpha(0.f);
   return Tile("ScoreTile", Tone::Blue, Loc("RESULT_SCORE"))
       .Children({
-          Kit::Picture("ScoreCurrencyIcon", Centre(0, 26).Size(160), "SpriteBase/Currencies/ST"),
-          Amount("ScoreCurText"),
+          Kit::Picture(MatchEndNames::kScoreCurrencyIcon, Centre(0, 26).Size(160), "SpriteBase/Currencies/ST"),
+          Amount(MatchEndNames::kScoreCurText),
           Kit::Box("Extra", Centre(120, 56).Size(0.f))
               .Angle(10.f)
               .With<Kit::IdleMotion>({.pulse = 0.07f, .period = 0.5f})
-              .Child(Kit::Picture("SpecialShotScoreStarUI", Centre().Size(140), Kit::Icon("Star"), unseen))
               .Child(
-                  Kit::Text("SpecialShotScoreText", Centre(0, -4).Size(170, 60), "", Kit::Display(46).Tinted(unseen))),
+                  Kit::Picture(MatchEndNames::kSpecialShotScoreStarUI, Centre().Size(140), Kit::Icon("Star"), unseen))
+              .Child(Kit::Text(MatchEndNames::kSpecialShotScoreText, Centre(0, -4).Size(170, 60), "",
+                               Kit::Display(46).Tinted(unseen))),
       })
       .With<Kit::Entrance>({.delay = 0.37f});
 }
 
 Builder LootBoxTile() {
-  const Kit::Widget open = Kit::TextButton("GetFreeBtn", Bottom(0, 26).Size(280, 100), Tone::Orange, Loc("RESULT_OPEN"))
-                               .Rename("Text", "GetFreeButtonText")
-                               .Holding({
-                                   Kit::Text("RemainTimeText", Stretch(24, 6, 24, 20), "", Kit::Display(42)).Hidden(),
-                                   Kit::Picture("AdIcon", Left(20, 6).Size(60), Kit::Icon("Video")).Hidden(),
-                               });
-  const Builder tile = Tile("LootInfoLayout", Tone::Purple, Loc("HC_PACK_LOOTBOX"))
-                           .With<CanvasGroup>()
-                           .Children({
-                               Kit::Picture("RewardBoxImg", Centre(0, 24).Size(190), "SpriteBase/LootBox/LootBox")
-                                   .With<Kit::IdleMotion>({.rock = 4.f, .period = 1.4f}),
-                               Kit::Text("LootboxRemainingText", Right(-14, -22).Size(84, 50), "", Kit::Display(38)),
-                               Kit::Recolourable(open, GameTools::BaseColorType::ORANGE),
-                           });
+  const Kit::Widget open =
+      Kit::TextButton(MatchEndNames::kGetFreeBtn, Bottom(0, 26).Size(280, 100), Tone::Orange, Loc("RESULT_OPEN"))
+          .Rename("Text", MatchEndNames::kGetFreeButtonText)
+          .Holding({
+              Kit::Text(MatchEndNames::kRemainTimeText, Stretch(24, 6, 24, 20), "", Kit::Display(42)).Hidden(),
+              Kit::Picture(MatchEndNames::kAdIcon, Left(20, 6).Size(60), Kit::Icon("Video")).Hidden(),
+          });
+  const Builder tile =
+      Tile(MatchEndNames::kLootInfoLayout, Tone::Purple, Loc("HC_PACK_LOOTBOX"))
+          .With<CanvasGroup>()
+          .Children({
+              Kit::Picture(MatchEndNames::kRewardBoxImg, Centre(0, 24).Size(190), "SpriteBase/LootBox/LootBox")
+                  .With<Kit::IdleMotion>({.rock = 4.f, .period = 1.4f}),
+              Kit::Text(MatchEndNames::kLootboxRemainingText, Right(-14, -22).Size(84, 50), "", Kit::Display(38)),
+              Kit::Recolourable(open, GameTools::BaseColorType::ORANGE),
+          });
   return Kit::Box("LootBoxTile", Centre().Size(kTileSize)).Child(tile).With<Kit::Entrance>({.delay = 0.49f});
 }
 
@@ -109,24 +114,27 @@ Builder WayOn(std::string name, float width, Tone tone, std::string_view icon, s
 
 Builder MatchEndPanel() {
   const Place light = Centre(0, 150).Size(1000);
-  return Kit::Box("InGameMatchEndComponent")
+  return Kit::Box(MatchEndNames::kPanel)
       .Hidden()
       .Children({
           Kit::Backdrop("Backdrop", 0.66f),
-          Verdict("WinUI", Kit::Halo("Halo", light), "SpriteBase/Results/Cup", Loc("RESULT_VICTORY"), Tone::Green),
-          Verdict("LoseUI", Kit::Picture("Gloom", light, "Kit/Shape/Glow", Palette::Blue.WithAlpha(0.3f)),
+          Verdict(MatchEndNames::kWinUI, Kit::Halo("Halo", light), "SpriteBase/Results/Cup", Loc("RESULT_VICTORY"),
+                  Tone::Green),
+          Verdict(MatchEndNames::kLoseUI, Kit::Picture("Gloom", light, "Kit/Shape/Glow", Palette::Blue.WithAlpha(0.3f)),
                   "SpriteBase/Results/Wreck", Loc("RESULT_DEFEAT"), Tone::Red),
           Kit::Row("Winnings", Centre(0, -112).Size(1200, kTileSize.y), 36)
               .Children({CoinsTile(), ScoreTile(), LootBoxTile()}),
           Kit::Row("WaysOn", Centre(0, -410).Size(1600, kButtonHeight), 32)
               .Children({
-                  WayOn("GoToMainMenuButton", 370, Tone::Blue, "Home", "RESULT_HOME"),
-                  WayOn("ReplayButton", 430, Tone::Blue, "Replay", "RESULT_REPLAY"),
-                  WayOn("PlayButton", 540, Tone::Green, "Play", "RESULT_NEXT_MATCH"),
+                  WayOn(MatchEndNames::kGoToMainMenuButton, 370, Tone::Blue, "Home", "RESULT_HOME"),
+                  WayOn(MatchEndNames::kReplayButton, 430, Tone::Blue, "Replay", "RESULT_REPLAY"),
+                  WayOn(MatchEndNames::kPlayButton, 540, Tone::Green, "Play", "RESULT_NEXT_MATCH"),
               }),
           Kit::SafeBox().Children({PlayerCard(), Purse()}),
-          Kit::Box("Left", BottomLeft().Size(0.f)).Child(Kit::ConfettiCannon("Confetti", Centre(), 60.f, false)),
-          Kit::Box("Right", BottomRight().Size(0.f)).Child(Kit::ConfettiCannon("Confetti", Centre(), 120.f, false)),
+          Kit::Box(MatchEndNames::kLeft, BottomLeft().Size(0.f))
+              .Child(Kit::ConfettiCannon("Confetti", Centre(), 60.f, false)),
+          Kit::Box(MatchEndNames::kRight, BottomRight().Size(0.f))
+              .Child(Kit::ConfettiCannon("Confetti", Centre(), 120.f, false)),
       });
 }
 

@@ -1,4 +1,5 @@
 #include "scenes/templates/windows/SettingsParts.hpp"
+#include "core/menus/SettingsNames.hpp"
 
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"
@@ -21,9 +22,10 @@ Builder OptionRow(int row, std::string_view icon, const char* key, const Builder
 void AddSoundOptions(const Kit::Window& window) {
   const Place slider = Right(-36, 0).Size(460, 96);
   window.body.Children({
-      OptionRow(0, "Music", "INGAME_MUSIC", Kit::SliderBar("MusicSlider", slider)),
-      OptionRow(1, "Sound", "INGAME_SOUND", Kit::SliderBar("SoundSlider", slider)),
-      OptionRow(2, "Vibration", "INGAME_VIBRATION", Kit::SliderSwitch("VibrationSlider", slider.Size(170, 96))),
+      OptionRow(0, "Music", "INGAME_MUSIC", Kit::SliderBar(SettingsNames::kMusicSlider, slider)),
+      OptionRow(1, "Sound", "INGAME_SOUND", Kit::SliderBar(SettingsNames::kSoundSlider, slider)),
+      OptionRow(2, "Vibration", "INGAME_VIBRATION",
+                Kit::SliderSwitch(SettingsNames::kVibrationSlider, slider.Size(170, 96))),
   });
 }
 
