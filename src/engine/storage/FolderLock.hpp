@@ -13,8 +13,12 @@ class FolderLock {
   struct Held : std::runtime_error {
     using std::runtime_error::runtime_error;
   };
+  /// No lock file can be made; the message names why, as a clause that can follow "because".
+  struct Unmade : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
 
-  /// Throws `Held`, or a `std::runtime_error` if the folder cannot be written to.
+  /// Throws `Held`, or `Unmade`. Anything in the place of the lock file that cannot serve as one is set aside.
   explicit FolderLock(const std::filesystem::path& folder);
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;

@@ -29,6 +29,8 @@ void KeyValueStore::Open(const std::filesystem::path& folder) {
     m_Saves = std::make_unique<SaveFolder>(folder, m_Values, m_DamagedKeys);
   } catch (const FolderLock::Held&) {
     throw std::runtime_error(fmt::format("The game is already running with the progress in {}.", folder.string()));
+  } catch (const FolderLock::Unmade& error) {
+    throw std::runtime_error(fmt::format("Progress cannot be saved, because {}.", error.what()));
   } catch (const SaveFile::Locked&) {
     throw std::runtime_error(fmt::format(
         "Progress cannot be saved, because another program is using the save files in {}.", folder.string()));

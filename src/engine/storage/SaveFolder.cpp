@@ -45,29 +45,26 @@ Copy Examine(const fs::path& path, SaveFile::Access access = SaveFile::Access::R
   return copy;
 }
 
-/// Whether an earlier start set this aside while it was no older than the copies in use: then the repair that set it
-/// aside was cut short, and it may hold the only sound row of a key. Any repair that ended made newer copies.
-bool WasSetAsideByARepairCutShort(const fs::path& path, int newestRevision) {
-  try {
-    return SaveFile(path, SaveFile::Access::ReadOnly).Revision() >= std::max(newestRevision, 1);
-  } catch (const SaveFile::Unreadable&) {
-    return false;
-  }
+/// Where a repair writes the new file before it puts it in the place of `copy`.
+fs::path Unfinished(const fs::path& copy) { return WithSuffix(copy, ".new"); }
+
+/// The new file of a repair that was cut short, only read. It is there only until the repair ends, and once committed
+/// it holds every row that the repair kept, those of the file that it may already have set aside too: so what was set
+/// aside is never read again, and rows that a player deleted, or left behind by restoring an older folder, stay gone.
+std::optional<Copy> ExamineUnfinished(const fs::path& copy) {
+  if (!IsThere(Unfinished(copy))) return std::nullopt;
+  // Opened to write, so that a commit still in its journal is brought into the file before it is read.
+  Copy found = Examine(Unfinished(copy));
+  found.file.reset();
+  return found;
 }
 
-/// What earlier starts set aside of this copy and is still worth reading, only read: it stays as it was set aside.
-std::vector<Copy> ExamineSetAside(const fs::path& copy, int newestRevision) {
-  const std::string prefix = copy.filename().string() + std::string(kSetAsideMark);
-  std::vector<Copy> found;
-  for (const auto& entry : fs::directory_iterator(copy.parent_path())) {
-    const std::string name = entry.path().filename();
-    const bool isSetAside =
-        name.starts_with(prefix) && name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
-    if (!isSetAside || !WasSetAsideByARepairCutShort(entry.path(), newestRevision)) continue;
-    found.push_back(Examine(entry.path(), SaveFile::Access::ReadOnly));
-    found.back().file.reset();
-  }
-  return found;
+/// Removes a file with its journals. One that cannot go is read again by the next start, which is harmless: it is older
+/// than the copies that this one brought up to date.
+void Remove(const fs::path& path) {
+  std::error_code ignored;
+  for (const char* journal : kJournals) fs::remove(WithSuffix(path, journal), ignored);
+  fs::remove(path, ignored);
 }
 
 /// Each key from the newest copy with a sound row for it, leaving out the copies older than the newest whole one: all
@@ -131,10 +128,9 @@ void SetAside(const fs::path& path, std::string_view fault) {
 /// Writes a new file, and only once it is committed sets the old one aside and puts the new one in its place: until
 /// then, the old one may hold the only sound copy of a row.
 SaveFile Replace(const fs::path& path, const StoredValues& values, int revision, std::string_view fault) {
-  const fs::path fresh = WithSuffix(path, ".new");
-  // Left by a start that was cut short. Whatever it held is still in the copies that it was made from.
-  for (const char* journal : kJournals) fs::remove(WithSuffix(fresh, journal));
-  fs::remove(fresh);
+  const fs::path fresh = Unfinished(path);
+  // Left by a start that was cut short. Whatever it held has been read.
+  Remove(fresh);
   // Closing it folds its journal into the file, which can then be moved alone.
   SaveFile(fresh).Write(KeysThatDiffer({}, values), values, revision);
   if (IsThere(path)) SetAside(path, fault);
@@ -168,16 +164,18 @@ fs::path MakeFolder(const fs::path& folder) {
 SaveFolder::SaveFolder(const fs::path& folder, StoredValues& values, KeySet& damagedKeys)
     : m_Folder(MakeFolder(folder)), m_Lock(m_Folder) {
   std::array live{Examine(m_Folder / kCopyNames[0]), Examine(m_Folder / kCopyNames[1])};
-  const int newest = std::max(live[0].contents.revision, live[1].contents.revision);
   std::vector<const Copy*> copies{&live[0], &live[1]};
-  std::vector<Copy> setAside;
-  for (const Copy& copy : live) std::ranges::move(ExamineSetAside(copy.path, newest), std::back_inserter(setAside));
-  for (const Copy& copy : setAside) copies.push_back(&copy);
+  std::array unfinished{ExamineUnfinished(live[0].path), ExamineUnfinished(live[1].path)};
+  for (const auto& copy : unfinished) {
+    if (copy) copies.push_back(&*copy);
+  }
 
   values = BestOf(copies, damagedKeys);
   m_Revision =
       After(std::ranges::max(copies, {}, [](const Copy* copy) { return copy->contents.revision; })->contents.revision);
   for (Copy& copy : live) m_Files.push_back(BringUpToDate(copy, values, m_Revision));
+  // Only now that both copies hold all that it held.
+  for (const Copy& copy : live) Remove(Unfinished(copy.path));
   for (SaveFile& file : m_Files) file.StopWaiting();
 }
 

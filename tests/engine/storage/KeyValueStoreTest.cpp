@@ -170,6 +170,76 @@ TEST_F(KeyValueStoreTest, AStrayPipeInPlaceOfTheLockNeitherHoldsUpTheStartNorLet
   EXPECT_EXIT(startOnAPipe(), testing::ExitedWithCode(0), "coins=5; The game is already running");
 }
 
+/// What can be found in place of the lock file, and how it is made by the player who owns the folder.
+struct LockIntruder {
+  const char* what;
+  std::function<void(const fs::path& lock, const fs::path& elsewhere)> make;
+};
+
+class LockIntruderTest : public KeyValueStoreTest, public testing::WithParamInterface<LockIntruder> {
+ protected:
+  TemporaryFolder elsewhere;
+};
+
+TEST_P(LockIntruderTest, IsSetAsideUntouchedAndAFreshLockStillLetsOneGameIn) {
+  WriteWholeFile(elsewhere.Path() / "notes.txt", "mine");
+  const fs::path lock = File("save.lock");
+  const auto startBesideIt = [&] {
+    BecomeTheOwnerOf(folder.Path());
+    GetParam().make(lock, elsewhere.Path());
+    const auto first = Open();
+    first->SetInt("coins", 5);
+    std::fprintf(stderr, "coins=%d; ", first->GetInt("coins"));
+    try {
+      Open();
+    } catch (const std::runtime_error& error) {
+      std::fprintf(stderr, "%s", error.what());
+    }
+    std::exit(0);
+  };
+  EXPECT_EXIT(startBesideIt(), testing::ExitedWithCode(0), "coins=5; The game is already running");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+  EXPECT_TRUE(IsThere(lock.string() + ".unreadable-1"));
+  EXPECT_EQ(ReadWholeFile(elsewhere.Path() / "notes.txt"), "mine") << "Nothing outside the folder was touched.";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LockIntruderTest,
+                         testing::Values(LockIntruder{"DanglingLink",
+                                                      [](const fs::path& lock, const fs::path& elsewhere) {
+                                                        fs::create_symlink(elsewhere / "gone", lock);
+                                                      }},
+                                         LockIntruder{"LinkToAFileOutside",
+                                                      [](const fs::path& lock, const fs::path& elsewhere) {
+                                                        fs::create_symlink(elsewhere / "notes.txt", lock);
+                                                      }},
+                                         LockIntruder{"UnreadableFile",
+                                                      [](const fs::path& lock, const fs::path&) {
+                                                        WriteWholeFile(lock, "");
+                                                        fs::permissions(lock, fs::perms::none);
+                                                      }},
+                                         LockIntruder{"Folder",
+                                                      [](const fs::path& lock, const fs::path&) {
+                                                        fs::create_directory(lock);
+                                                        WriteWholeFile(lock / "kept", "");
+                                                      }}),
+                         [](const auto& info) { return info.param.what; });
+
+TEST_F(KeyValueStoreTest, AFolderWhereNoLockFileCanBeMadeIsRefusedForThatReason) {
+  const auto startInAReadOnlyFolder = [&] {
+    BecomeTheOwnerOf(folder.Path());
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    try {
+      Open();
+    } catch (const std::runtime_error& error) {
+      std::fprintf(stderr, "%s", error.what());
+    }
+    std::exit(0);
+  };
+  EXPECT_EXIT(
+      startInAReadOnlyFolder(), testing::ExitedWithCode(0),
+      "Progress cannot be saved, because the lock file [^ ]+save\\.lock cannot be made \\(Permission denied\\)\\.");
+}
+
 TEST_F(KeyValueStoreTest, UnreadableFilesAreSetAsideAndNeverOverwritten) {
   for (const int size : {5000, 6000}) {
     std::ofstream(File()) << std::string(size, 'x');
@@ -252,24 +322,76 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"user"}}),
     [](const auto& info) { return info.param.what; });
 
-TEST_F(KeyValueStoreTest, ACopyThatAnInterruptedRepairSetAsideIsReadAgainButNoneThatAFinishedOneDid) {
-  // Set aside by a start that ended: its only record was deleted later.
-  WriteCopy(File("spare.sqlite.unreadable-1"), {{"deleted", 1}}, 1);
-  // Set aside by a start that was killed before it wrote the file anew; the spare is damaged in another row.
-  WriteCopy(File("save.sqlite.unreadable-1"), {{"coins", "coins=5"}, {"gems", "gems=2"}}, 4);
-  Alter(File("save.sqlite.unreadable-1"), "gems=2");
-  WriteCopy(File("spare.sqlite"), {{"coins", "coins=5"}, {"gems", "gems=2"}}, 4);
-  Alter(File("spare.sqlite"), "coins=5");
-  const auto setAside = [&] {
-    return ReadWholeFile(File("save.sqlite.unreadable-1")) + ReadWholeFile(File("spare.sqlite.unreadable-1"));
-  };
-  const std::string before = setAside();
+/// One file in the save folder, as a commit of the game would have left it, with the texts that are then altered in it.
+struct FileInTheFolder {
+  const char* name;
+  StoredValues values;
+  int revision;
+  std::vector<std::string> altered;
+};
 
-  const StoredValues sound{{"coins", "coins=5"}, {"gems", "gems=2"}};
-  EXPECT_EQ(Open()->Values(), sound);
-  EXPECT_EQ(Open()->Values(), sound);
-  EXPECT_EQ(setAside(), before) << "What was set aside stays as it was.";
+/// What is in the folder beside the live copies, or in their place, and what a start must make of it.
+struct LeftBehind {
+  const char* what;
+  std::vector<FileInTheFolder> files;
+  StoredValues expected;
+};
+
+class LeftBehindTest : public KeyValueStoreTest, public testing::WithParamInterface<LeftBehind> {};
+
+TEST_P(LeftBehindTest, OnlyTheNewFileOfACutShortRepairIsReadAndWhatWasSetAsideStaysAsItWas) {
+  for (const FileInTheFolder& file : GetParam().files) {
+    WriteCopy(File(file.name), file.values, file.revision);
+    for (const std::string& text : file.altered) Alter(File(file.name), text);
+  }
+  std::map<fs::path, std::string> setAside;
+  for (const auto& entry : fs::directory_iterator(folder.Path())) {
+    if (entry.path().string().find(".unreadable-") != std::string::npos) {
+      setAside.emplace(entry.path(), ReadWholeFile(entry.path()));
+    }
+  }
+
+  for (int start = 0; start < 2; ++start) EXPECT_EQ(Open()->Values(), GetParam().expected) << "start " << start;
+  for (const auto& [path, contents] : setAside) EXPECT_TRUE(ReadWholeFile(path) == contents) << path << " changed.";
+  for (const char* name : {"save.sqlite.new", "spare.sqlite.new"}) EXPECT_FALSE(IsThere(File(name))) << name;
 }
+
+const StoredValues kSound{{"coins", "coins=5"}, {"gems", "gems=2"}};
+
+INSTANTIATE_TEST_SUITE_P(, LeftBehindTest,
+                         testing::Values(
+                             // Killed once it had set aside the save, whose revision was damaged too, and before it put
+                             // the new one in place.
+                             LeftBehind{"ARepairCutShortAfterItSetTheSaveAside",
+                                        {{"save.sqlite.unreadable-1", kSound, 4, {"gems=2", "#revision"}},
+                                         {"save.sqlite.new", kSound, 5, {}},
+                                         {"spare.sqlite", kSound, 4, {"coins=5"}}},
+                                        kSound},
+                             LeftBehind{"ARepairCutShortBeforeItSetTheSaveAside",
+                                        {{"save.sqlite", kSound, 4, {"gems=2"}},
+                                         {"save.sqlite.new", kSound, 5, {}},
+                                         {"spare.sqlite", kSound, 4, {"coins=5"}}},
+                                        kSound},
+                             LeftBehind{"ARepairThatEndedLongAgo",
+                                        {{"spare.sqlite.unreadable-1", {{"deleted", 1}}, 1, {}},
+                                         {"save.sqlite", kSound, 4, {}},
+                                         {"spare.sqlite", kSound, 4, {}}},
+                                        kSound},
+                             LeftBehind{"AnOlderBackupRestoredBesideNewerSetAsideFiles",
+                                        {{"save.sqlite.unreadable-1", {{"coins", "coins=9"}, {"deleted", 1}}, 9, {}},
+                                         {"save.sqlite", {{"coins", "coins=1"}}, 2, {}},
+                                         {"spare.sqlite", {{"coins", "coins=1"}}, 2, {}}},
+                                        {{"coins", "coins=1"}}},
+                             LeftBehind{"TheLiveFilesDeletedToStartOver",
+                                        {{"save.sqlite.unreadable-1", kSound, 9, {}},
+                                         {"spare.sqlite.unreadable-2", kSound, 9, {}}},
+                                        {}},
+                             LeftBehind{"ANewFileOlderThanTheCopies",
+                                        {{"save.sqlite.new", {{"deleted", 1}}, 3, {}},
+                                         {"save.sqlite", kSound, 4, {}},
+                                         {"spare.sqlite", kSound, 4, {}}},
+                                        kSound}),
+                         [](const auto& info) { return info.param.what; });
 
 TEST_F(KeyValueStoreTest, AStartKilledWhileItRepairsTheFilesLosesNoRowThatWasSoundInEither) {
   StoredValues sound;
