@@ -12,8 +12,10 @@
 #include "raft/builder/RaftBuildNames.hpp"
 #include "scenes/home/HomePanels.hpp"
 #include "scenes/templates/battlescreen/BattleScreen.hpp"
+#include "scenes/templates/progress/ProgressTemplates.hpp"
 #include "scenes/templates/results/ResultTemplates.hpp"
 #include "support/InterfaceTest.hpp"
+#include "windows/missions/MissionsNames.hpp"
 
 namespace driftshot {
 namespace {
@@ -40,6 +42,7 @@ TEST_F(PanelNamesTest, EveryNameThatAPanelBindsIsInItsLayout) {
       {"the match's controls", BattleControlsPanel, ControlsNames::kBound},
       {"the match's top bar", BattleTopBarPanel, BattleTopBarNames::kBound},
       {"the match's last screen", MatchEndPanel, MatchEndNames::kBound},
+      {"the missions window", MissionsWindow, MissionsNames::kBound},
   };
   for (const auto& [panel, layout, bound] : panels) {
     const Ref<SceneObject> built = Show(layout());
