@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/menus/WidgetTools.hpp"
 #include "core/tools/GameTools.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
@@ -33,10 +34,10 @@ void ShowIcons(const std::array<Ref<Image>, 3>& icons, const RaftCreator::ItemId
 void RaftCreator::OnStart() { InitializeWindow(Locate::Player().UserVars); }
 
 void RaftCreator::InitializeWindow(const UserData& playerUserData) {
-  m_RaftPivot = Object().FindDescendant("RaftHold")->Child(0);
+  m_RaftPivot = FindWidget(Object(), "RaftHold")->Child(0);
   for (std::size_t i = 0; i < m_EquipedWeapons.size(); ++i) {
-    m_EquipedWeapons[i] = Object().FindDescendant(fmt::format("WeaponIcon{}", i + 1))->Get<Image>();
-    m_EquipedBoosters[i] = Object().FindDescendant(fmt::format("BoosterIcon{}", i + 1))->Get<Image>();
+    m_EquipedWeapons[i] = FindWidget<Image>(Object(), fmt::format("WeaponIcon{}", i + 1));
+    m_EquipedBoosters[i] = FindWidget<Image>(Object(), fmt::format("BoosterIcon{}", i + 1));
   }
   UpdateRaftPanel(playerUserData);
 }

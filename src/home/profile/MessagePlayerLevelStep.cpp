@@ -37,8 +37,8 @@ void LevelStepUiItem::SetLocaForLevels(int level) {
 
 void MessagePlayerLevelStep::OnCreate() {
   m_LevelStepScrollSnap = FindWidget<ScrollSnap>(Object(), "LevelStepScrollSnap");
-  m_LevelStepList = Object().FindDescendant("LevelStepList");
-  m_LevelStepPanel = Object().FindDescendant("LevelStepPanel");
+  m_LevelStepList = FindWidget(Object(), "LevelStepList");
+  m_LevelStepPanel = FindWidget(Object(), "LevelStepPanel");
   m_LevelStepCanvasGroup = m_LevelStepPanel->Get<CanvasGroup>();
   m_LevelStepPanel->SetActive(false);
 }

@@ -36,7 +36,7 @@ void ShowEquipped(const std::array<Ref<Image>, 3>& slots, const std::array<std::
 
 void PlayerInfoWindow::InitializeWindow(const PlayerProfileData& profile) {
   m_PlayerPersonalInfo = FindWidget<PlayerPersonalInfo>(Object(), "InfoBar");
-  m_RaftPivot = Object().FindDescendant("RaftHold")->Child(0);
+  m_RaftPivot = FindWidget(Object(), "RaftHold")->Child(0);
   for (std::size_t i = 0; i < m_EquipedWeapons.size(); ++i) {
     m_EquipedWeapons[i] = FindWidget<Image>(Object(), fmt::format("WeaponIcon{}", i + 1));
     m_EquipedBoosters[i] = FindWidget<Image>(Object(), fmt::format("BoosterIcon{}", i + 1));

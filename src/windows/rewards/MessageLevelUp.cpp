@@ -2,6 +2,7 @@
 
 #include "core/events/Cues.hpp"
 #include "core/menus/PopUpManager.hpp"
+#include "core/menus/WidgetTools.hpp"
 #include "data/Locate.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "effects/animators/Scalers.hpp"
@@ -25,10 +26,10 @@ void MessageLevelUp::Show(Action onComplete) {
 }
 
 void MessageLevelUp::SetData(float delay) {
-  m_LevelUpHolder = Object().FindDescendant("LevelUpHolder")->Get<RectTransform>();
-  m_LevelUpStep = Object().FindDescendant("LevelUpStep")->Get<RectTransform>();
-  m_LevelUpIcon = Object().FindDescendant("LevelUpIcon")->Get<Image>();
-  m_UserLevelText = Object().FindDescendant("UserLevelText")->Get<Label>();
+  m_LevelUpHolder = FindWidget<RectTransform>(Object(), "LevelUpHolder");
+  m_LevelUpStep = FindWidget<RectTransform>(Object(), "LevelUpStep");
+  m_LevelUpIcon = FindWidget<Image>(Object(), "LevelUpIcon");
+  m_UserLevelText = FindWidget<Label>(Object(), "UserLevelText");
   InitialiseLevelUpComponent();
   PlayEntrance(delay);
 }
