@@ -12,6 +12,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiTweens.hpp"
+#include "windows/rewards/LevelUpNames.hpp"
 
 namespace driftshot {
 
@@ -26,10 +27,10 @@ void MessageLevelUp::Show(Action onComplete) {
 }
 
 void MessageLevelUp::SetData(float delay) {
-  m_LevelUpHolder = FindWidget<RectTransform>(Object(), "LevelUpHolder");
-  m_LevelUpStep = FindWidget<RectTransform>(Object(), "LevelUpStep");
-  m_LevelUpIcon = FindWidget<Image>(Object(), "LevelUpIcon");
-  m_UserLevelText = FindWidget<Label>(Object(), "UserLevelText");
+  m_LevelUpHolder = FindWidget<RectTransform>(Object(), LevelUpNames::kLevelUpHolder);
+  m_LevelUpStep = FindWidget<RectTransform>(Object(), LevelUpNames::kLevelUpStep);
+  m_LevelUpIcon = FindWidget<Image>(Object(), LevelUpNames::kLevelUpIcon);
+  m_UserLevelText = FindWidget<Label>(Object(), LevelUpNames::kUserLevelText);
   InitialiseLevelUpComponent();
   PlayEntrance(delay);
 }

@@ -14,8 +14,10 @@
 #include "scenes/templates/battlescreen/BattleScreen.hpp"
 #include "scenes/templates/progress/ProgressTemplates.hpp"
 #include "scenes/templates/results/ResultTemplates.hpp"
+#include "scenes/templates/rewards/RewardTemplates.hpp"
 #include "support/InterfaceTest.hpp"
 #include "windows/missions/MissionsNames.hpp"
+#include "windows/rewards/LevelUpNames.hpp"
 
 namespace driftshot {
 namespace {
@@ -43,6 +45,7 @@ TEST_F(PanelNamesTest, EveryNameThatAPanelBindsIsInItsLayout) {
       {"the match's top bar", BattleTopBarPanel, BattleTopBarNames::kBound},
       {"the match's last screen", MatchEndPanel, MatchEndNames::kBound},
       {"the missions window", MissionsWindow, MissionsNames::kBound},
+      {"the level-up window", LevelUpWindow, LevelUpNames::kBound},
   };
   for (const auto& [panel, layout, bound] : panels) {
     const Ref<SceneObject> built = Show(layout());
