@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "core/menus/WidgetTools.hpp"
 #include "core/tools/GameTools.hpp"
 #include "data/Locate.hpp"
@@ -11,6 +9,7 @@
 #include "data/player/PlayerDataSO.hpp"
 #include "engine/ui/Image.hpp"
 #include "raft/Raft.hpp"
+#include "raft/RaftPreviewNames.hpp"
 #include "raft/build/RaftAssembly.hpp"
 #include "raft/build/RaftBuildFormat.hpp"
 
@@ -34,10 +33,10 @@ void ShowIcons(const std::array<Ref<Image>, 3>& icons, const RaftCreator::ItemId
 void RaftCreator::OnStart() { InitializeWindow(Locate::Player().UserVars); }
 
 void RaftCreator::InitializeWindow(const UserData& playerUserData) {
-  m_RaftPivot = FindWidget(Object(), "RaftHold")->Child(0);
+  m_RaftPivot = FindWidget(Object(), RaftPreviewNames::kRaftHold)->Child(0);
   for (std::size_t i = 0; i < m_EquipedWeapons.size(); ++i) {
-    m_EquipedWeapons[i] = FindWidget<Image>(Object(), fmt::format("WeaponIcon{}", i + 1));
-    m_EquipedBoosters[i] = FindWidget<Image>(Object(), fmt::format("BoosterIcon{}", i + 1));
+    m_EquipedWeapons[i] = FindWidget<Image>(Object(), RaftPreviewNames::kWeaponIcons.at(i));
+    m_EquipedBoosters[i] = FindWidget<Image>(Object(), RaftPreviewNames::kBoosterIcons.at(i));
   }
   UpdateRaftPanel(playerUserData);
 }

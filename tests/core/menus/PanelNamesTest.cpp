@@ -9,10 +9,12 @@
 #include "home/TopBarNames.hpp"
 #include "home/arsenal/ArsenalNames.hpp"
 #include "home/worldmap/WorldMapManager.hpp"
+#include "raft/RaftPreviewNames.hpp"
 #include "raft/builder/RaftBuildNames.hpp"
 #include "scenes/home/HomePanels.hpp"
 #include "scenes/templates/battlescreen/BattleScreen.hpp"
 #include "scenes/templates/progress/ProgressTemplates.hpp"
+#include "scenes/templates/raft/RaftTemplates.hpp"
 #include "scenes/templates/results/ResultTemplates.hpp"
 #include "scenes/templates/rewards/RewardTemplates.hpp"
 #include "support/InterfaceTest.hpp"
@@ -46,6 +48,7 @@ TEST_F(PanelNamesTest, EveryNameThatAPanelBindsIsInItsLayout) {
       {"the match's last screen", MatchEndPanel, MatchEndNames::kBound},
       {"the missions window", MissionsWindow, MissionsNames::kBound},
       {"the level-up window", LevelUpWindow, LevelUpNames::kBound},
+      {"the raft preview", RaftPreviewPanel, RaftPreviewNames::kBound},
   };
   for (const auto& [panel, layout, bound] : panels) {
     const Ref<SceneObject> built = Show(layout());
