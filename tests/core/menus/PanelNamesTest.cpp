@@ -5,13 +5,16 @@
 #include "battle/screen/ControlsNames.hpp"
 #include "battle/screen/MatchEndNames.hpp"
 #include "core/menus/SettingsNames.hpp"
+#include "data/design/TemplateList.hpp"
 #include "home/MainMenuNames.hpp"
 #include "home/TopBarNames.hpp"
 #include "home/arsenal/ArsenalNames.hpp"
+#include "home/profile/PlayerInfoNames.hpp"
 #include "home/worldmap/WorldMapManager.hpp"
 #include "raft/RaftPreviewNames.hpp"
 #include "raft/builder/RaftBuildNames.hpp"
 #include "scenes/home/HomePanels.hpp"
+#include "scenes/templates/Templates.hpp"
 #include "scenes/templates/battlescreen/BattleScreen.hpp"
 #include "scenes/templates/progress/ProgressTemplates.hpp"
 #include "scenes/templates/raft/RaftTemplates.hpp"
@@ -33,6 +36,13 @@ struct PanelNames {
   std::span<const char* const> bound;
 };
 
+/// A layout of the profile's, which it keeps to itself.
+Builder ProfileLayout(Template TemplateList::*layout) {
+  TemplateList list;
+  AddProfileTemplates(list);
+  return (list.*layout).Make();
+}
+
 TEST_F(PanelNamesTest, EveryNameThatAPanelBindsIsInItsLayout) {
   // The home scene places it, and the play button asks it which world the player is in.
   Build("WorldMapManager").With<WorldMapManager>().Spawn();
@@ -49,6 +59,8 @@ TEST_F(PanelNamesTest, EveryNameThatAPanelBindsIsInItsLayout) {
       {"the missions window", MissionsWindow, MissionsNames::kBound},
       {"the level-up window", LevelUpWindow, LevelUpNames::kBound},
       {"the raft preview", RaftPreviewPanel, RaftPreviewNames::kBound},
+      {"the profile's page of a player", [] { return ProfileLayout(&TemplateList::PlayerInfoWindow); },
+       PlayerInfoNames::kBound},
   };
   for (const auto& [panel, layout, bound] : panels) {
     const Ref<SceneObject> built = Show(layout());
