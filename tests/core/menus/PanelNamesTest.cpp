@@ -9,6 +9,7 @@
 #include "home/MainMenuNames.hpp"
 #include "home/TopBarNames.hpp"
 #include "home/arsenal/ArsenalNames.hpp"
+#include "home/profile/LevelStepNames.hpp"
 #include "home/profile/PlayerInfoNames.hpp"
 #include "home/worldmap/WorldMapManager.hpp"
 #include "raft/RaftPreviewNames.hpp"
@@ -61,6 +62,8 @@ TEST_F(PanelNamesTest, EveryNameThatAPanelBindsIsInItsLayout) {
       {"the raft preview", RaftPreviewPanel, RaftPreviewNames::kBound},
       {"the profile's page of a player", [] { return ProfileLayout(&TemplateList::PlayerInfoWindow); },
        PlayerInfoNames::kBound},
+      {"the profile's ladder of levels", [] { return ProfileLayout(&TemplateList::MessagePlayerLevelStep); },
+       LevelStepNames::kBound},
   };
   for (const auto& [panel, layout, bound] : panels) {
     const Ref<SceneObject> built = Show(layout());

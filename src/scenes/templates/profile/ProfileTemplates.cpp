@@ -3,6 +3,7 @@
 #include <span>
 
 #include "battle/setup/PlayerPersonalInfo.hpp"
+#include "home/profile/LevelStepNames.hpp"
 #include "home/profile/MessagePlayerLevelStep.hpp"
 #include "home/profile/MessagePlayerProfile.hpp"
 #include "home/profile/PlayerInfoNames.hpp"
@@ -115,10 +116,10 @@ Builder LadderRung() {
 Builder LadderWindow() {
   const Kit::Window window("MessagePlayerLevelStep",
                            {.size = kProfileWindowSize, .title = Loc("PROFILE_Levels"), .ribbon = Tone::Gold});
-  const Kit::Widget ladder = Carousel("Ladder", Stretch(0, 0, 0, 76)).Rename("Pages", "LevelStepList");
-  ladder.Part("Panel").Named("LevelStepPanel").With<CanvasGroup>();
+  const Kit::Widget ladder = Carousel("Ladder", Stretch(0, 0, 0, 76)).Rename("Pages", LevelStepNames::kLevelStepList);
+  ladder.Part("Panel").Named(LevelStepNames::kLevelStepPanel).With<CanvasGroup>();
   window.body.Children({
-      ladder.Rename("Snap", "LevelStepScrollSnap"),
+      ladder.Rename("Snap", LevelStepNames::kLevelStepScrollSnap),
       Kit::Text("Hint", BottomBand(64), Loc("PROFILE_LevelsHint"), Kit::Body(38)),
   });
   AddProfileWindow<MessagePlayerLevelStep>(window);
