@@ -1,4 +1,4 @@
-#include "effects/devtools/TestTrajectory.hpp"
+#include "devtools/TestTrajectory.hpp"
 
 #include "core/tools/GetCalc.hpp"
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/Layers.hpp"
-#include "effects/devtools/DebugPanel.hpp"
-#include "effects/devtools/SmallTools.hpp"
-#include "effects/devtools/TestProjectile.hpp"
-#include "effects/devtools/TestTrajectory.hpp"
+#include "devtools/DebugPanel.hpp"
+#include "devtools/SmallTools.hpp"
+#include "devtools/TestProjectile.hpp"
+#include "devtools/TestTrajectory.hpp"
 #include "engine/host/Device.hpp"
 #include "engine/physics/Body.hpp"
 #include "engine/physics/Collider.hpp"

@@ -1,4 +1,4 @@
-#include "effects/devtools/DebugPanel.hpp"
+#include "devtools/DebugPanel.hpp"
 
 #include "core/singletons/InstanceSlot.hpp"
 #include "engine/timing/WallClock.hpp"

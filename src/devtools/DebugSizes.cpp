@@ -1,4 +1,4 @@
-#include "effects/devtools/DebugSizes.hpp"
+#include "devtools/DebugSizes.hpp"
 
 #include <vector>
 

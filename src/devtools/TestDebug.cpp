@@ -1,4 +1,4 @@
-#include "effects/devtools/TestDebug.hpp"
+#include "devtools/TestDebug.hpp"
 
 #include <array>
 

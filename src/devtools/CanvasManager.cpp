@@ -1,4 +1,4 @@
-#include "effects/devtools/CanvasManager.hpp"
+#include "devtools/CanvasManager.hpp"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "effects/devtools/DamageRigs.hpp"
+#include "devtools/DamageRigs.hpp"
 
 #include "core/Layers.hpp"
 #include "crew/weapons/Projectile.hpp"

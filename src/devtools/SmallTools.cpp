@@ -1,4 +1,4 @@
-#include "effects/devtools/SmallTools.hpp"
+#include "devtools/SmallTools.hpp"
 
 #include "core/GameManager.hpp"
 #include "engine/base/Log.hpp"

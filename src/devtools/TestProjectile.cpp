@@ -1,4 +1,4 @@
-#include "effects/devtools/TestProjectile.hpp"
+#include "devtools/TestProjectile.hpp"
 
 #include <array>
 #include <span>
