@@ -1,11 +1,11 @@
 #include "core/GameManager.hpp"
 #include "core/menus/PopUpManager.hpp"
 #include "core/menus/UiManager.hpp"
+#include "core/messages/MessageWithWaitFor.hpp"
+#include "core/messages/MessageYesOrNo.hpp"
 #include "data/daily/DailyRewardsManager.hpp"
 #include "data/design/TemplateList.hpp"
 #include "home/HomeScreenMenu.hpp"
-#include "windows/messages/MessageWithWaitFor.hpp"
-#include "windows/messages/MessageYesOrNo.hpp"
 
 namespace driftshot {
 

@@ -1,8 +1,8 @@
 // The game manager's two operations on the player's stored rafts.
 #include "core/GameManager.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/RaftBuildFormat.hpp"
 #include "data/saves/DataController.hpp"
-#include "raft/build/RaftBuildFormat.hpp"
 #include "raft/build/Raft_Save_Load.hpp"
 
 namespace driftshot {

@@ -15,9 +15,9 @@
 #include "home/HomeScreenRankingComponent.hpp"
 #include "home/HomeScreenTopBarComponent.hpp"
 #include "home/arsenal/HomeScreenArsenalDressRoomComponent.hpp"
+#include "home/builder/HomeScreenRaftBuildComponent.hpp"
 #include "home/settings/HomeScreenSettingsPanelComponent.hpp"
 #include "home/worldmap/WorldMapManager.hpp"
-#include "raft/builder/HomeScreenRaftBuildComponent.hpp"
 #include "raft/grid/ThrowOff.hpp"
 #include "windows/missions/MissionsHomeMessage.hpp"
 

@@ -14,6 +14,7 @@
 #include "core/events/Cues.hpp"
 #include "core/loading/LoadSceneManager.hpp"
 #include "core/menus/PopUpManager.hpp"
+#include "core/messages/MessageWaitForOpponentResponse.hpp"
 #include "data/Locate.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/facade/GameServiceController.hpp"
@@ -28,7 +29,6 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "home/HomeScreenMainMenuComponent.hpp"
-#include "windows/messages/MessageWaitForOpponentResponse.hpp"
 
 namespace driftshot {
 namespace {

@@ -10,6 +10,7 @@
 #include "data/facade/GameServiceController.hpp"
 #include "data/missions/MissionsManager.hpp"
 #include "data/rewards/RewardsManager.hpp"
+#include "effects/widgets/ItemCells.hpp"
 #include "effects/widgets/NotificationPanel.hpp"
 #include "effects/widgets/WaitTransactionController.hpp"
 #include "engine/ui/Button.hpp"
@@ -17,7 +18,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiTweens.hpp"
-#include "home/cells/ItemCells.hpp"
 
 namespace driftshot {
 namespace {
