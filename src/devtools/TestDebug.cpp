@@ -5,12 +5,12 @@
 #include "core/GameManager.hpp"
 #include "core/menus/UiManager.hpp"
 #include "data/backend/GameServiceApiImpl.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "data/rewards/RewardsManager.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/storage/JsonRecord.hpp"
 #include "home/HomeScreenMainMenuComponent.hpp"
 #include "home/HomeScreenMenu.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 
 namespace driftshot {
 namespace {

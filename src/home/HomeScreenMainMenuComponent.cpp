@@ -18,6 +18,7 @@
 #include "data/facade/GameServiceController.hpp"
 #include "data/missions/MissionsManager.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/scene/SceneLoader.hpp"
@@ -31,7 +32,6 @@
 #include "home/PlayButtonController.hpp"
 #include "home/arsenal/InventoryItemRowCellView.hpp"
 #include "home/worldmap/MessageWorldMap.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 #include "windows/gifts/GiftDelivery.hpp"
 #include "windows/rewards/MessageLevelUp.hpp"
 

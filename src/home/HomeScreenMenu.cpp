@@ -8,6 +8,7 @@
 #include "data/design/TemplateList.hpp"
 #include "data/design/WorldMap_SO.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "effects/scenery/WaterColor.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Builder.hpp"
@@ -17,7 +18,6 @@
 #include "home/arsenal/HomeScreenArsenalDressRoomComponent.hpp"
 #include "home/builder/HomeScreenRaftBuildComponent.hpp"
 #include "home/settings/HomeScreenSettingsPanelComponent.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 #include "raft/grid/ThrowOff.hpp"
 #include "windows/missions/MissionsHomeMessage.hpp"
 

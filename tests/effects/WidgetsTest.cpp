@@ -14,7 +14,7 @@
 #include "effects/widgets/TextWobble.hpp"
 #include "effects/widgets/UI_FlashEffect.hpp"
 #include "effects/widgets/WaitTransactionController.hpp"
-#include "home/arsenal/WeaponElement.hpp"
+#include "effects/widgets/WeaponElement.hpp"
 #include "scenes/templates/effects/WidgetTemplates.hpp"
 #include "support/InterfaceTest.hpp"
 #include "support/LogCapture.hpp"

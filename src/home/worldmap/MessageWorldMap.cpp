@@ -2,6 +2,7 @@
 
 #include "core/events/Cues.hpp"
 #include "core/menus/UiManager.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "effects/widgets/ItemCells.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
@@ -10,7 +11,6 @@
 #include "home/HomeScreenMenu.hpp"
 #include "home/HomeScreenTopBarComponent.hpp"
 #include "home/PlayButtonController.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 
 namespace driftshot {
 namespace {

@@ -1,4 +1,4 @@
-#include "home/arsenal/WeaponElement.hpp"
+#include "effects/widgets/WeaponElement.hpp"
 
 #include "core/locale/LocaleManager.hpp"
 #include "engine/scene/Behaviour.hpp"

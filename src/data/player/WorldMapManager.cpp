@@ -1,5 +1,5 @@
 // The world map's stored progress.
-#include "home/worldmap/WorldMapManager.hpp"
+#include "data/player/WorldMapManager.hpp"
 
 #include "data/Locate.hpp"
 #include "data/rewards/RewardsManager.hpp"

@@ -1,5 +1,5 @@
+#include "data/player/WorldMapManager.hpp"
 #include "data/saves/SaveKeys.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 #include "support/GameDataTest.hpp"
 
 namespace driftshot {
