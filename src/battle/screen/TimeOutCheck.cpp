@@ -1,4 +1,4 @@
-#include "core/menus/TimeOutCheck.hpp"
+#include "battle/screen/TimeOutCheck.hpp"
 
 #include "battle/BattleManager.hpp"
 #include "core/ActionQueue.hpp"
