@@ -2,15 +2,26 @@
 
 #include "core/Layers.hpp"
 #include "core/loading/LoadSceneManager.hpp"
+#include "core/singletons/Provided.hpp"
 #include "engine/render/SortingLayer.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "scenes/battle/BattleScene.hpp"
 #include "scenes/home/HomeScene.hpp"
 #include "scenes/loading/LoadingScene.hpp"
+#include "tutorial/MainTutorialManager.hpp"
 
 namespace driftshot {
+namespace {
+
+/// Tells the lower floors where to find what the higher ones fill in.
+void ProvideUpwardServices() {
+  Provide<MatchLessons>([]() -> MatchLessons& { return MainTutorialManager::Instance(); });
+}
+
+}  // namespace
 
 void StartGame() {
+  ProvideUpwardServices();
   SortingLayer::Define({SortingLayers::kBackToFront.begin(), SortingLayers::kBackToFront.end()});
   DefineLayerContacts();
 

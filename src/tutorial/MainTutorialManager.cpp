@@ -182,4 +182,10 @@ void MainTutorialManager::OnAimStopCheck(float power, float angle) {
   Raise(Notices::SucceedTutorialAngleTask);
 }
 
+void MainTutorialManager::ShowTutorialMoveCharacter() { TutorialSeqHelper->ShowTutorialMoveCharacter(); }
+
+void MainTutorialManager::ShowTutorialTeamAttackPt1() { TutorialSeqHelper->ShowTutorialTeamAttackPt1(); }
+
+void MainTutorialManager::ShowTutorialTeamAttackPt2() { TutorialSeqHelper->ShowTutorialTeamAttackPt2(); }
+
 }  // namespace driftshot
