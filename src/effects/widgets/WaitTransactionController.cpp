@@ -1,6 +1,6 @@
 #include "effects/widgets/WaitTransactionController.hpp"
 
-#include "effects/relays/EventRelays.hpp"
+#include "engine/scene/SceneObject.hpp"
 
 namespace driftshot {
 

@@ -7,7 +7,6 @@
 
 namespace driftshot {
 
-class EventsByIndex;
 class Label;
 
 /// Is told when a request to the game services begins and ends. They all answer at once, so it shows nothing.
@@ -23,8 +22,8 @@ class WaitTransactionController : public SingletonObj<WaitTransactionController>
   bool IsActive() const;
 
   Ref<Label> Message;
-  /// On the overlay's object.
-  Ref<EventsByIndex> eventByIndex;
+  /// The overlay's relay of events, which is on the overlay's object; only its object counts here.
+  Ref<Component> eventByIndex;
   std::string defaultText{kWaitingText};
 };
 
