@@ -4,8 +4,8 @@
 
 #include "core/GameManager.hpp"
 #include "core/locale/LocaleManager.hpp"
+#include "core/menus/WaitTransactionController.hpp"
 #include "data/rewards/BaseReward.hpp"
-#include "effects/widgets/WaitTransactionController.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "effects/widgets/WaitTransactionController.hpp"
+#include "core/menus/WaitTransactionController.hpp"
 #include "home/builder/Carrying.hpp"
 #include "home/builder/HomeScreenRaftBuildComponent.hpp"
 #include "playtest/Playtester.hpp"

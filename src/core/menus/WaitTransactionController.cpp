@@ -1,4 +1,4 @@
-#include "effects/widgets/WaitTransactionController.hpp"
+#include "core/menus/WaitTransactionController.hpp"
 
 #include "engine/scene/SceneObject.hpp"
 
