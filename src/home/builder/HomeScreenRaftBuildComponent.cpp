@@ -8,6 +8,7 @@
 #include "core/menus/PopUpManager.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
+#include "data/player/HighlighterManager.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -21,7 +22,6 @@
 #include "raft/grid/Dragable.hpp"
 #include "raft/grid/ThrowOff.hpp"
 #include "tutorial/TutorialFocusHelper.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
 
 namespace driftshot {
 namespace {

@@ -3,11 +3,11 @@
 #include "battle/BattleManager.hpp"
 #include "battle/screen/InGameMenu.hpp"
 #include "core/menus/UiManager.hpp"
+#include "data/player/HighlighterManager.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "home/HomeScreenMainMenuComponent.hpp"
 #include "home/HomeScreenMenu.hpp"
 #include "tutorial/MainTutorialManager.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
 
 namespace driftshot {
 namespace {

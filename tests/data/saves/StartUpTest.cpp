@@ -1,12 +1,12 @@
 #include "core/GameManager.hpp"
 #include "core/sound/SoundManager.hpp"
+#include "data/player/HighlighterManager.hpp"
 #include "data/player/WorldMapManager.hpp"
 #include "data/saves/SaveKeys.hpp"
 #include "data/saves/StoredRecord.hpp"
 #include "engine/audio/AudioMixer.hpp"
 #include "raft/build/Raft_Save_Load.hpp"
 #include "support/GameDataTest.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
 
 namespace driftshot {
 namespace {

@@ -9,12 +9,12 @@
 #include "data/design/BasicEconomy.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/league/LeaderboardManager.hpp"
+#include "data/player/HighlighterManager.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "data/player/WorldMapManager.hpp"
 #include "data/saves/DataController.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "raft/build/Raft_Save_Load.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
 
 namespace driftshot {
 
