@@ -5,9 +5,8 @@
 #include "battle/BattleManager.hpp"
 #include "battle/Career.hpp"
 #include "battle/TeamBuildManager.hpp"
-#include "battle/screen/MessageBattleLobbyVersus.hpp"
 #include "battle/screen/widgets/TeamAttackAbility.hpp"
-#include "battle/setup/MatchKeys.hpp"
+#include "battle/setup/NextMatch.hpp"
 #include "core/GameManager.hpp"
 #include "core/events/Cues.hpp"
 #include "core/locale/LocaleManager.hpp"
@@ -133,18 +132,6 @@ void HomeScreenMainMenuComponent::PlayMatch(MatchType matchType) {
 }
 
 void HomeScreenMainMenuComponent::PlayGame() { OpenBattleLobbyVersus(MatchType::Normal); }
-
-void HomeScreenMainMenuComponent::SetupMatchData(MatchType type) {
-  MissionsManager::Instance().InitialiseMatchFinishedData(type);
-  Service<KeyValueStore>().SetString(MatchKeys::kMode, std::string(EnumName(type)));
-  BattleManager::SetBattleType(type);
-  TeamBuildManager::Instance().CurrentMatchType = type;
-}
-
-void HomeScreenMainMenuComponent::OpenBattleLobbyVersus(MatchType type) {
-  SetupMatchData(type);
-  PopUpManager::Instance().ShowSimple<MessageBattleLobbyVersus>(Templates().MessageBattleLobbyVersus)->SetData();
-}
 
 void HomeScreenMainMenuComponent::OnMissionsAvailable() {
   MissionsManager::Instance().HasRewardWaitingCheck(TimeScope::AllTime);

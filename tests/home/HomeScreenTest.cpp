@@ -1,3 +1,4 @@
+#include "battle/setup/NextMatch.hpp"
 #include "core/menus/UiManager.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
@@ -215,7 +216,7 @@ TEST_F(HomeScreenTest, AtTheEndOfItsWindowTheLeagueOffersItsBoxOutsideTheTopThre
 TEST_F(HomeScreenTest, AMatchCanBeSetUpWithoutTheHomeScreen) {
   SkipTo(Scenes::PlayerVSAI);
   MissionsManager::Instance().HeadShot();
-  HomeScreenMainMenuComponent::SetupMatchData(MatchType::Normal);
+  SetupMatchData(MatchType::Normal);
   EXPECT_EQ(MissionsManager::Instance().ReturnMatchData().Headshots, 0);
   EXPECT_EQ(Store().GetString("MatchMode"), "Normal");
 }

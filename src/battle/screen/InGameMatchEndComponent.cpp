@@ -9,6 +9,7 @@
 #include "battle/screen/InGameMenu.hpp"
 #include "battle/screen/InGameTopBarComponent.hpp"
 #include "battle/screen/widgets/ProgressLevelUI.hpp"
+#include "battle/setup/NextMatch.hpp"
 #include "battle/setup/PlayerPersonalInfo.hpp"
 #include "core/GameManager.hpp"
 #include "core/events/Cues.hpp"
@@ -28,7 +29,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiTweens.hpp"
-#include "home/HomeScreenMainMenuComponent.hpp"
 
 namespace driftshot {
 namespace {
@@ -58,7 +58,7 @@ void FadeAway(SceneObject& panel) {
 
 void StartRematch() {
   // Without a fresh tally, the last match's score and mission progress would count again.
-  HomeScreenMainMenuComponent::SetupMatchData(MatchType::Normal);
+  SetupMatchData(MatchType::Normal);
   LoadSceneManager::Instance().ChangeScene(Scenes::PlayerVSAI, false, false);
 }
 
@@ -200,7 +200,7 @@ void InGameMatchEndComponent::PlayNormalMatch(bool rematch) {
         .Show<MessageWaitForOpponentResponse>(window, {}, false)
         ->SetData(StartRematch, [replay = m_ReplayButtonBtn] { replay->Object().SetActive(false); });
   } else {
-    HomeScreenMainMenuComponent::OpenBattleLobbyVersus(MatchType::Normal);
+    OpenBattleLobbyVersus(MatchType::Normal);
   }
   GameManager::Instance().SaveRaftUserData();
 }
