@@ -9,16 +9,14 @@
 #include "scenes/home/HomeScene.hpp"
 #include "scenes/loading/LoadingScene.hpp"
 #include "tutorial/MainTutorialManager.hpp"
+#include "windows/rewards/RewardWindowOpener.hpp"
 
 namespace driftshot {
-namespace {
 
-/// Tells the lower floors where to find what the higher ones fill in.
 void ProvideUpwardServices() {
   Provide<MatchLessons>([]() -> MatchLessons& { return MainTutorialManager::Instance(); });
+  Provide<RewardWindows>([]() -> RewardWindows& { return Service<RewardWindowOpener>(); });
 }
-
-}  // namespace
 
 void StartGame() {
   ProvideUpwardServices();

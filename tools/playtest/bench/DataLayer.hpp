@@ -15,6 +15,7 @@
 #include "data/saves/DataController.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "raft/build/Raft_Save_Load.hpp"
+#include "scenes/Game.hpp"
 
 namespace driftshot {
 
@@ -22,6 +23,7 @@ namespace driftshot {
 /// and no screen. For benchmarks and tests.
 inline void StartDataLayer(const std::filesystem::path& saveFolder) {
   Service<KeyValueStore>().Open(saveFolder);
+  ProvideUpwardServices();
 
   Ref<GameManager> game;
   Build("GameManager")
