@@ -113,13 +113,14 @@ class GameManager : public Component {
 
   /// What start-up makes and sets up on the floors above this one, which only the scenes know. Each may be empty.
   struct StartUpSteps {
-    /// Makes the managers that the first scene needs, once the player's data is loading.
+    /// Makes the managers that start-up needs, right after it has begun on the player's data.
     Action makeManagers;
     /// Each sets up its scene, once the scene is loaded and its game state set.
     Action setUpHomeScene;
     Action setUpBattleScene;
   };
   StartUpSteps StartUp;
+
   driftshot::GameConstants GameConstants;
   std::shared_ptr<PlayerDataSO> Player;
   Ref<driftshot::DataController> DataController;
