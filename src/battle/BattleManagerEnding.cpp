@@ -83,8 +83,10 @@ void BattleManager::OnGameEnded(bool won) {
   SoundManager::Instance().StopMusic();
   GameManager::Log("Game endeddddddddddddddddd");
 
+  // The streak counts the wins that the statistics count, so that the tutorial's battle, which they leave out, does
+  // not start one: the profile shows both side by side.
   int& streak = Locate::Player().WINSTREAKS;
-  streak = won ? streak + 1 : 0;
+  streak = MissionsManager::Instance().ReturnMatchData().Won ? streak + 1 : 0;
 
   const BasicEconomy& economy = *GameManager::Instance().BacicEconomy;
   const BasicEconomy::MatchRewards usual = won ? economy.MatchWinVariables : economy.MatchLoseVariables;

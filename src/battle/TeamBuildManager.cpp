@@ -133,7 +133,7 @@ void TeamBuildManager::SetupPremadeAI() {
   // The card comes last, because its portrait is one of the crew.
   ShowCard(kOpponentSide, {.UserName = name,
                            .UserLevelText = std::to_string(Career::Level()),
-                           .UserFlag = DrawRandomFlag(),
+                           .UserFlag = DrawFlagFor(name),
                            .UserAvatarIcon = OpponentPortrait()});
 }
 
@@ -154,7 +154,7 @@ void TeamBuildManager::BuildRaftPieces_ForAI(int teamIndex) {
 }
 
 void TeamBuildManager::BuildRaftMembers_ForAI(int teamIndex) {
-  DrawRandomSkins();
+  DrawSkinsFor(Service<KeyValueStore>().GetString(MatchKeys::kName));
   if (!Career::IsTutorialFinished()) return SavedRaft().LoadRaftCharacters(Rafts.at(teamIndex));
 
   PlaceCrew(*Rafts.at(teamIndex)->Get<Raft>(), m_AiRaft.Build());

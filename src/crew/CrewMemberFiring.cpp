@@ -211,6 +211,9 @@ void CrewMember::HideWeaponSoon() {
 
 CrewMember::MissAssists CrewMember::AskForAssists() {
   if (BattleManager::Instance().ControllerAllCrew) return {};
+  // A machine gun fires at full power and spreads its balls at random, so the pull that the assists judge is not the
+  // shot that flies: a shark would leap for a ball that never comes, and count for the missions as if it had caught it.
+  if (ShotAbility() == WeaponAbility::MachineGun) return {};
   if (Service<KeyValueStore>().GetString(MatchKeys::kMode) == "BossMatch") return {};
 
   const float nudge = _WeaponTrajectory->MissedHitPrevent();

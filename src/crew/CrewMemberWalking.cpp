@@ -128,7 +128,10 @@ void CrewMember::SimulateWalking() {
   if (m_NodePathIndex > 0 && glm::distance(position, waypoint) <= kAtWaypoint) --m_NodePathIndex;
   if (m_NodePathIndex > 0 || glm::distance(position, m_NodePath.front()) > kAtHome) return;
 
-  // Stopping short would leave it on the very edge of counting as out of position, and walking again every turn.
+  // It takes the last step onto the point rather than stopping as soon as it is within reach of it. The marker sits a
+  // little above the point, so a stop up to a reach short of it is often further than a reach from the marker: the
+  // member would count as out of position, and the player would watch it walk home again at the next turn, and the
+  // next, for no reason that can be seen.
   Object().SetPosition(m_NodePath.front());
   Arrive();
 }

@@ -286,7 +286,11 @@ void TutorialSequenceHelper::EndTeamAttackTutorialSeq() {
   Runner::ShowHideProfileInMatch(0.f);
   Runner::PlayVictoryAnimation(kPlayerSide);
   MainCameraController::Instance().SetTargetTutorial(Battle().TeamOf(kPlayerSide).RaftPivot);
-  Say(GuideLine("STORY_INGAME_TEAMATK_7"), [] { Battle().WinSequence(); });
+  // The cards made room for the guide only: without them the match would end on bars that name nobody.
+  Say(GuideLine("STORY_INGAME_TEAMATK_7"), [] {
+    Runner::ShowHideProfileInMatch(1.f);
+    Battle().WinSequence();
+  });
 }
 
 }  // namespace driftshot

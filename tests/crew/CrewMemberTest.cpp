@@ -164,6 +164,18 @@ TEST_F(CrewMemberTest, AMemberThatWasThrownWalksHomeBeforeTheNextTurn) {
   EXPECT_FALSE(victim->IsOutOfPosition());
 }
 
+TEST_F(CrewMemberTest, AnArrivingMemberStandsOnItsLastPointAndSoInPosition) {
+  CrewMember& member = *Battle().GetCrewMembers(kOpponentSide).front();
+  const Vec2 home = member.Object().Position2D();
+  member.m_NodePath = {home, home - Vec2(1.f, 0.f)};
+  member.m_NodePathIndex = 0;
+  member.Object().SetPosition(home - Vec2(1.f, 0.f));
+  member.StartWalking(CrewMember::WalkType::ReturnToPosition);
+  ASSERT_TRUE(Eventually([&] { return !member.isWalking; }, 2.f));
+  EXPECT_EQ(member.Object().Position2D().x, home.x);
+  EXPECT_FALSE(member.IsOutOfPosition());
+}
+
 TEST_F(CrewMemberTest, AMemberWhoseMarkerIsGoneDoesNotHoldTheMatchUp) {
   for (const int side : kBothSides) Battle().GetCrewMembers(side).front()->GetCrewTargetPosition()->Destroy();
   PullBack();

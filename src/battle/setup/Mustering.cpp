@@ -35,6 +35,9 @@ Ref<SceneObject> LaunchPremadeHull(const PremadeChoice& choice, Ref<SceneObject>
   return Commission(*SpawnHull(choice.Build(), pivot), side);
 }
 
+// Its stickers keep the order that the stickers of every raft have, in front of the pieces and their cracks, and are
+// not put down among the cracks. It is another captain's own raft, and looks in battle as it did in that captain's
+// builder; among the cracks, a sticker near the edge of its piece could be crossed by a crack of the piece beside it.
 Ref<SceneObject> LaunchStoredRaft(const UserData& captain, Ref<SceneObject> pivot, int side) {
   const RaftBuild build = BuildOrStarter(captain.RaftData, captain.CurrentRaftType);
   Raft& hull = *SpawnHull(build, pivot);

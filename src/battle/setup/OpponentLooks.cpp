@@ -15,7 +15,40 @@ namespace {
 
 std::vector<Sprite> AllFlags() { return Sprite::AllIn("SpriteBase/Countries"); }
 
+/// The same on every platform and in every run, which a standard hash need not be.
+std::uint64_t StableHash(std::string_view text) {
+  constexpr std::uint64_t kOffsetBasis = 14695981039346656037ull;
+  constexpr std::uint64_t kPrime = 1099511628211ull;
+  std::uint64_t hash = kOffsetBasis;
+  for (const char letter : text) hash = (hash ^ static_cast<unsigned char>(letter)) * kPrime;
+  return hash;
+}
+
+/// All but the last, as the random draws take them.
+int IndexBelowLast(RandomGenerator& generator, int count) { return generator.Range(0, std::max(count - 1, 0)); }
+
 }  // namespace
+
+PremadeLooks LooksOfName(std::string_view name, int flags, int skins) {
+  RandomGenerator generator(StableHash(name));
+  PremadeLooks looks{.flag = IndexBelowLast(generator, flags)};
+  for (int& skin : looks.skins) skin = IndexBelowLast(generator, skins);
+  return looks;
+}
+
+Sprite DrawFlagFor(std::string_view name) {
+  const std::vector<Sprite> flags = AllFlags();
+  const int index = LooksOfName(name, static_cast<int>(flags.size()), 0).flag;
+  Service<KeyValueStore>().SetInt(MatchKeys::kFlagIndex, index);
+  return flags.at(index);
+}
+
+void DrawSkinsFor(std::string_view name) {
+  const PremadeLooks looks = LooksOfName(name, 0, static_cast<int>(CrewSkinIds().size()));
+  for (int crewId = 0; crewId < kRaftCrewSize; ++crewId) {
+    Service<KeyValueStore>().SetInt(MatchKeys::SkinIndex(crewId), looks.skins.at(crewId));
+  }
+}
 
 Sprite DrawRandomFlag() {
   const std::vector<Sprite> flags = AllFlags();

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
@@ -27,13 +28,38 @@ glm::ivec2 StartingSize() {
   return kPreferredSize * std::min({1.f, room.x, room.y});
 }
 
+/// The size of the surface that the context draws into, which the display keeps, whatever SDL was told; none when
+/// the context is not drawn through EGL.
+std::optional<glm::ivec2> SurfaceSize() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  EGLint width = 0;
+  EGLint height = 0;
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE || !eglQuerySurface(display, surface, EGL_WIDTH, &width) ||
+      !eglQuerySurface(display, surface, EGL_HEIGHT, &height)) {
+    return std::nullopt;
+  }
+  return glm::ivec2(width, height);
+}
+
 /// Left to itself, SDL falls back on drivers that show nothing, and Wayland complains where it has no session.
 const char* DisplayDrivers() { return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM"; }
 
 }  // namespace
 
 void Window::Open(const std::string& title) {
+  // Through EGL on X too, so that `Measure` can ask the surface its size. A driver that has no EGL for X still draws
+  // through GLX, and then only SDL's word for the size is left.
+  try {
+    OpenOnDisplay(title, true);
+  } catch (const std::runtime_error&) {
+    OpenOnDisplay(title, false);
+  }
+}
+
+void Window::OpenOnDisplay(const std::string& title, bool throughEgl) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DisplayDrivers(), SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, throughEgl ? "1" : "0", SDL_HINT_DEFAULT);
   StartVideo();
   if (!m_VideoStarted) {
     throw std::runtime_error(fmt::format("{} needs a display to open its window on, and none was found.", title));
@@ -96,15 +122,23 @@ void Window::Close() {
 
 void Window::Measure() {
   if (!IsOnDisplay()) return;
-  glm::ivec2 pixels;
-  SDL_GL_GetDrawableSize(m_Window, &pixels.x, &pixels.y);
-  Screen::SetSize(pixels);
+  WindowSize told;
+  SDL_GetWindowSize(m_Window, &told.points.x, &told.points.y);
+  SDL_GL_GetDrawableSize(m_Window, &told.pixels.x, &told.pixels.y);
+  m_Size = ActualWindowSize(told, SurfaceSize());
+  Screen::SetSize(m_Size.pixels);
 }
 
 Vec2 Window::ToScreen(Vec2 windowPoint) const {
-  glm::ivec2 size = Screen::Size();
-  if (IsOnDisplay()) SDL_GetWindowSize(m_Window, &size.x, &size.y);
-  return Vec2(windowPoint.x, size.y - windowPoint.y) * Vec2(Screen::Size()) / Vec2(glm::max(size, 1));
+  const glm::ivec2 points = IsOnDisplay() ? m_Size.points : Screen::Size();
+  return Vec2(windowPoint.x, points.y - windowPoint.y) * Vec2(Screen::Size()) / Vec2(glm::max(points, 1));
+}
+
+WindowSize ActualWindowSize(const WindowSize& told, std::optional<glm::ivec2> surface) {
+  if (!surface || *surface == told.pixels || glm::any(glm::lessThan(*surface, glm::ivec2(1)))) return told;
+  // The density that SDL reports holds even when both of its sizes are stale.
+  const Vec2 pointsPerPixel = Vec2(told.points) / Vec2(glm::max(told.pixels, 1));
+  return {.points = glm::ivec2(glm::round(Vec2(*surface) * pointsPerPixel)), .pixels = *surface};
 }
 
 void Window::SetIcon(std::string_view spritePath) {

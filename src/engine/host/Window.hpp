@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,18 @@
 struct SDL_Window;
 
 namespace driftshot {
+
+/// How big a window is, in the points that mouse events count and in the pixels that are drawn.
+struct WindowSize {
+  glm::ivec2 points{0};
+  glm::ivec2 pixels{0};
+  bool operator==(const WindowSize&) const = default;
+};
+
+/// What SDL `told` of a window's size, corrected by the size of the `surface` drawn into it. SDL takes a change of
+/// mode for done once it has asked for it, but a window that no window manager resizes (on a bare X server, in a
+/// kiosk) keeps its size, and only the surface knows.
+WindowSize ActualWindowSize(const WindowSize& told, std::optional<glm::ivec2> surface);
 
 /// The game's window and its OpenGL ES context, reached as `Service<Window>()`. Until it is opened there are no
 /// graphics, and everything but drawing works as usual.
@@ -31,7 +44,8 @@ class Window {
   /// Makes sure that there is a context to draw with, offscreen if need be. Throws as `Open` does.
   void RequireContext();
 
-  /// Tells `Screen` the window's present size. Call it once a frame, after the events.
+  /// Tells `Screen` the window's present size, as the display has it after any change of mode. Call it once a frame,
+  /// after the events.
   void Measure();
 
   /// Where a point of a mouse event is on the `Screen`.
@@ -48,6 +62,7 @@ class Window {
  private:
   enum class Mode { Closed, Offscreen, OnDisplay };
 
+  void OpenOnDisplay(const std::string& title, bool throughEgl);
   void StartVideo();
   void Create(const std::string& title, glm::ivec2 size, unsigned flags);
   void Close();
@@ -58,6 +73,7 @@ class Window {
   bool m_Unseen = false;  ///< On a video driver that shows nothing.
   SDL_Window* m_Window = nullptr;
   void* m_Context = nullptr;
+  WindowSize m_Size;
 };
 
 }  // namespace driftshot

@@ -68,9 +68,11 @@ void InventoryItemRowCellView::WriteFoot(const CellLook& look) {
     case Count: return ItemAmountText->SetText(fmt::format("x {}", look.number));
     case Owned: return LocaleManager::SetLocaText(ItemAmountText, "GENERAL_Owned", "Owned");
     case Level: return LocaleManager::SetLocaText(ItemAmountText, "ARSENAL_Level", "LEVEL {0}", {look.number});
-    case TechTree:
-      return ItemAmountText->SetText(m_CurrentItemType == ItemType::Weapon ? "<color=orange>Tech Tree</color>"
-                                                                           : "Tech Tree");
+    case TechTree: {
+      const std::string name = LocaleManager::GetLocaString("ARSENAL_TechTree", "Tech Tree");
+      return ItemAmountText->SetText(
+          m_CurrentItemType == ItemType::Weapon ? fmt::format("<color=orange>{}</color>", name) : name);
+    }
     default: return ItemAmountText->SetText("");
   }
 }

@@ -79,6 +79,9 @@ void PlayerInfoWindow::UpdateRaftPanel(const UserData& captain) {
   UpdateRaftPanelEquipedWeapons(captain);
 }
 
+// The pivot stays where the window has it. Our rafts stand centred on their pivots already, so a pivot moved aside
+// would show the raft off the middle of its view, and every refill after an edit of the name or the flag would move it
+// further, until it left the frame.
 void PlayerInfoWindow::SpawnRaft(const UserData& captain) {
   if (m_SpawnedRaftHull) m_SpawnedRaftHull->Destroy();
   m_SpawnedRaftHull = SpawnRaftPicture(captain, m_RaftPivot, kRaftScale)->Object();
