@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/MatchState.hpp"
 #include "battle/Sides.hpp"
 #include "battle/TeamBuild.hpp"
+#include "core/GameConstants.hpp"
 #include "core/singletons/SingletonObj.hpp"
 
 namespace driftshot {
@@ -22,34 +24,17 @@ struct MatchFinishResult;
 ///
 /// A turn goes: `PlayerSelection`, a shot or a time-out, the camera's flight to the other raft, `OnReachRaft`, now and
 /// then a shark, and the crew's walk back to their places.
-class BattleManager : public SingletonObj<BattleManager> {
+class BattleManager : public SingletonObj<BattleManager>, private MatchState {
  public:
-  enum class WaitState {
-    None,
-    WaitOnProjectileDestroyed,
-    WaitOnReachedRaft,
-    WaitResetCrewPosition,
-    WaitSelectCrewMember,
-    WaitSharkAttack,
-    WaitSharkAttackEnd,
-  };
-  enum class WinTeam { Left_0, Right_1 };
-  /// What the tutorial can force the next shot to be.
-  enum class FixedProjectileType {
-    None,
-    TennisBall,
-    AcidBall,
-    Fireball,
-    CannonBall,
-    B_Rocket,
-    B_Glove,
-    B_Dynamite,
-    B_Granade,
-    B_Lure,
-    B_Multiball,
-    B_BallsBall,
-    B_Sledhammer,
-  };
+  using MatchState::FirstStrikes;
+  using MatchState::FixedProjectileType;
+  using MatchState::kNoBooster;
+  using MatchState::WaitState;
+  using MatchState::WinTeam;
+
+  /// Where the match stands. Other files change it through the operations below.
+  const MatchState& State() const { return *this; }
+
   /// The special shots: feats of the player's that add to the match's score.
   enum class SS_Types {
     HighAngleHit,
@@ -64,9 +49,6 @@ class BattleManager : public SingletonObj<BattleManager> {
     FriendlyFire,
   };
 
-  /// The charge that a team attack needs.
-  static constexpr float kFullTeamAttack = 2080.f;
-  static constexpr int kNoBooster = -1;
   static constexpr float m_MinShotPower = 1.f;
   static constexpr float m_MaxShotPower = 22.f;
   static constexpr float m_MaxAimDragDistance = 6.f;
@@ -169,13 +151,6 @@ class BattleManager : public SingletonObj<BattleManager> {
 
   /// Announces that many more projectiles. The shot is over when each has reported its end.
   void SetMaxTargets(int count) { m_MaxProjectiles += count; }
-  /// What one side's shots of this match struck first. A split ball counts with its launch.
-  struct FirstStrikes {
-    int launched = 0;
-    int ownRaft = 0;
-    int ownCrew = 0;
-    int otherSide = 0;
-  };
   void NoteLaunch(int side) { ++m_FirstStrikes.at(side).launched; }
   void NoteFirstStrike(int side, int struckSide, bool struckCrew);
   const FirstStrikes& FirstStrikesOf(int side) const { return m_FirstStrikes.at(side); }
@@ -219,130 +194,40 @@ class BattleManager : public SingletonObj<BattleManager> {
   void OnGameEnded(bool won);
   bool IsResultIn() const { return m_ResultIsIn; }
 
-  // Plain access
+  // Plain access: the match state's fields keep their names, and these change them.
 
-  void SetTeamRound(int side) { TeamRound = side; }
-  void SetAttackState(bool state) { AttackState = state; }
+  void SetTeamBuild(Ref<TeamBuild> teams) { _TeamBuild = teams; }
+  void SetPlayerTeamIndex(int side) { PlayerTeamIndex = side; }
   void SetAiDifficulty(float difficulty) { AI_Difficulty = difficulty; }
+  void SetGameRound(int round) { GameRound = round; }
+  void SetGameEnded(bool ended) { GameEnded = ended; }
+  void SetMatchDamageEnded(bool ended) { m_MatchDamageEnded = ended; }
+  void SetTeamRound(int side) { TeamRound = side; }
+  void SetTeamPlayerIndex(std::array<int, 2> slots) { TeamPlayerIndex = slots; }
+  void SetWaitState(WaitState state) { _WaitState = state; }
+  void SetAttackStateIsReady(bool ready) { AttackStateIsReady = ready; }
+  void SetAttackState(bool state) { AttackState = state; }
+  void SetAimingOnWindowsUIEnable(bool windowIsOpen) { WindownUI_IsOpen = windowIsOpen; }
+  void SetInMatchAd(bool taking) { InMatchAd = taking; }
+  void SetShootWithBooster(bool paid) { m_ShootWithBooster = paid; }
+  void SetLastShotAngle(float degrees) { m_LastShotAngle = degrees; }
+  void SetControllerAllCrew(bool all) { ControllerAllCrew = all; }
+  void SetShotWithTeamAttack(bool withTeamAttack) { m_ShotWithTeamAttack = withTeamAttack; }
+  void SetAiTeamAttackScore(float score) { m_AiTeamAttackScore = score; }
+  void SetSharkRound(int round) { SharkRound = round; }
+  void SetSharkDamageState(bool biting) { m_SharkDamageState = biting; }
+  /// Counts one more of the sharks' sprites, and answers how many there have been.
+  int IncreaseSharkCounter() { return ++m_SharkCounter; }
+  void SetLeftExplosiveBarrel(bool due) { m_LeftExplosiveBarrel = due; }
+  void SetRightExplosiveBarrel(bool due) { m_RightExplosiveBarrel = due; }
+  void SetMysteryBoxShouldAppear(bool due) { m_MysteryBoxShouldAppear = due; }
+  void SetLockedShooting(bool locked) { LockedShooting = locked; }
+  void SetPlayerFixedAim(bool fixed) { PlayerFixedAim = fixed; }
+  void SetDisableFriendlyFire(bool disabled) { DisableFriendlyFire = disabled; }
   void SetFixedShooting(FixedProjectileType type) { _FixedProjectileType = type; }
   void SetFixedHitPosition(Ref<SceneObject> target) { FixedHitPosition = target; }
-  void SetAimingOnWindowsUIEnable(bool windowIsOpen) { WindownUI_IsOpen = windowIsOpen; }
-  int SharkCounter() const { return m_SharkCounter; }
-  bool ShotWithTeamAttack() const { return m_ShotWithTeamAttack; }
-  int InkGlueStatus() const { return m_InkGlueStatus; }
-  int IceBlockStatus() const { return m_IceBlockStatus; }
-  float AiTeamAttackScore() const { return m_AiTeamAttackScore; }
-  int AiBoosterIndex() const { return m_AiBoosterIndex; }
-  bool TimerHasEnded() const { return m_TimerHasEnded; }
-  bool MatchDamageEnded() const { return m_MatchDamageEnded; }
-  bool SharkDamageState() const { return m_SharkDamageState; }
-  bool ShootWithBooster() const { return m_ShootWithBooster; }
-  float ShotAngle() const { return m_LastShotAngle; }
-
-  /// Set by the scene.
-  Ref<TeamBuild> _TeamBuild;
-
-  // The match
-  int PlayerTeamIndex = kPlayerSide;
-  /// How well the opponent aims, from 0 to 1.
-  float AI_Difficulty = 0.f;
-  /// Finished turns.
-  int GameRound = 0;
-  /// The match is decided.
-  bool GameEnded = false;
-  WinTeam m_WinTeam = WinTeam::Left_0;
-  /// A hull has sunk, and nothing is hurt any more.
-  bool m_MatchDamageEnded = false;
-  /// The player's points for special shots.
-  int ss_Score = 0;
-  bool ss_FirstHeadshot = false;
-  int m_MatchesPlayed = 0;
-  int m_FloatingRaftPiecesCounter = 0;
-  int EquipedClanBooster = 0;
-
-  // The turn
-  /// The side on turn.
-  int TeamRound = kPlayerSide;
-  /// Each side's active crew slot.
-  std::array<int, 2> TeamPlayerIndex{};
-  WaitState _WaitState = WaitState::None;
-  /// Runs from 0 to 1 during a wait.
-  float WaitCounter = 0.f;
-  /// Holds the two waits that lead into a turn.
-  bool m_PauseBattleProcess = false;
-  /// The opening fly-over is over.
-  bool AttackStateIsReady = false;
-  /// The side on turn may aim and fire now.
-  bool AttackState = false;
-  bool WindownUI_IsOpen = false;
-  /// The mystery box's offer is being taken.
-  bool InMatchAd = false;
-  bool m_TimerHasEnded = false;
-  /// Turns left of each affliction, or -1.
-  std::array<int, 2> TeamSleep{-1, -1};
-  int m_InkGlueStatus = -1;
-  int m_IceBlockStatus = -1;
-
-  // The shot
-  /// The one that was launched last.
-  Ref<SceneObject> m_CurrentProjectile;
-  /// How many have still to report their end.
-  int m_MaxProjectiles = 0;
-  std::array<FirstStrikes, 2> m_FirstStrikes{};
-  /// The player's booster has been paid for.
-  bool m_ShootWithBooster = false;
-  /// In degrees.
-  float m_LastShotAngle = 0.f;
-  int m_KillCounter = 0;
-
-  // Team attacks
-  std::array<bool, 2> TeamAttackState{};
-  /// The whole crew of the side on turn is aiming.
-  bool ControllerAllCrew = false;
-  int m_CrewCounterShots = 0;
-  /// How many of them have still to fire.
-  int m_CrewCounterProjectiles = 0;
-  bool m_ShotWithTeamAttack = false;
-  float m_AiTeamAttackScore = 0.f;
-  int AiTeamAttackProjectile = 0;
-
-  // The opponent's boosters, as places in the list of booster templates
-  std::array<int, 3> m_AiBoosterTypes{};
-  std::array<int, 3> m_AiBoosterAmount{};
-  /// That of its coming shot.
-  int m_AiBoosterIndex = kNoBooster;
-
-  // Hazards
-  /// Sharks come when `SharkRound` has counted up to this.
-  int SharkAttackRound = 0;
-  int SharkRound = 0;
-  /// Sharks come in pairs of turns, and the first of a pair has been.
-  bool Fm_irstSharkAttack = false;
-  /// Keeps each new shark's sprites in front of the last one's.
-  int m_SharkCounter = 0;
-  /// A round's shark is biting.
-  bool m_SharkDamageState = false;
-  Ref<SceneObject> m_Shark;
-  bool m_LeftExplosiveBarrel = false;
-  bool m_RightExplosiveBarrel = false;
-  Ref<SceneObject> m_BarrelLeft;
-  Ref<SceneObject> m_BarrelRight;
-  bool m_MysteryBoxShouldAppear = false;
-  /// It has appeared.
-  bool m_IsMysteryBox = false;
-  Ref<SceneObject> m_FloatingMysteryBox;
-
-  // Set by the tutorial
-  /// A release fires nothing.
-  bool LockedShooting = false;
-  bool PlayerFixedAim = false;
-  bool DisableFriendlyFire = false;
-  FixedProjectileType _FixedProjectileType = FixedProjectileType::None;
-  /// What the opponent must aim at.
-  Ref<SceneObject> FixedHitPosition;
-  /// These two befall the other raft when the shot ends.
-  bool DestroyAllRaftPiecesAtHit = false;
-  bool DestroyAllRaftCharactersAtHit = false;
+  void SetDestroyAllRaftPiecesAtHit(bool destroy) { DestroyAllRaftPiecesAtHit = destroy; }
+  void SetDestroyAllRaftCharactersAtHit(bool destroy) { DestroyAllRaftCharactersAtHit = destroy; }
 
  private:
   class Probe;

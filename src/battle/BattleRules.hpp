@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+
+#include "core/GameConstants.hpp"
+
 // How the battle grows with the player. `matches` counts the finished ones, of which the tutorial's is the first.
 
 namespace driftshot {
@@ -22,5 +26,51 @@ constexpr bool AiUsesTeamAttack(int matches) { return matches == kLessonMatch ||
 
 constexpr bool MeetsStoredOpponents(int matches) { return matches > 5; }
 constexpr bool BarrelsCome(int matches) { return matches > 7; }
+
+/// A blow that charges the team attacks. A raft's side tells who dealt it; for a crew member, whose turn it is.
+struct Blow {
+  float Damage = 0.f;
+  /// The player dealt it, and the opponent's side took it.
+  bool ByPlayer = false;
+  /// It hit a crew member, not a piece of raft.
+  bool OnCrew = false;
+  /// The player's team attack dealt it, which charges nothing for the player.
+  bool ByTeamAttack = false;
+};
+
+/// What a blow does to the two team-attack charges.
+struct TeamAttackCharges {
+  /// The player's charge takes the blow, so that its bar shows it, even when it grows by nothing.
+  bool ChargesPlayer = false;
+  /// What the player's charge grows by; the game manager keeps it within its bounds.
+  float PlayerGain = 0.f;
+  /// The opponent's charge after the blow, never above a full one.
+  float Opponent = 0.f;
+};
+
+/// The side that takes a blow charges its team attack by the whole damage, and the side that deals it by this share.
+inline constexpr float kDealersShareDivisor = 3.f;
+
+/// The opponent's blows charge nothing before the player has a team attack, and those on the crew nothing in the lesson
+/// match either.
+constexpr bool OpponentsBlowsCharge(const Blow& blow, int matches) {
+  return matches >= (blow.OnCrew ? kLessonMatch + 1 : kLessonMatch);
+}
+
+/// Charges both team attacks for `blow`, given the finished `matches` and the opponent's `opponentCharge` before it.
+constexpr TeamAttackCharges ChargeTeamAttacks(const Blow& blow, int matches, float opponentCharge) {
+  TeamAttackCharges charges;
+  if (blow.ByPlayer) {
+    charges.ChargesPlayer = matches >= kLessonMatch && !blow.ByTeamAttack;
+    if (charges.ChargesPlayer) charges.PlayerGain = blow.Damage / kDealersShareDivisor;
+    opponentCharge += blow.Damage;
+  } else if (OpponentsBlowsCharge(blow, matches)) {
+    charges.ChargesPlayer = true;
+    charges.PlayerGain = blow.Damage;
+    opponentCharge += blow.Damage / kDealersShareDivisor;
+  }
+  charges.Opponent = std::min(opponentCharge, kFullTeamAttack);
+  return charges;
+}
 
 }  // namespace driftshot

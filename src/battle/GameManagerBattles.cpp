@@ -69,20 +69,20 @@ void GameManager::InitialiseTutorialScene(TeamBuild& teamBuild) {
   MainCameraController::Instance().SetupCamera();
 }
 
-void GameManager::ResetFightValues() { std::ranges::fill(BattleManager::Instance().TeamPlayerIndex, 0); }
+void GameManager::ResetFightValues() { BattleManager::Instance().SetTeamPlayerIndex({0, 0}); }
 
 void GameManager::BeginBattleSetUp(TeamBuild& teamBuild) {
   ResetFightValues();
   m_TeamBuild = teamBuild;
   BattleManager& battle = BattleManager::Instance();
-  battle.PlayerTeamIndex = kPlayerSide;
-  std::ranges::fill(battle.TeamPlayerIndex, kSlotBeforeFirstTurn);
+  battle.SetPlayerTeamIndex(kPlayerSide);
+  battle.SetTeamPlayerIndex({kSlotBeforeFirstTurn, kSlotBeforeFirstTurn});
 }
 
 void GameManager::FinishBattleSetUp() {
   BattleManager& battle = BattleManager::Instance();
-  battle.GameRound = 0;
-  battle.SharkRound = 0;
+  battle.SetGameRound(0);
+  battle.SetSharkRound(0);
   m_CurrentGameState = GameState::PlayerVSAI;
 }
 

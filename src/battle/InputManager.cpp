@@ -23,14 +23,14 @@ Ref<SceneObject> OwnMemberUnderPointer() {
 void InputManager::Update() {
   if (!Input::PointerDown() && !Input::PointerUp()) return;
   const Ref<BattleManager> battle = BattleManager::Existing();
-  if (!battle || !battle->AttackState || !battle->IsPlayersTurn()) return;
+  if (!battle || !battle->State().AttackState || !battle->IsPlayersTurn()) return;
   if (BattleControls().ActionButtonIndex() >= InGameControlsComponent::kSwapAction) return;
 
   const Ref<SceneObject> touched = OwnMemberUnderPointer();
   if (Input::PointerDown()) {
     m_PlayerHit = touched;
   } else if (touched && touched == m_PlayerHit) {
-    if (!battle->ControllerAllCrew) battle->SelectPlayer(touched->Get<CrewMember>());
+    if (!battle->State().ControllerAllCrew) battle->SelectPlayer(touched->Get<CrewMember>());
     m_PlayerHit = nullptr;
   }
 }

@@ -15,6 +15,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/timing/Tween.hpp"
 #include "raft/Raft.hpp"
 
@@ -30,6 +31,9 @@ constexpr float kOpeningSize = 9.f;
 /// How far above the middle a followed ball flies, as a share of half the view's height. The camera looks that much
 /// below the ball, so that the rafts stay clear of the controls until it is high, and are back in place as it lands.
 constexpr float kBallAboveMiddle = 0.45f;
+/// The highest a followed ball may fly in view, as a share of half the view's height above the middle: clear of the
+/// top bar.
+constexpr float kBallBelowTop = 0.55f;
 
 /// How low it hangs, and how near and far it zooms.
 struct Framing {
@@ -56,9 +60,13 @@ void Apply(const Framing& framing, MainCameraController::CameraSettins& settings
   settings.MaxZoomSize = framing.farthest;
 }
 
-bool IsTeamAttackShot() { return BattleManager::Instance().m_ShotWithTeamAttack; }
+bool IsTeamAttackShot() { return BattleManager::Instance().State().m_ShotWithTeamAttack; }
 
 }  // namespace
+
+float HighestLookAbove(float foot, float halfHeight, float coveredShare) {
+  return foot + halfHeight * (1.f - 2.f * coveredShare);
+}
 
 void MainCameraController::FixedUpdate() {
   if (!m_CameraIsReady || _CameraState == CameraState::TeamAttackCamera) return;
@@ -66,7 +74,14 @@ void MainCameraController::FixedUpdate() {
   Camera& camera = *_CameraSettings.MainCamera;
   if (_Telemetry.Target) {
     Vec3 goal = _Telemetry.Target->Position();
-    if (_CameraState == CameraState::FollowProjectile) goal.y -= kBallAboveMiddle * camera.OrthographicSize();
+    if (_CameraState == CameraState::FollowProjectile) {
+      const float halfHeight = camera.OrthographicSize();
+      goal.y -= kBallAboveMiddle * halfHeight;
+      // The rafts stay in sight above the controls, unless that would lose the ball itself.
+      const float clear = HighestLookAbove(m_RaftsFoot, halfHeight, BattleControls().CoveredShare());
+      const float ballInView = _Telemetry.Target->Position().y - kBallBelowTop * halfHeight;
+      goal.y = std::min(goal.y, std::max(clear, ballInView));
+    }
     Object().SetPosition(Lerp(Object().Position(), Clamped(goal), kFixedStep * m_CameraSpeed));
     CheckState();
   }
@@ -151,7 +166,7 @@ void MainCameraController::SetupCamera() {
 void MainCameraController::SetFirstZoom(int first) {
   m_CameraZoomSpeed /= 2.f;
   _CameraState = first == kPlayerSide ? CameraState::GameStartZoomPlayer : CameraState::GameStartZoomOpponent;
-  BattleManager::Instance().TeamRound = first;
+  BattleManager::Instance().SetTeamRound(first);
   _Telemetry.Target = PivotOf(first);
   FrameRaftOn(_Telemetry.Target);
   _CameraSettings.MainCamera->SetOrthographicSize(kOpeningSize);
@@ -160,7 +175,7 @@ void MainCameraController::SetFirstZoom(int first) {
 
 void MainCameraController::FlyToStartingSide(int side) {
   _CameraState = side == kPlayerSide ? CameraState::GameStartGoToPlayer : CameraState::GameStartGoToEnemy;
-  BattleManager::Instance().TeamRound = side;
+  BattleManager::Instance().SetTeamRound(side);
   _Telemetry.Target = PivotOf(side);
   FrameRaftOn(_Telemetry.Target);
 }
@@ -192,7 +207,10 @@ void MainCameraController::SetTarget(Ref<SceneObject> target, CameraState state)
   _CameraState = state;
   if (state != CameraState::BinocularZoom) _Telemetry.Target = target;
   switch (state) {
-    case CameraState::FollowProjectile: m_CameraSpeed = kFollowSpeed; break;
+    case CameraState::FollowProjectile:
+      m_CameraSpeed = kFollowSpeed;
+      m_RaftsFoot = RaftsFoot();
+      break;
     case CameraState::MoveToRaft: FrameRaftOn(target); [[fallthrough]];
     case CameraState::GameStartGoToPlayer:
     case CameraState::GameStartGoToEnemy: m_CameraSpeed = kTravelSpeed; break;
@@ -200,6 +218,20 @@ void MainCameraController::SetTarget(Ref<SceneObject> target, CameraState state)
     case CameraState::MoveToBoss: _Telemetry.ZoomTarget = _CameraSettings.MaxZoomSize; break;
     default: break;
   }
+}
+
+float MainCameraController::RaftsFoot() const {
+  float foot = std::numeric_limits<float>::max();
+  for (const int side : kBothSides) {
+    const Ref<SceneObject> pivot = PivotOf(side);
+    foot = std::min(foot, pivot->Position2D().y);
+    const Ref<Raft> raft = pivot->ChildCount() > 0 ? pivot->Child(0)->Get<Raft>() : nullptr;
+    if (!raft) continue;
+    for (const Ref<SpriteRenderer>& picture : raft->Object().GetAllInChildren<SpriteRenderer>()) {
+      foot = std::min(foot, picture->Bounds().min.y);
+    }
+  }
+  return foot;
 }
 
 void MainCameraController::SetTargetTutorial(Ref<SceneObject> target) {
@@ -242,7 +274,7 @@ void MainCameraController::StartBinocularsZoom() {
 }
 
 void MainCameraController::StopBinocularsZoom() {
-  _Telemetry = {PivotOf(BattleManager::Instance().TeamRound), _CameraSettings.MinZoomSize};
+  _Telemetry = {PivotOf(BattleManager::Instance().State().TeamRound), _CameraSettings.MinZoomSize};
   m_BinocularZoomOut = false;
 }
 

@@ -31,6 +31,10 @@ enum class CameraState {
   MoveToBoss,
 };
 
+/// The highest that a camera seeing that far above and below its middle may look, so that what reaches down to `foot`
+/// stays above controls that cover that share of the screen's height.
+float HighestLookAbove(float foot, float halfHeight, float coveredShare);
+
 /// Glides and zooms the battle's camera after its target, and tells the match when it has arrived. It also plays the
 /// opening fly-over, which decides who begins, and the jolts that go with a hit.
 class MainCameraController : public SingletonObj<MainCameraController> {
@@ -100,6 +104,7 @@ class MainCameraController : public SingletonObj<MainCameraController> {
   void FrameRaftOn(Ref<SceneObject> pivot);
   Ref<SceneObject> PivotOf(int side) const;
   void ShowBothRafts();
+  float RaftsFoot() const;
   void PlayShake(std::string_view clip);
   void RunFreeze();
 
@@ -107,6 +112,8 @@ class MainCameraController : public SingletonObj<MainCameraController> {
   void FlyToStartingSide(int side);
   void EndFlyOver(int startingSide);
 
+  /// The foot of the lower raft, which a followed ball must not drive under the controls.
+  float m_RaftsFoot = 0.f;
   Vec3 m_MinClampPosition{0.f};
   Vec3 m_MaxClampPosition{0.f};
   float m_CameraSpeed = 8.f;

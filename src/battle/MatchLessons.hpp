@@ -22,6 +22,8 @@ class MatchLessons {
   virtual void SetRubberBand(Ref<RubberBand> band) = 0;
   /// The release, before it fires. The power runs from 0 to 1, and the angle is in degrees.
   virtual void OnAimStopCheck(float power, float angle) = 0;
+  /// A release that fired nothing, after its check.
+  virtual void OnAimRefused() = 0;
 
   // The second match's lessons
   virtual void ShowTutorialMoveCharacter() = 0;

@@ -92,7 +92,8 @@ void TeamBuild::StartTeamBuild() {
 void TeamBuild::CameraAnimationEnded() {
   if (UiManager::Instance().InGameMenu->IsSettingsOpen()) return;
   BattleManager& battle = BattleManager::Instance();
-  battle.AttackStateIsReady = battle.AttackState = true;
+  battle.SetAttackStateIsReady(true);
+  battle.SetAttackState(true);
 }
 
 void TeamBuild::BuildRaftHull(int teamIndex) {

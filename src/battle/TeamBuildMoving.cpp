@@ -110,7 +110,7 @@ Routine TeamBuild::RetryToFindEmptySlot(Ref<CrewMember> crewMember) {
   const auto chops = [](Ref<CrewMember> member) { return member->DestroyRaftPieces(); };
   // Once a hull has sunk nothing breaks any more, and the chopping would never end.
   const bool isMakingRoom =
-      !battle.m_MatchDamageEnded &&
+      !battle.State().m_MatchDamageEnded &&
       (chops(crewMember) || std::ranges::any_of(battle.GetCrewMembers(crewMember->m_TeamIndex), chops));
   if (!isMakingRoom) co_return GiveUpWalk(*crewMember);
 
@@ -132,11 +132,11 @@ void TeamBuild::CrewMemberChangePosition(Ref<SceneObject> marker) {
   if (!member || !CanWalk(*member)) return;
 
   GameManager::Log("ChangePosition!!!");
-  battle.AttackState = false;
+  battle.SetAttackState(false);
   member->ControllPlayerState(false);
   member->RemoveWeapon();
   member->SetCrewTargetPosition(marker->Position2D());
-  PlanWalk(_teams.at(battle.TeamRound), member, marker->Position2D(), WalkType::SwapPosition);
+  PlanWalk(_teams.at(battle.State().TeamRound), member, marker->Position2D(), WalkType::SwapPosition);
   member->StartWalking(WalkType::SwapPosition);
 
   if (Career::IsTutorialFinished()) {

@@ -5,6 +5,9 @@
 
 namespace driftshot {
 
+/// A team attack is ready when its charge reaches this, the player's and the opponent's alike.
+inline constexpr float kFullTeamAttack = 2080.f;
+
 struct Constants_Tutorial {
   /// Leaves out the comic before the first battle.
   bool SkipStory = false;

@@ -145,7 +145,8 @@ class GameManager : public Component {
   bool InitComplete = false;
   /// The welcome-back gift has been claimed in this run.
   bool m_SpecialGiftClaimed = false;
-  float m_MaxSpecialAttackScore = 2080.f;
+  /// The player's team-attack charge stays within nothing and this.
+  static constexpr float m_MaxSpecialAttackScore = kFullTeamAttack;
 
  private:
   void OnStart() override;

@@ -33,7 +33,9 @@ void SaveWarning::Update() {
   m_HasTold = true;
   const Template& window = GameManager::Instance().Templates->ErrorMessagePopup;
   const auto message = PopUpManager::Instance().Show<ErrorMessagePopup>(window);
-  message->SetLocaKeys("GENERAL_SaveFailedTitle", "GENERAL_SaveFailed", "GENERAL_Ok");
+  // More room on the disk would not help while another program holds the files.
+  const char* const text = Service<KeyValueStore>().IsLocked() ? "GENERAL_SaveLocked" : "GENERAL_SaveFailed";
+  message->SetLocaKeys("GENERAL_SaveFailedTitle", text, "GENERAL_Ok");
   message->SetData({}, {}, {}, {});
 }
 

@@ -32,7 +32,7 @@ void OfferWeapon(int crewId) {
   if (isBooster && controls.ActionButtonObject()->ActiveSelf()) return;
 
   // Choosing the swap took aiming away, and this drops that choice.
-  if (action == Controls::kSwapAction) BattleManager::Instance().AttackState = true;
+  if (action == Controls::kSwapAction) BattleManager::Instance().SetAttackState(true);
   BattleManager::Instance().SetCurrentProjectileType(ItemType::Weapon);
   controls.SetActionButtonIndex(Controls::kWeaponAction);
 }

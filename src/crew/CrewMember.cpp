@@ -71,7 +71,7 @@ void CrewMember::SetupCharacter(int teamIndex, int crewID) {
   m_TeamIndex = teamIndex;
   m_CrewID = crewID;
   _rig = Object().Get<Body>();
-  maxHealth = health = static_cast<float>(m_ClanCardHealth);
+  ResetHealth(static_cast<float>(m_ClanCardHealth));
   DressForBattle();
 
   if (const auto teams = FindObject("TeamBuild")) m_teamBuild = teams->Get<TeamBuild>();
@@ -148,7 +148,7 @@ void CrewMember::ControllPlayerState(bool state) {
 
 void CrewMember::ShowWeaponInControls() const {
   if (!CrewLinks::IsBattleScreenShown()) return;
-  if (m_TeamIndex == BattleManager::Instance().PlayerTeamIndex) CrewLinks::OfferWeapon(m_CrewID);
+  if (m_TeamIndex == BattleManager::Instance().State().PlayerTeamIndex) CrewLinks::OfferWeapon(m_CrewID);
   BattleControls().UpdateActionButtonBackground();
 }
 
@@ -156,7 +156,9 @@ bool CrewMember::IsInBattle() const {
   return _ControllerType == ControllerType::Normal && CrewLinks::IsBattleScreenShown();
 }
 
-bool CrewMember::MayActForItsSide() const { return !isDead && BattleManager::Instance().TeamRound == m_TeamIndex; }
+bool CrewMember::MayActForItsSide() const {
+  return !isDead && BattleManager::Instance().State().TeamRound == m_TeamIndex;
+}
 
 void CrewMember::Update() {
   if (!m_StartDelay || !IsInBattle()) return;
@@ -171,7 +173,7 @@ void CrewMember::Update() {
   if (IsAI) return;
   const BattleManager& battle = BattleManager::Instance();
   const bool actionAims = BattleControls().ActionButtonIndex() < InGameControlsComponent::kSwapAction;
-  if (battle.AttackState && actionAims && !battle.WindownUI_IsOpen && MayActForItsSide()) {
+  if (battle.State().AttackState && actionAims && !battle.State().WindownUI_IsOpen && MayActForItsSide()) {
     Controls();
   } else {
     DropForgottenDrag();

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "crew/TimedDamageTask.hpp"
+#include "crew/CrewAim.hpp"
+#include "crew/CrewHealth.hpp"
 #include "engine/base/Color.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/Behaviour.hpp"
@@ -31,8 +32,9 @@ struct PlannedShot;
 enum class WeaponAbility;
 
 /// One character of a crew. It stands on a cell of its raft, walks, aims, fires, is hit and falls into the sea.
-/// Away from a battle only its looks are used. Each topic below has a source file of its own.
-class CrewMember : public Component, public ContactListener {
+/// Away from a battle only its looks are used. Each topic below has a source file of its own. How it fares and where it
+/// aims are plain values of their own, which keep their names here.
+class CrewMember : public Component, public ContactListener, public CrewHealth, public CrewAim {
  public:
   /// Chooses the voice, and how far the head and arms sit above the hips.
   enum class BodyType { Baby, Standard, Woman, Big };
@@ -64,8 +66,6 @@ class CrewMember : public Component, public ContactListener {
     int SkinIndex = 0;
     int WeaponIndex = 0;
   };
-
-  static constexpr int kFullHealth = 120;
 
   /// The member that a collider belongs to, be it its body or the marker on its home cell; empty for any other.
   static Ref<CrewMember> Of(Ref<Collider> collider);
@@ -247,32 +247,18 @@ class CrewMember : public Component, public ContactListener {
   int m_CrewID = 0;
   bool IsAI = false;
   bool isDead = false;
-  float maxHealth = kFullHealth;
-  float health = kFullHealth;
   std::string m_CurWeaponID;
   float m_DifficultyMultiplier = 0.75f;
   Ref<CrewMemberHelper> m_Helper;
   Ref<SceneObject> EffectContainer;
-  Ref<ShieldController> m_CurrentShield;
-  std::vector<TimedDamageTask> m_TimedDamage;
   Ref<PyramidWarManager> m_PyramidWarMng;
   PyramidWarTab _PyramidWarTab;
 
   // Its turn
 
   bool canControll = false;
-  /// A drag is under way.
-  bool aimState = false;
-  /// The drag is long enough to fire.
-  bool canFire = false;
   /// From the player's release until the last shot has left. It cannot be hurt meanwhile.
   bool m_FireSequence = false;
-  /// The speed that the shot leaves at.
-  float ShootPower = 1.f;
-  /// In degrees above level.
-  float angle = 0.f;
-  /// The arm's pose: 0 is the highest, 0.5 level and 1 the lowest.
-  float aimPosition = 0.5f;
   Ref<SceneObject> spawnedWeapon;
 
   // Its walk

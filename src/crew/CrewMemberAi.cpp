@@ -81,7 +81,7 @@ Routine CrewMember::SimulateAiShooting() {
   co_await thinking;
 
   HoldWeapon();
-  const bool atBarrel = static_cast<bool>(BattleManager::Instance().m_BarrelLeft);
+  const bool atBarrel = static_cast<bool>(BattleManager::Instance().State().m_BarrelLeft);
   if (!PlaceAiTarget()) co_return;
   if (ShotAbility() == WeaponAbility::Laser) {
     const LaserAim& aim = LaserAimFrom(Object().Position2D().y);
@@ -125,16 +125,19 @@ Routine CrewMember::SimulateAiShooting() {
 bool CrewMember::PlaceAiTarget() {
   BattleManager& battle = BattleManager::Instance();
   Vec2 spot{0.f};
-  if (const auto barrel = battle.m_BarrelLeft) {
+  if (const auto barrel = battle.State().m_BarrelLeft) {
     barrel->Translate({0.f, kBarrelLift.Draw()});
     spot = barrel->Position2D();
   } else if (const auto victim = battle.GetAiTarget(m_TeamIndex)) {
-    const float spread = AimSpread(battle.AI_Difficulty, Career::FinishedMatches(), Career::Level());
+    const float spread = AimSpread(battle.State().AI_Difficulty, Career::FinishedMatches(), Career::Level());
     spot = victim->Position2D() + Vec2(Random::Range(-spread, spread), 0.f);
   } else {
     return false;
   }
-  if (const auto scripted = std::exchange(battle.FixedHitPosition, nullptr)) spot = scripted->Position2D();
+  if (const Ref<SceneObject> scripted = battle.State().FixedHitPosition) {
+    battle.SetFixedHitPosition(nullptr);
+    spot = scripted->Position2D();
+  }
 
   m_AiTarget = Build("OpponentTarget")
                    .Layer(Layers::TargetAI)
@@ -196,7 +199,7 @@ bool CrewMember::ChopWhatIsInTheWay() {
 int CrewMember::FirstFreeArc() const {
   const auto probe = CrewLinks::Templates().AI_ShootRaycast.Instantiate({.position = Object().Position2D()});
   const auto rays =
-      probe->Child(BattleManager::Instance().TeamRound == kPlayerSide ? 1 : 0)->GetAllInChildren<MU_Raycast>();
+      probe->Child(BattleManager::Instance().State().TeamRound == kPlayerSide ? 1 : 0)->GetAllInChildren<MU_Raycast>();
   probe->Destroy();
   const auto free = std::ranges::find_if(rays, [](Ref<MU_Raycast> ray) { return !ray->GetRaycastHitStatus(); });
   return free == rays.end() ? 0 : static_cast<int>(free - rays.begin());

@@ -63,10 +63,10 @@ void CrewMember::StartAiming() {
 void CrewMember::AimingUpdate(Vec2 screenPosition) {
   const Vec2 finger = _cam->ScreenToWorld(screenPosition);
   const Vec2 drag = finger - clickPosition;
-  angle = AngleOfDrag(drag.y);
-  if (drag.y != 0.f) SetAimPose(PoseOfAngle(angle));
+  const float pose = TurnFor(drag.y);
+  if (drag.y != 0.f) SetAimPose(pose);
 
-  const bool pullsBack = BattleManager::Instance().TeamRound == kPlayerSide ? drag.x < 0.f : drag.x > 0.f;
+  const bool pullsBack = BattleManager::Instance().State().TeamRound == kPlayerSide ? drag.x < 0.f : drag.x > 0.f;
   if (pullsBack) {
     PlayerAim(finger);
   } else {
@@ -83,9 +83,8 @@ void CrewMember::PlayerAim(Vec2 dragPosition) {
   ShootPower = Lerp(BattleManager::GetMinShotPower(), BattleManager::GetMaxShotPower(), share);
   MainCameraController::Instance().SetZoom(share);
 
-  const bool isArmed = length >= kArmingDrag;
-  if (std::exchange(canFire, isArmed) == isArmed) return;
-  if (isArmed) {
+  if (!ArmFor(length)) return;
+  if (canFire) {
     ShowAimGuide();
   } else {
     HideAimGuides();
@@ -127,13 +126,15 @@ void CrewMember::StopAiming() {
   if (!Career::IsTutorialFinished() && aimDragClone) {
     Provided<MatchLessons>().OnAimStopCheck(aimDragClone->Get<RubberBand>()->GetPower(), angle);
   }
-  if (canFire && !BattleManager::Instance().LockedShooting) {
+  if (canFire && !BattleManager::Instance().State().LockedShooting) {
     FirePlayerShots();
     m_Helper->MachineGunCone->SetActive(false);
     m_Helper->LazerGunAim->SetActive(false);
   } else {
     canFire = false;
     HideAimGuides();
+    // A new player cannot tell a release that fires nothing from one that went unnoticed.
+    if (!Career::IsTutorialFinished() && aimDragClone) Provided<MatchLessons>().OnAimRefused();
   }
   EndDrag();
 }
@@ -147,8 +148,7 @@ void CrewMember::EndDrag() {
 
 void CrewMember::TimeEnded() {
   StopAiShooting();
-  aimState = false;
-  canFire = false;
+  Drop();
   if (aimDragClone) aimDragClone->Destroy();
   HideAimGuides();
   CentreAimSoon();

@@ -1,4 +1,5 @@
 #include "battle/BattleManager.hpp"
+#include "battle/BattleRules.hpp"
 #include "battle/Career.hpp"
 #include "battle/OpponentEmoji.hpp"
 #include "battle/screen/InGameControlsComponent.hpp"
@@ -35,9 +36,6 @@ constexpr Color kSore{1.f, 0.f, 0.f};
 constexpr float kStingTime = 0.2f;
 constexpr float kSoreTime = 0.5f;
 
-/// The side that takes a blow charges its team attack by the damage, and the side that deals it by this share.
-constexpr float kAttackersShare = 1.f / 3.f;
-
 constexpr int kFirstCombo = 2;
 constexpr int kLastCombo = 4;
 constexpr float kComboTextTime = 1.f;
@@ -66,10 +64,10 @@ void CrewMember::SetDamage(float damage, Vec2 hitPoint, bool isHeadshot, int hit
 void CrewMember::SetUnavoidableDamage(float damage) { TakeDamage(damage, Vec2(0.f), false, 0, 0.f); }
 
 void CrewMember::TakeDamage(float damage, Vec2 hitPoint, bool isHeadshot, int hitCounter, float pushForce) {
-  if (isDead || !CrewLinks::IsBattleScreenShown() || BattleManager::Instance().m_MatchDamageEnded) return;
+  if (isDead || !CrewLinks::IsBattleScreenShown() || BattleManager::Instance().State().m_MatchDamageEnded) return;
 
   const float previousCrewHealth = GetPreviousCrewHealth();
-  m_RedHP = std::exchange(health, std::max(health - damage, 0.f));
+  m_RedHP = TakeHealth(damage);
   FillSpecialAttack(damage);
   hpObject->SetActive(true);
   ShowHealth(previousCrewHealth);
@@ -90,7 +88,7 @@ void CrewMember::TakeDamage(float damage, Vec2 hitPoint, bool isHeadshot, int hi
 
 void CrewMember::SetHealer(float healValue) {
   const float previousCrewHealth = GetPreviousCrewHealth();
-  health = std::min(health + healValue, static_cast<float>(kFullHealth));
+  Heal(healValue);
   ShowHealth(previousCrewHealth);
 }
 
@@ -139,16 +137,17 @@ Routine CrewMember::DamageEffect() {
 
 void CrewMember::FillSpecialAttack(float damage) {
   BattleManager& battle = BattleManager::Instance();
-  const bool playerAttacks = battle.IsPlayersTurn();
-  const int matches = Career::FinishedMatches();
-  if (!playerAttacks && matches <= 1) return;
-
-  if (!playerAttacks || (matches >= 1 && !TeamAttackAbility::Instance().ShotWithTeamAttack())) {
-    GameManager::Instance().AddSpecialShotScore(playerAttacks ? damage * kAttackersShare : damage);
+  const Blow blow{.Damage = damage,
+                  .ByPlayer = battle.IsPlayersTurn(),
+                  .OnCrew = true,
+                  .ByTeamAttack = TeamAttackAbility::Instance().ShotWithTeamAttack()};
+  const TeamAttackCharges charges =
+      ChargeTeamAttacks(blow, Career::FinishedMatches(), battle.State().m_AiTeamAttackScore);
+  if (charges.ChargesPlayer) {
+    GameManager::Instance().AddSpecialShotScore(charges.PlayerGain);
     BattleControls().UpdateSpecialAttackBar(false, true);
   }
-  const float opponentsGain = playerAttacks ? damage : damage * kAttackersShare;
-  battle.m_AiTeamAttackScore = std::min(battle.m_AiTeamAttackScore + opponentsGain, BattleManager::kFullTeamAttack);
+  battle.SetAiTeamAttackScore(charges.Opponent);
 }
 
 void CrewMember::HitCrewMember(Vec2 hitPoint, float pushForce, bool /*isHeadshot*/) {
@@ -217,7 +216,7 @@ void CrewMember::KillCrewMember(Vec2 hitPoint, float pushForce) {
   battle.ReduceTeamHealth(m_TeamIndex);
   anim->SetTrigger(CrewAnimation::Die);
   HideHealthbar();
-  if (battle.GetCrewMembers(m_TeamIndex).empty()) battle.m_MatchDamageEnded = true;
+  if (battle.GetCrewMembers(m_TeamIndex).empty()) battle.SetMatchDamageEnded(true);
 }
 
 void CrewMember::FallThroughRaft() {
@@ -259,7 +258,7 @@ void CrewMember::SetExplosionForce(Vec2 explosionPosition) {
 }
 
 void CrewMember::SetDamagePyramidWare(float damage, Vec2 hitPoint) {
-  health = std::max(health - damage, 0.f);
+  TakeHealth(damage);
   SoundManager& sounds = SoundManager::Instance();
   if (Random::Range(0, 100) > kHighestSilentRoll)
     sounds.PlayRandomSound(sounds._Voices._Kid.HitAudio, MixerGroup::Voice);

@@ -59,7 +59,8 @@ int CrewMember::GetProjectilesCounter(int teamIndex) const {
   if (ShootWithWeapon(m_TeamIndex)) return static_cast<int>(FireSequence(m_Helper->WeaponAbility, IsAI).size());
 
   const BattleManager& battle = BattleManager::Instance();
-  if (teamIndex != battle.PlayerTeamIndex) return battle.m_AiBoosterIndex == kAiMultiball ? kMultiballCount : 1;
+  if (teamIndex != battle.State().PlayerTeamIndex)
+    return battle.State().m_AiBoosterIndex == kAiMultiball ? kMultiballCount : 1;
   const int slot = std::clamp(BattleControls().ActionButtonIndex(), 1, InGameControlsComponent::kBoosterCount) - 1;
   return Locate::Player().UserVars.EquipedBoosters[slot] == "MULTIBALL" ? kMultiballCount : 1;
 }
@@ -77,7 +78,7 @@ std::vector<PlannedShot> CrewMember::BeginFireCommand(bool byAi) {
   // A shot may leave some time after the command, and the turn must not run out in between.
   battle.StopTurnCounter();
   const WeaponAbility ability = ShotAbility();
-  if (battle.ControllerAllCrew || ability == WeaponAbility::Laser) battle.m_ShotWithTeamAttack = true;
+  if (battle.State().ControllerAllCrew || ability == WeaponAbility::Laser) battle.SetShotWithTeamAttack(true);
   if (ability == WeaponAbility::Heal) HealCrew();
   return FireSequence(ability, byAi);
 }
@@ -90,7 +91,7 @@ void CrewMember::FirePlayerShots() {
   if (Career::IsTutorialFinished()) {
     CrewLinks::ShowBottomButtons(false);
     // In a team attack the mates have still to see this frame's release.
-    if (!BattleManager::Instance().ControllerAllCrew) BattleManager::Instance().AttackState = false;
+    if (!BattleManager::Instance().State().ControllerAllCrew) BattleManager::Instance().SetAttackState(false);
   }
   m_FireSequence = true;
   PreviewShot();
@@ -124,7 +125,7 @@ Routine CrewMember::FireProjectile(PlannedShot shot) {
 
   const bool isLaser = ShotAbility() == WeaponAbility::Laser;
   const MissAssists assists = shot.firstProjectile ? AskForAssists() : MissAssists{};
-  if (battle.TeamRound == kPlayerSide && battle.PlayerFixedAim) {
+  if (battle.State().TeamRound == kPlayerSide && battle.State().PlayerFixedAim) {
     SetAimPose(0.f);
     ShootPower = kFixedAimPower;
     StartRoutine(ShootAutoAimWithDelay(assists));
@@ -138,7 +139,7 @@ Routine CrewMember::FireProjectile(PlannedShot shot) {
     AnnounceShot(shot, launched);
   }
 
-  if (!battle.m_ShotWithTeamAttack) battle.StopCrewControllers();
+  if (!battle.State().m_ShotWithTeamAttack) battle.StopCrewControllers();
   if (isLaser) {
     m_Helper->UpdateLazerAim();
   } else {
@@ -178,7 +179,7 @@ void CrewMember::Launch(float power, float rotation, const MissAssists& assists,
   } else {
     StopEffects(kEffectStopDelay);
   }
-  battle.m_LastShotAngle = angle;
+  battle.SetLastShotAngle(angle);
 
   if (ShotAbility() == WeaponAbility::MachineGun) {
     rotation += Random::Range(-battle.GetMachineGunAngle(), battle.GetMachineGunAngle());
@@ -190,7 +191,7 @@ void CrewMember::Launch(float power, float rotation, const MissAssists& assists,
 
 void CrewMember::AnnounceShot(const PlannedShot& shot, bool launched) {
   BattleManager& battle = BattleManager::Instance();
-  if (!battle.m_ShotWithTeamAttack) {
+  if (!battle.State().m_ShotWithTeamAttack) {
     MainCameraController::Instance().ShakeLow();
     MainCameraController::Instance().SpeedLineState(true);
   }
@@ -210,7 +211,7 @@ void CrewMember::HideWeaponSoon() {
 }
 
 CrewMember::MissAssists CrewMember::AskForAssists() {
-  if (BattleManager::Instance().ControllerAllCrew) return {};
+  if (BattleManager::Instance().State().ControllerAllCrew) return {};
   // A machine gun fires at full power and spreads its balls at random, so the pull that the assists judge is not the
   // shot that flies: a shark would leap for a ball that never comes, and count for the missions as if it had caught it.
   if (ShotAbility() == WeaponAbility::MachineGun) return {};
@@ -238,7 +239,8 @@ Vec2 CrewMember::CheckSharkMiss() {
 }
 
 bool CrewMember::IsPlayersAfter(int finishedMatches) const {
-  return m_TeamIndex == BattleManager::Instance().PlayerTeamIndex && Career::FinishedMatches() == finishedMatches;
+  return m_TeamIndex == BattleManager::Instance().State().PlayerTeamIndex &&
+         Career::FinishedMatches() == finishedMatches;
 }
 
 bool CrewMember::RollAssist(float laterChance) const {

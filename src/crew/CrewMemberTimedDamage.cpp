@@ -5,7 +5,7 @@
 namespace driftshot {
 
 void CrewMember::SetTimedDamage(float timedDmg, int timedDmgRound) {
-  m_TimedDamage.push_back({timedDmg, timedDmgRound});
+  AddTimedDamage(timedDmg, timedDmgRound);
   m_AcidEffectCounter = 0.f;
 }
 
@@ -25,7 +25,7 @@ void CrewMember::SetFireDamageFrontBehindPosition(float damage, Vec2 hitPosition
 
 const std::array<bool, 2>& CrewMember::CheckForTimedDamage() {
   m_DamageChecks = {false, false};
-  for (const float damage : TakeDueDamage(m_TimedDamage)) {
+  for (const float damage : TakeDueTimedDamage()) {
     BattleManager::Instance().ShowFloatDamage(Object().Position2D(), damage, false);
     m_DamageChecks = {true, health <= damage};
     SetDamage(damage);

@@ -36,10 +36,10 @@ bool IsFilled(Vec2 cell) {
 }
 
 /// The way along x that the side on turn faces.
-float Forward() { return BattleManager::Instance().TeamRound == kPlayerSide ? 1.f : -1.f; }
+float Forward() { return BattleManager::Instance().State().TeamRound == kPlayerSide ? 1.f : -1.f; }
 
 bool IsPlayersClockRunning() {
-  return BattleManager::Instance().IsPlayersTurn() && !BattleManager::Instance().m_TimerHasEnded;
+  return BattleManager::Instance().IsPlayersTurn() && !BattleManager::Instance().State().m_TimerHasEnded;
 }
 
 /// Gives the player back what a swap took away.
@@ -48,7 +48,7 @@ void RestoreControls() {
     CrewLinks::SelectWeapon();
     CrewLinks::ShowBottomButtons(true);
   }
-  BattleManager::Instance().AttackState = true;
+  BattleManager::Instance().SetAttackState(true);
 }
 
 }  // namespace
@@ -182,7 +182,7 @@ Ref<SceneObject> CrewMember::PieceBeside(float side) const {
 }
 
 void CrewMember::FrontRaycast() {
-  BattleControls().ShowAxeButton(PieceBeside(Forward()) && !BattleManager::Instance().ControllerAllCrew);
+  BattleControls().ShowAxeButton(PieceBeside(Forward()) && !BattleManager::Instance().State().ControllerAllCrew);
 }
 
 void CrewMember::DestroyFrontPiece() {
@@ -196,7 +196,7 @@ bool CrewMember::DestroyRaftPieces() {
 }
 
 Routine CrewMember::ChopPiece(Ref<SceneObject> piece, bool turnGoesOn) {
-  BattleManager::Instance().AttackState = false;
+  BattleManager::Instance().SetAttackState(false);
   if (Career::IsTutorialFinished()) {
     CrewLinks::SelectWeapon();
     CrewLinks::ShowBottomButtons(false);
@@ -219,7 +219,7 @@ Routine CrewMember::ChopPiece(Ref<SceneObject> piece, bool turnGoesOn) {
     BattleControls().UpdateActionButtonBackground();
     CrewLinks::ShowBottomButtons(true);
   }
-  BattleManager::Instance().AttackState = true;
+  BattleManager::Instance().SetAttackState(true);
 }
 
 }  // namespace driftshot

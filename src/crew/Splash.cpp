@@ -25,7 +25,7 @@ void Hurt(SceneObject& target, float damage, Vec2 source) {
 }  // namespace
 
 void SplashBehind(Vec2 point, float damage) {
-  point.x += BattleManager::Instance().TeamRound == kPlayerSide ? kReach : -kReach;
+  point.x += BattleManager::Instance().State().TeamRound == kPlayerSide ? kReach : -kReach;
   for (const int layer : {Layers::Character, Layers::Raft}) {
     if (const auto behind = SplashedAt(point, {layer})) return Hurt(behind->Object(), damage, Vec2(0.f));
   }

@@ -10,6 +10,7 @@
 #include "data/Locate.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "effects/currency/CurrenciesUI.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "engine/ui/Button.hpp"
@@ -37,11 +38,19 @@ constexpr std::pair<std::string_view, void (TopBar::*)()> kUpdates[] = {
 
 constexpr float kCountersFadeSeconds = 0.2f;
 constexpr float kGuidanceDelay = 0.5f;
+constexpr float kVoyageCheckSeconds = 0.25f;
 /// Matches after the tutorial's.
 constexpr int kMatchesBeforeMenu = 2;
 constexpr int kMatchesBeforeRanking = 4;
 constexpr std::string_view kRankingStepPrefix = "LeaderBoardMenu_";
 constexpr std::string_view kRankingStep = "LeaderBoardTutorial";
+
+/// A world finished in the last match sails on and pays first, so that its window does not open over the panel
+/// that a guided step leads to.
+void AfterAnyVoyage(HomeScreenTopBarComponent* bar, Action action) {
+  if (!WorldMapManager::Instance().IsSailing()) return action();
+  CallAfterRealSeconds(bar, kVoyageCheckSeconds, [bar, action] { AfterAnyVoyage(bar, action); });
+}
 
 }  // namespace
 
@@ -175,7 +184,8 @@ void HomeScreenTopBarComponent::TutorialOpenSlideMenu(SlideMenuItem menu, ChildA
       return PopUpManager::Instance().DequeueNext();
     TutorialFocusHelper::Instance().ShowMenuButton([this] { OpenSlideMenu(1.f); }, enter, menu, speechBubleOrientation);
   };
-  CallAfterRealSeconds(this, kGuidanceDelay, [guide] { PopUpManager::Instance().ShowQueue(guide); });
+  CallAfterRealSeconds(this, kGuidanceDelay,
+                       [this, guide] { AfterAnyVoyage(this, [guide] { PopUpManager::Instance().ShowQueue(guide); }); });
 }
 
 Ref<RectTransform> HomeScreenTopBarComponent::GetPersonInfoRect() const {

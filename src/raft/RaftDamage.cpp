@@ -1,5 +1,6 @@
 // How hulls and pieces are hurt, and what happens when they break.
 #include "battle/BattleManager.hpp"
+#include "battle/BattleRules.hpp"
 #include "battle/Career.hpp"
 #include "battle/screen/InGameControlsComponent.hpp"
 #include "battle/screen/InGameMenu.hpp"
@@ -23,8 +24,6 @@ namespace {
 constexpr float kHullShare = 0.4f;
 /// More than any piece has.
 constexpr float kSinkingDamage = 999.f;
-/// A hit charges the attacker's team attack that many times more slowly than the victim's.
-constexpr float kAttackerChargeDivisor = 3.f;
 
 constexpr float kRedBarHold = 0.5f;
 constexpr float kRedBarSpeed = 2.f;
@@ -51,10 +50,10 @@ std::vector<Ref<Raft>> PiecesOf(const Raft& hull) {
 
 void Raft::SetDamage(float damage, bool applyDamageToHull) {
   BattleManager& battle = BattleManager::Instance();
-  if (isDestroyed || battle.m_MatchDamageEnded) return;
+  if (isDestroyed || battle.State().m_MatchDamageEnded) return;
 
   hpObject->SetActive(true);
-  if (!battle.m_SharkDamageState) FillSpecialAttack(damage);
+  if (!battle.State().m_SharkDamageState) FillSpecialAttack(damage);
   m_RedHP = hp;
   hp -= damage;
   if (battle.IsPlayersTurn() && hp > 0.f) MissionsManager::Instance().DealtDamage(damage);
@@ -68,24 +67,22 @@ void Raft::SetDamage(float damage, bool applyDamageToHull) {
   if (hp > 0.f) return;
   DestroyRaftPiece();
   // Not before now, or the hull could not have taken its pieces and crew down with it.
-  if (IsHull()) battle.m_MatchDamageEnded = true;
+  if (IsHull()) battle.SetMatchDamageEnded(true);
   ReportDestruction();
 }
 
 void Raft::FillSpecialAttack(float damage) const {
   BattleManager& battle = BattleManager::Instance();
-  const bool hasTeamAttack = Career::FinishedMatches() >= 1;
-  if (TeamIndex == kOpponentSide) {
-    if (hasTeamAttack && !TeamAttackAbility::Instance().ShotWithTeamAttack()) {
-      GameManager::Log("DEALING DMG ADDING SCORE");
-      ChargePlayer(damage / kAttackerChargeDivisor);
-    }
-    battle.m_AiTeamAttackScore += damage;
-  } else if (hasTeamAttack) {
-    ChargePlayer(damage);
-    battle.m_AiTeamAttackScore += damage / kAttackerChargeDivisor;
+  const Blow blow{.Damage = damage,
+                  .ByPlayer = TeamIndex == kOpponentSide,
+                  .ByTeamAttack = TeamAttackAbility::Instance().ShotWithTeamAttack()};
+  const TeamAttackCharges charges =
+      ChargeTeamAttacks(blow, Career::FinishedMatches(), battle.State().m_AiTeamAttackScore);
+  if (charges.ChargesPlayer) {
+    if (blow.ByPlayer) GameManager::Log("DEALING DMG ADDING SCORE");
+    ChargePlayer(charges.PlayerGain);
   }
-  battle.m_AiTeamAttackScore = std::min(battle.m_AiTeamAttackScore, BattleManager::kFullTeamAttack);
+  battle.SetAiTeamAttackScore(charges.Opponent);
 }
 
 void Raft::ShowHealth() {

@@ -157,6 +157,7 @@ void MainTutorialManager::TidyTasks() {
 void MainTutorialManager::SetRubberBand(Ref<RubberBand> band) {
   if (!band) return;
   m_RubberBand = band;
+  m_DragPassedPower = false;
   Raise(Notices::HideAimAnims);
 }
 
@@ -165,6 +166,7 @@ void MainTutorialManager::CheckAim() {
   if (!m_RubberBand) return;
   if (m_CheckForPowerTask && m_RubberBand->GetPower() >= kEnoughPower) {
     m_CheckForPowerTask = false;
+    m_DragPassedPower = true;
     Raise(Notices::SucceedTutorialPowerTask);
   }
   if (m_RubberBand->GetAngle() >= kEnoughAngle) m_CheckForAngleTask = false;
@@ -180,6 +182,10 @@ void MainTutorialManager::OnAimStopCheck(float power, float angle) {
   if (m_CheckForPowerTask || m_CheckForAngleTask || angle <= kEnoughAngle) return;
   LockedShootingState(false);
   Raise(Notices::SucceedTutorialAngleTask);
+}
+
+void MainTutorialManager::OnAimRefused() {
+  if (IsInCharge() && m_Init && !m_DragPassedPower) TutorialSeqHelper->OnAimRefused();
 }
 
 void MainTutorialManager::ShowTutorialMoveCharacter() { TutorialSeqHelper->ShowTutorialMoveCharacter(); }

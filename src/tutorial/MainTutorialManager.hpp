@@ -102,6 +102,8 @@ class MainTutorialManager : public SingletonObj<MainTutorialManager>, public Mat
   void SetRubberBand(Ref<RubberBand> band) override;
   /// The release, before it fires. The power runs from 0 to 1, and the angle is in degrees.
   void OnAimStopCheck(float power, float angle) override;
+  /// A release that fired nothing, after its check.
+  void OnAimRefused() override;
 
   // The second match's lessons, which the sequence helper shows
   void ShowTutorialMoveCharacter() override;
@@ -166,6 +168,8 @@ class MainTutorialManager : public SingletonObj<MainTutorialManager>, public Mat
   Ref<RubberBand> m_RubberBand;
   bool m_CheckForPowerTask = false;
   bool m_CheckForAngleTask = false;
+  /// The drag under way has passed the power step, so that its release is no mistake, though it fires nothing.
+  bool m_DragPassedPower = false;
 };
 
 }  // namespace driftshot

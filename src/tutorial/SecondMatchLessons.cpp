@@ -69,7 +69,7 @@ void HoldFire() {
 /// Holds the match, and shows the controls with a full team attack.
 void OfferTeamAttack() {
   Runner::ShowHideProfileInMatch(1.f);
-  Battle().m_PauseBattleProcess = true;
+  Battle().PauseBattleProcess(true);
   BattleControls().UpdateSpecialAttackBar(true, false);
   Runner::BottomButtonsCanvasState(true);
 }
@@ -78,7 +78,7 @@ void LetWholeCrewFire() {
   Runner::ChangeControllerAllCrew(true);
   Runner::LockedShootingState(false);
   Runner::ShowHideProfileInMatch(1.f);
-  Battle().m_PauseBattleProcess = false;
+  Battle().PauseBattleProcess(false);
 }
 
 }  // namespace
@@ -88,7 +88,8 @@ void LetWholeCrewFire() {
 void TutorialSequenceHelper::ShowTutorialMoveCharacter() {
   PauseClock(true);
   const auto crew = Battle().GetCrewMembers(kPlayerSide);
-  if (crew.empty() || !Battle()._TeamBuild->HasFreeSwapPositions(kPlayerSide)) return ContinueToBoosterSelectSeq();
+  if (crew.empty() || !Battle().State()._TeamBuild->HasFreeSwapPositions(kPlayerSide))
+    return ContinueToBoosterSelectSeq();
 
   // The last of the crew, whom the opponent has just shot at, unless that shot was too good.
   const Ref<CrewMember> pupil = crew.back();
@@ -117,14 +118,14 @@ void TutorialSequenceHelper::ContinueShowWalkPositions() {
 }
 
 void TutorialSequenceHelper::ContinueMoveCharacterSeq() {
-  const auto& markers = Battle()._TeamBuild->GetSwapPositionObjects();
+  const auto& markers = Battle().State()._TeamBuild->GetSwapPositionObjects();
   if (markers.empty()) return ContinueToBoosterSelectSeq();
 
   const Action walk = [this, marker = markers.front()] {
-    if (!marker || Battle().IsDead(kPlayerSide, Battle().TeamPlayerIndex[kPlayerSide]))
+    if (!marker || Battle().IsDead(kPlayerSide, Battle().State().TeamPlayerIndex[kPlayerSide]))
       return ContinueToBoosterSelectSeq();
     Listen(Notices::WaitToFinishWalk, &Self::ContinueToBoosterSelectSeq);
-    Battle()._TeamBuild->CallCrewMemberChangePosition(marker);
+    Battle().State()._TeamBuild->CallCrewMemberChangePosition(marker);
   };
   OpenOverlay().SetData({.speechData = GuideLine("STORY_MOVE_3"),
                          .focusData = FocusOn(markers.front(), TapHereText()),
@@ -141,13 +142,13 @@ void TutorialSequenceHelper::ContinueToBoosterSelectSeq() {
   const Action select = [] {
     BattleControls().SelectBooster();
     Runner::PlayerFixedAim(true);
-    Battle().DisableFriendlyFire = true;
+    Battle().SetDisableFriendlyFire(true);
   };
   const Action onFired = [this] {
     GameManager::Instance().SaveRaftUserData();
-    Battle().m_PauseBattleProcess = true;
+    Battle().PauseBattleProcess(true);
     PauseClock(true);
-    Battle()._WaitState = BattleManager::WaitState::None;
+    Battle().SetWaitState(BattleManager::WaitState::None);
     CallAfterRealSeconds(this, kRocketFlight, [this] { ContinueToEmojiPt1Seq(); });
   };
   OpenOverlay().ShowSteps({
@@ -188,7 +189,7 @@ void TutorialSequenceHelper::ContinueToEmojiPt2Seq() {
     Runner::ChangeAttackState(true);
     BattleControls().SetupEmojiController(0);
     PauseClock(false);
-    Battle().m_PauseBattleProcess = false;
+    Battle().PauseBattleProcess(false);
     BattleControls().ShowEmojiPanel(false);
     Battle().SetFireSequence(false);
   };
@@ -278,7 +279,7 @@ void TutorialSequenceHelper::ShowTutorialTeamAttackPt3() {
 
 void TutorialSequenceHelper::DelayedRoundIncrease() {
   StopListening(Notices::OnShotFired, &Self::DelayedRoundIncrease);
-  Battle().m_PauseBattleProcess = true;
+  Battle().PauseBattleProcess(true);
   CallAfterRealSeconds(this, kLastVolley, [this] { EndTeamAttackTutorialSeq(); });
 }
 

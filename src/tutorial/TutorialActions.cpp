@@ -20,20 +20,20 @@ void Dress(int side, const std::string& skinId) {
 
 }  // namespace
 
-void MainTutorialManager::ChangeTeamRound(int side) { Battle().TeamRound = side; }
-void MainTutorialManager::ChangeAttackState(bool state) { Battle().AttackState = state; }
-void MainTutorialManager::ChangeAiDifficulty(float difficulty) { Battle().AI_Difficulty = Clamp01(difficulty); }
+void MainTutorialManager::ChangeTeamRound(int side) { Battle().SetTeamRound(side); }
+void MainTutorialManager::ChangeAttackState(bool state) { Battle().SetAttackState(state); }
+void MainTutorialManager::ChangeAiDifficulty(float difficulty) { Battle().SetAiDifficulty(Clamp01(difficulty)); }
 void MainTutorialManager::ChangeFixedProjectile(BattleManager::FixedProjectileType type) {
-  Battle()._FixedProjectileType = type;
+  Battle().SetFixedShooting(type);
 }
-void MainTutorialManager::ChangeFixedHitPosition(Ref<SceneObject> target) { Battle().FixedHitPosition = target; }
-void MainTutorialManager::ChangeControllerAllCrew(bool state) { Battle().ControllerAllCrew = state; }
-void MainTutorialManager::ChangeDestroyAllRaftPiecesAtHit(bool state) { Battle().DestroyAllRaftPiecesAtHit = state; }
+void MainTutorialManager::ChangeFixedHitPosition(Ref<SceneObject> target) { Battle().SetFixedHitPosition(target); }
+void MainTutorialManager::ChangeControllerAllCrew(bool state) { Battle().SetControllerAllCrew(state); }
+void MainTutorialManager::ChangeDestroyAllRaftPiecesAtHit(bool state) { Battle().SetDestroyAllRaftPiecesAtHit(state); }
 void MainTutorialManager::ChangeDestroyAllRaftCharactersAtHit(bool state) {
-  Battle().DestroyAllRaftCharactersAtHit = state;
+  Battle().SetDestroyAllRaftCharactersAtHit(state);
 }
-void MainTutorialManager::PlayerFixedAim(bool state) { Battle().PlayerFixedAim = state; }
-void MainTutorialManager::LockedShootingState(bool locked) { Battle().LockedShooting = locked; }
+void MainTutorialManager::PlayerFixedAim(bool state) { Battle().SetPlayerFixedAim(state); }
+void MainTutorialManager::LockedShootingState(bool locked) { Battle().SetLockedShooting(locked); }
 
 void MainTutorialManager::ReadyToShoot(int side) {
   ChangeTeamRound(side);
@@ -48,7 +48,7 @@ void MainTutorialManager::ChangeLeftCrewSkins(const std::string& skinId) { Dress
 void MainTutorialManager::ChangeRightCrewSkins(const std::string& skinId) { Dress(kOpponentSide, skinId); }
 
 void MainTutorialManager::ChangePopupPosition(Ref<SceneObject> object) {
-  const auto crew = Battle().TeamOf(Battle().TeamRound).Members();
+  const auto crew = Battle().TeamOf(Battle().State().TeamRound).Members();
   if (!crew.empty()) object->SetPosition(crew.back()->Object().Position2D() + kOverhead);
 }
 

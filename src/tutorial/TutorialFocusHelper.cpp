@@ -70,10 +70,12 @@ void TutorialFocusHelper::OnStart() {
   if (!focusTemplate) focusTemplate = GameManager::Instance().Templates->MessageTeacheingFocus;
 }
 
-void TutorialFocusHelper::Show(std::initializer_list<TutorialData> steps) {
+void TutorialFocusHelper::Show(std::initializer_list<TutorialData> steps, InSight keep) {
   // The main panel may ask for a step while the scene is still being set up.
   OnStart();
-  MessageTeachingFocus::Open(focusTemplate).ShowSteps(steps);
+  MessageTeachingFocus& overlay = MessageTeachingFocus::Open(focusTemplate);
+  overlay.KeepInSight = std::move(keep);
+  overlay.ShowSteps(steps);
 }
 
 void TutorialFocusHelper::ShowEditRaftButtonFocus(Action OnFinish, float Delay) {
@@ -126,14 +128,17 @@ void TutorialFocusHelper::ShowDailyLoginFocus(Ref<RectTransform> DayRect, Ref<Re
 }
 
 void TutorialFocusHelper::ShowArsenalMenuItem(Action OnFinish, ItemType type, bool withTemplate, float Delay) {
-  const Ref<SceneObject> row =
-      ObjectOf(HomeScreenMenu::Current().GetHomeScreenArsenalDressRoomComponent().GetFirstInventoryItem(type));
+  const HomeScreenArsenalDressRoomComponent& arsenal =
+      HomeScreenMenu::Current().GetHomeScreenArsenalDressRoomComponent();
+  const Ref<SceneObject> row = ObjectOf(arsenal.GetFirstInventoryItem(type));
   const auto item = row && row->ChildCount() > 0 ? row->Child(0)->Get<RectTransform>() : nullptr;
-  // Like the raft's, this lesson has no "Tap here": it asks for a drag, whose hint crosses the way to the slots, and a
-  // label above the booster would cover the names of the tabs.
-  Show({DragLesson("FOCUS_ARSENALMENU_DRAG", Hole(item, Side::TopCenter),
+  // Above the booster, the label would cover the names of the tabs.
+  InSight tabs;
+  for (const Ref<SceneObject>& tab : arsenal.GetTabs()) tabs.Keep(tab);
+  Show({DragLesson("FOCUS_ARSENALMENU_DRAG", LabelledHole(item, Side::TopCenter),
                    withTemplate ? TeachingPanelBooster : Template(), OrNoteAsShown(std::move(OnFinish), "ArsenalMenu_"),
-                   Delay)});
+                   Delay)},
+       std::move(tabs));
 }
 
 void TutorialFocusHelper::ShowRaftMenuItem(Action OnFinish, ItemType type, bool withTemplate, float Delay) {
@@ -189,7 +194,7 @@ void TutorialFocusHelper::ShowMissionsFocus() {
 
 void TutorialFocusHelper::ContinueToEmojiSeq() {
   const Action playOn = [] {
-    BattleManager::Instance().AttackState = true;
+    BattleManager::Instance().SetAttackState(true);
     BattleControls().SetupEmojiController(0);
     BattleControls().ShowEmojiPanel(false);
     UiManager::Instance().InGameMenu->PauseRoundTimer(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/menus/InSight.hpp"
 #include "core/singletons/SingletonObj.hpp"
 #include "data/catalog/ItemKinds.hpp"
 #include "home/HomeScreenTopBarComponent.hpp"
@@ -45,7 +46,7 @@ class TutorialFocusHelper : public SingletonObj<TutorialFocusHelper> {
 
  private:
   void OnStart() override;
-  void Show(std::initializer_list<TutorialData> steps);
+  void Show(std::initializer_list<TutorialData> steps, InSight keep = {});
 };
 
 }  // namespace driftshot

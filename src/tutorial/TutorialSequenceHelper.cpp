@@ -2,12 +2,19 @@
 
 #include "battle/Career.hpp"
 #include "battle/MainCameraController.hpp"
+#include "battle/screen/InGameMenu.hpp"
+#include "battle/screen/InGameTopBarComponent.hpp"
+#include "battle/screen/widgets/SpecialShotPooling.hpp"
+#include "battle/screen/widgets/TurnTimerUI.hpp"
 #include "core/GameManager.hpp"
 #include "core/events/EventManager.hpp"
 #include "crew/CrewMember.hpp"
 #include "crew/aiming/AimReadouts.hpp"
 #include "data/design/TemplateList.hpp"
 #include "engine/input/Input.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "tutorial/MainTutorialManager.hpp"
 #include "tutorial/comic/MessageComicStory.hpp"
 #include "tutorial/overlay/Backdrops.hpp"
@@ -24,7 +31,7 @@ constexpr float kSecondsBeforeReminder = 1.5f;
 bool IsPupilFreeToAim() {
   if (!Career::IsInTraining()) return false;
   const BattleManager& battle = BattleManager::Instance();
-  if (!battle.AttackState || !battle.IsPlayersTurn() || battle.WindownUI_IsOpen) return false;
+  if (!battle.State().AttackState || !battle.IsPlayersTurn() || battle.State().WindownUI_IsOpen) return false;
   return battle.ActiveMember() && battle.ActiveMember()->canControll;
 }
 
@@ -56,8 +63,20 @@ MessageTeachingFocus& TutorialSequenceHelper::OpenOverlay() const {
   MessageTeachingFocus& overlay = MessageTeachingFocus::Open(m_FocusTemplate);
   // The match goes on behind the back key's question, and a lesson that begins meanwhile must not cover it.
   overlay.Object().SetAsFirstSibling();
-  // Whose turn it is stays in sight.
-  overlay.KeepInSight = TurnArrowOnScreen;
+  // Whose turn it is stays in sight, and what the last shot did.
+  overlay.KeepInSight
+      .Keep([]() -> std::optional<Rect> {
+        const std::optional<Rect> arrow = TurnArrowOnScreen();
+        return arrow ? std::optional(BoundsOf(PixelsToWorld(), *arrow)) : std::nullopt;
+      })
+      .Keep([] {
+        const Ref<TurnTimerUI> timer = TurnTimerUI::Instance();
+        return timer ? ShownArea(timer->turnText->Object()) : std::nullopt;
+      })
+      .Keep([] {
+        const Ref<SpecialShotPooling> lines = BattleTopBar().GetSpecialShotPooler();
+        return lines ? lines->ShownBounds() : std::nullopt;
+      });
   return overlay;
 }
 
@@ -113,13 +132,25 @@ void TutorialSequenceHelper::ShowTutorialPowerAngleSimple() {
     Runner::LockedShootingState(true);
     startChecking();
   };
-  OpenOverlay().SetData(step);
+  m_AimLesson = OpenOverlay();
+  m_AimLesson->SetData(step);
 }
 
 void TutorialSequenceHelper::ShowTutorialPowerAngleDetailed() {
   TutorialData angle = AngleStep();
   angle.speechData = GuideLine("STORY_AIM_2");
-  OpenOverlay().ShowSteps({PowerStep(), angle});
+  m_AimLesson = OpenOverlay();
+  m_AimLesson->ShowSteps({PowerStep(), angle});
+}
+
+void TutorialSequenceHelper::OnAimRefused() {
+  const TutorialSpeechData missed = GuideLine("STORY_MISSED");
+  if (!AimPowerAnim->ActiveSelf()) ShowAngleAnim();
+  // The lesson's step stays, and only its words change, so that the player may try again straight away.
+  if (m_AimLesson && m_AimLesson->Reword(missed)) return;
+  // Past the lesson, the line is said as after a shot that missed.
+  Runner::ChangeAttackState(false);
+  Say(missed, [] { Runner::ReadyToShoot(kPlayerSide); });
 }
 
 TutorialData TutorialSequenceHelper::PowerStep() {

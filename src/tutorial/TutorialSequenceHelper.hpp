@@ -4,10 +4,10 @@
 
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Template.hpp"
+#include "tutorial/overlay/MessageTeachingFocus.hpp"
 
 namespace driftshot {
 
-class MessageTeachingFocus;
 struct TutorialData;
 struct TutorialSpeechData;
 
@@ -22,6 +22,8 @@ class TutorialSequenceHelper : public Component {
   /// The aim lesson, at length or in short as the player chooses.
   void ShowTutorialDragPowerFocus();
   void HideAimAnims();
+  /// Answers a release that fired nothing: the guide says why, and the hand shows how.
+  void OnAimRefused();
   /// Undoes the zoom that the last aim or shot left behind.
   static void ZoomIn();
 
@@ -65,6 +67,8 @@ class TutorialSequenceHelper : public Component {
   void DelayedRoundIncrease();
   void EndTeamAttackTutorialSeq();
 
+  /// The overlay of the aim lesson, while it teaches.
+  Ref<MessageTeachingFocus> m_AimLesson;
   bool m_FinishedTeamAttackPt1 = false;
   /// How long a pupil has been free to aim without touching the screen.
   float m_IdleSeconds = 0.f;

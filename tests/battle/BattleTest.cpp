@@ -38,12 +38,12 @@ class BattleTest : public testing::Test {
 
   void BeginOpponentsTurn() {
     StartBattle(m_Tester, {.startingSide = kOpponentSide});
-    m_Tester.WaitUntil("the fly-over", [] { return Battle().AttackStateIsReady; });
+    m_Tester.WaitUntil("the fly-over", [] { return Battle().State().AttackStateIsReady; });
   }
 
   void WaitForRound(int round) {
     m_Tester.WaitUntil(
-        "the round", [=] { return Battle().GameRound >= round; }, 40.f);
+        "the round", [=] { return Battle().State().GameRound >= round; }, 40.f);
   }
 
   Playtester m_Tester;
@@ -131,10 +131,10 @@ TEST_F(BattleTest, AShotEndsWithItsLastProjectileAndOnlyOnce) {
   Battle().SetMaxTargets(3);
   for (const int roundAfterReport : {0, 0, 1, 1}) {
     Battle().OnProjectileDestroyed(false);
-    EXPECT_EQ(Battle().GameRound, roundAfterReport);
+    EXPECT_EQ(Battle().State().GameRound, roundAfterReport);
   }
   m_Tester.Wait(0.6f);
-  EXPECT_EQ(Battle().TeamRound, kOpponentSide);
+  EXPECT_EQ(Battle().State().TeamRound, kOpponentSide);
 }
 
 TEST_F(BattleTest, SharksComeInPairsOfTurnsEveryTenthTurn) {
@@ -143,14 +143,14 @@ TEST_F(BattleTest, SharksComeInPairsOfTurnsEveryTenthTurn) {
   for (int turn = 2; turn <= 25; ++turn) {
     Battle().IncreaseGameRound();
     Battle().OnReachRaft();
-    if (Battle()._WaitState != WaitState::WaitOnReachedRaft) sharkTurns.push_back(turn);
+    if (Battle().State()._WaitState != WaitState::WaitOnReachedRaft) sharkTurns.push_back(turn);
   }
   EXPECT_THAT(sharkTurns, testing::ElementsAre(11, 12, 21, 22));
 
-  Battle().m_ShotWithTeamAttack = true;
+  Battle().SetShotWithTeamAttack(true);
   Battle().OnDestroyShark();
   m_Tester.Wait(1.1f);
-  EXPECT_FALSE(Battle().m_ShotWithTeamAttack);
+  EXPECT_FALSE(Battle().State().m_ShotWithTeamAttack);
 }
 
 TEST_F(BattleTest, AnOpponentThatRunsOutOfTimeDoesNotFireLater) {
@@ -160,12 +160,12 @@ TEST_F(BattleTest, AnOpponentThatRunsOutOfTimeDoesNotFireLater) {
   WaitForTurn(m_Tester);
   m_Tester.Wait(6.f);
   EXPECT_TRUE(IsPlayersMove());
-  EXPECT_EQ(Battle().GameRound, 1);
+  EXPECT_EQ(Battle().State().GameRound, 1);
 }
 
 TEST_F(BattleTest, AnOpponentLeftWithNobodyToAimAtLetsTheClockEndItsTurn) {
   BeginOpponentsTurn();
-  m_Tester.WaitUntil("the opponent's turn", [] { return !IsPlayersMove() && Battle().AttackState; });
+  m_Tester.WaitUntil("the opponent's turn", [] { return !IsPlayersMove() && Battle().State().AttackState; });
   for (const Ref<CrewMember>& member : Battle().GetCrewMembers(kPlayerSide)) member->SetUnavoidableDamage(999.f);
   m_Tester.WaitUntil(
       "the result", [] { return Battle().IsResultIn(); }, 40.f);
@@ -182,19 +182,19 @@ TEST_F(BattleTest, ATimedOutTeamAttackIsOwedAndDoesNotHangTheOpponents) {
   Battle().FillUpAITeamAttack();
 
   m_Tester.WaitUntil(
-      "the opponent's team attack", [] { return Battle().TeamAttackState[kOpponentSide]; }, 30.f);
+      "the opponent's team attack", [] { return Battle().State().TeamAttackState[kOpponentSide]; }, 30.f);
   WaitForTurn(m_Tester);
-  EXPECT_EQ(Battle().GameRound, 2);
-  EXPECT_TRUE(Battle().ControllerAllCrew) << DescribeBattle();
+  EXPECT_EQ(Battle().State().GameRound, 2);
+  EXPECT_TRUE(Battle().State().ControllerAllCrew) << DescribeBattle();
 }
 
 TEST_F(BattleTest, ATapSelectsOnlyTheMemberThatItBothBeginsAndEndsOn) {
   BeginPlayersTurn();
   const auto pixelOf = [](int slot) { return PixelOf(*Battle().TeamOf(kPlayerSide).PlayersList[slot]); };
   m_Tester.Drag(pixelOf(0), pixelOf(1));
-  EXPECT_EQ(Battle().TeamPlayerIndex[kPlayerSide], 2);
+  EXPECT_EQ(Battle().State().TeamPlayerIndex[kPlayerSide], 2);
   m_Tester.TapAt(pixelOf(0));
-  EXPECT_EQ(Battle().TeamPlayerIndex[kPlayerSide], 0);
+  EXPECT_EQ(Battle().State().TeamPlayerIndex[kPlayerSide], 0);
   EXPECT_TRUE(IsPlayersMove());
 }
 
@@ -203,13 +203,13 @@ TEST_F(BattleTest, OnlyThePlayersFeatsScoreAndOnlyTheFirstHeadshotCounts) {
   Battle().SpecialShot_Enum(kOpponentSide, kPlayerSide, Feat::RaftSink);
   Battle().SpecialShot_Enum(kPlayerSide, kPlayerSide, Feat::FirstHeadshot);
   Battle().SpecialShot_Enum(kPlayerSide, kOpponentSide, Feat::FirstHeadshot);
-  EXPECT_EQ(Battle().ss_Score, 0);
+  EXPECT_EQ(Battle().State().ss_Score, 0);
 
   Battle().ReduceTeamHealth(kOpponentSide);
   Battle().ReduceTeamHealth(kPlayerSide);
   Battle().ReduceTeamHealth(kOpponentSide);
   Battle().IncreaseGameRound();
-  EXPECT_EQ(Battle().ss_Score, 25);
+  EXPECT_EQ(Battle().State().ss_Score, 25);
 }
 
 TEST_F(BattleTest, APauseOutlastsTheFreezeOfAHit) {

@@ -158,7 +158,7 @@ TEST_F(GameManagerTest, OnlyALongAbsenceFromAnUndecidedBattleTimesOut) {
 
   EXPECT_EQ(leaveFor(15'900), 0);
   EXPECT_EQ(leaveFor(16'100), 1);
-  BattleManager::Instance().GameEnded = true;
+  BattleManager::Instance().SetGameEnded(true);
   EXPECT_EQ(leaveFor(60'000), 1);
 }
 

@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include "core/messages/ErrorMessagePopup.hpp"
@@ -61,6 +62,23 @@ TEST_F(FullDiskTest, ThePlayerIsToldOnceAndSavingCatchesUpWhenThereIsRoom) {
   EXPECT_FALSE(Store().IsFailing());
   Restart();
   EXPECT_EQ(Player().SC(), 300);
+  EXPECT_TRUE(HasGrenade());
+}
+
+TEST_F(FullDiskTest, AnotherProgramHoldingTheFilesIsToldApartFromAFullDisk) {
+  sqlite3* rival = nullptr;
+  sqlite3_open((Store().Folder() / "save.sqlite").c_str(), &rival);
+  sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  BuyGrenade();
+  RunFor(3.f);
+  EXPECT_THAT(TakeWarnings(), testing::ElementsAre(HasSubstr("could not be saved")));
+  ASSERT_EQ(FindComponents<ErrorMessagePopup>().size(), 1u);
+  EXPECT_THAT(FindComponent<ErrorMessagePopup>()->MessageTextUI->Text(), HasSubstr("another program"));
+
+  sqlite3_close(rival);
+  RunFor(0.1f);
+  EXPECT_FALSE(Store().IsFailing());
+  Restart();
   EXPECT_TRUE(HasGrenade());
 }
 

@@ -31,7 +31,7 @@ class CrewMemberTest : public GameTest {
 
   static BattleManager& Battle() { return BattleManager::Instance(); }
   static CrewMember& Active() { return *Battle().ActiveMember(); }
-  static bool HasTurn() { return Battle().IsPlayersTurn() && Battle().AttackState && Active().canControll; }
+  static bool HasTurn() { return Battle().IsPlayersTurn() && Battle().State().AttackState && Active().canControll; }
   static bool TurnHasPassed() { return !Battle().IsPlayersTurn(); }
 
   static bool Eventually(const std::function<bool()>& condition, float seconds = 30.f) {
@@ -56,10 +56,10 @@ TEST_F(CrewMemberTest, AShotFollowsItsDots) {
   Store().SetString(MatchKeys::kMode, "BossMatch");
   Release();
 
-  ASSERT_TRUE(Eventually([] { return static_cast<bool>(Battle().m_CurrentProjectile); }));
+  ASSERT_TRUE(Eventually([] { return static_cast<bool>(Battle().State().m_CurrentProjectile); }));
   float nearest = 99.f;
-  for (int frame = 0; frame < 60 && Battle().m_CurrentProjectile; ++frame, RunFrames()) {
-    nearest = std::min(nearest, glm::distance(lastDot, Battle().m_CurrentProjectile->Position2D()));
+  for (int frame = 0; frame < 60 && Battle().State().m_CurrentProjectile; ++frame, RunFrames()) {
+    nearest = std::min(nearest, glm::distance(lastDot, Battle().State().m_CurrentProjectile->Position2D()));
   }
   EXPECT_LT(nearest, 0.15f);
 }
@@ -101,11 +101,11 @@ TEST_F(CrewMemberTest, AHealerHealsAndItsTurnIsOverAtTheRelease) {
   TurnTimerUI::Instance()->m_Timer = 0.1f;
   Release();
   EXPECT_EQ(Active().health, 112.f);
-  EXPECT_FALSE(Battle().m_CurrentProjectile);
-  EXPECT_FALSE(Battle().AttackState);
+  EXPECT_FALSE(Battle().State().m_CurrentProjectile);
+  EXPECT_FALSE(Battle().State().AttackState);
   RunFor(0.6f);
-  EXPECT_FALSE(Battle().TimerHasEnded());
-  EXPECT_TRUE(Battle().m_CurrentProjectile);
+  EXPECT_FALSE(Battle().State().m_TimerHasEnded);
+  EXPECT_TRUE(Battle().State().m_CurrentProjectile);
 }
 
 TEST_F(CrewMemberTest, AShortDragOrOneTowardsTheEnemyFiresNothing) {
@@ -133,7 +133,7 @@ TEST_F(CrewMemberTest, AShotWithoutAWeaponStillEndsTheTurn) {
 }
 
 TEST_F(CrewMemberTest, TheLessonsFixedShotReachesTheOtherRaftWhateverTheDrag) {
-  Battle().PlayerFixedAim = true;
+  Battle().SetPlayerFixedAim(true);
   Battle().SetFixedShooting(BattleManager::FixedProjectileType::B_Rocket);
   Drag({1100.f, 800.f}, {-200.f, 100.f});
   ASSERT_TRUE(Eventually([] { return static_cast<bool>(FindObject("Rocket(Clone)")); }, 1.f));
@@ -160,7 +160,7 @@ TEST_F(CrewMemberTest, AMemberThatWasThrownWalksHomeBeforeTheNextTurn) {
   ASSERT_TRUE(victim->IsOutOfPosition());
 
   Battle().TimerEnded();
-  ASSERT_TRUE(Eventually([] { return TurnHasPassed() && Battle().AttackState; }));
+  ASSERT_TRUE(Eventually([] { return TurnHasPassed() && Battle().State().AttackState; }));
   EXPECT_FALSE(victim->IsOutOfPosition());
 }
 
@@ -218,7 +218,7 @@ TEST_F(CrewMemberTest, TheWordsAndNumbersOfOneBlowDoNotCoverEachOther) {
 }
 
 TEST_F(CrewMemberTest, ASwapWithoutAWayStillGivesTheTurnBack) {
-  Battle().AttackState = false;
+  Battle().SetAttackState(false);
   Active().ControllPlayerState(false);
   Active().StartWalking(CrewMember::WalkType::SwapPosition);
   RunFrames(2);
@@ -229,7 +229,7 @@ TEST_F(CrewMemberTest, AnOpponentThatRunsOutOfTimeNeverFires) {
   Battle().TimerEnded();
   ASSERT_TRUE(Eventually([] { return TurnHasPassed() && Active().aimState; }));
   Battle().TimerEnded();
-  EXPECT_FALSE(Eventually([] { return Battle().m_MaxProjectiles > 0; }, 8.f));
+  EXPECT_FALSE(Eventually([] { return Battle().State().m_MaxProjectiles > 0; }, 8.f));
 }
 
 TEST_F(CrewMemberTest, AcidBitesWhenItsTurnsHavePassed) {

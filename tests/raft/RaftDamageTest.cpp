@@ -121,7 +121,7 @@ TEST_F(RaftDamage, TheClansSharkHalvesThePiecesAndItsRainHurtsOnlyOnce) {
   Sail({"....", "....", "#012"});
   // The opening flight chooses who begins, and would change the side on turn under the skills.
   MainCameraController::Instance().SetEnabled(false);
-  Battle().TeamRound = kPlayerSide;
+  Battle().SetTeamRound(kPlayerSide);
   const Ref<Raft> box = Piece(0, 0);
   const Placement pivot{.position = m_Hull->Object().Position2D()};
   SharkSkill().Spawn(pivot);

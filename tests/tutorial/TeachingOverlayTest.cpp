@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/events/EventManager.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/ui/Ui.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "support/GameTest.hpp"
@@ -149,7 +150,8 @@ TEST_F(TeachingOverlayTest, TheGuideLeavesInSightWhatMustBeSeen) {
       {spot(0.4f), SpeechAnchor::UpperLeft, false, true},
   };
   for (const auto& [sight, anchor, narrowed, covered] : cases) {
-    m_Overlay->KeepInSight = [sight] { return sight; };
+    m_Overlay->KeepInSight = {};
+    m_Overlay->KeepInSight.Keep([sight] { return std::optional(BoundsOf(PixelsToWorld(), sight)); });
     m_Overlay->SetData({.speechData = guide});
     RunFor(1.f);
     const TutorialSpeechData& shown = *m_Overlay->ActiveTutorialData.speechData;
@@ -160,6 +162,23 @@ TEST_F(TeachingOverlayTest, TheGuideLeavesInSightWhatMustBeSeen) {
     EXPECT_EQ(speech.BubbleBounds().Overlaps(world), covered);
     EXPECT_FALSE(speech.AvatarBounds().Overlaps(world));
   }
+}
+
+TEST_F(TeachingOverlayTest, TheGuideMakesRoomForWhatComesIntoViewLater) {
+  const TutorialSpeechData guide{.Speechtext = "Splendid!", .childAligment = SpeechAnchor::UpperLeft};
+  const TutorialSpeech& speech = *m_Overlay->tutorialSpeechScript;
+  std::optional<Rect> line;
+  m_Overlay->KeepInSight.Keep([&line] { return line; });
+  m_Overlay->SetData({.speechData = guide});
+  RunFor(1.f);
+  EXPECT_EQ(m_Overlay->ActiveTutorialData.speechData->childAligment, SpeechAnchor::UpperLeft);
+
+  // A line pops up under the guide's picture.
+  line = Rect::Around(speech.AvatarBounds().Centre(), 0.2f * speech.AvatarBounds().Size());
+  RunFor(0.5f);
+  EXPECT_EQ(m_Overlay->ActiveTutorialData.speechData->childAligment, SpeechAnchor::UpperRight);
+  EXPECT_FALSE(speech.AvatarBounds().Overlaps(*line));
+  EXPECT_FALSE(speech.BubbleBounds().Overlaps(*line));
 }
 
 TEST(HoleMargins, KeepTheHoleOnTheScreenAndOnItsTarget) {
@@ -174,6 +193,28 @@ TEST(HoleMargins, KeepTheHoleOnTheScreenAndOnItsTarget) {
       {Rect::Around({1000, 0}, {100, 100}), {0.f, 100.f}},
   };
   for (const auto& [target, margins] : cases) EXPECT_EQ(MarginsOnScreen(target, 100.f, screen), margins);
+}
+
+TEST(HoleMargins, ShowNothingOfTheNeighbours) {
+  // A card of 200 by 100 in a grid with gaps of 26, of which the hole leaves 6 clear.
+  const Rect card = Rect::Around({0, 0}, {200, 100});
+  const struct {
+    Rect neighbour;
+    float swell;
+    Vec2 margins;
+  } cases[] = {
+      {Rect::Around({226, 0}, {200, 100}), 1.f, {40.f, 100.f}},
+      {Rect::Around({0, -126}, {200, 100}), 1.f, {100.f, 40.f}},
+      {Rect::Around({0, -126}, {200, 100}), 1.05f, {100.f, (100.f + 40.f) / 1.05f - 100.f}},
+      {Rect::Around({226, 126}, {200, 100}), 1.f, {100.f, 40.f}},
+      {Rect::Around({400, 0}, {200, 100}), 1.f, Vec2(100.f)},
+      {Rect::Around({0, 0}, {1000, 1000}), 1.f, Vec2(100.f)},
+  };
+  for (const auto& [neighbour, swell, margins] : cases) {
+    const Vec2 given = MarginsClearOf(card, Vec2(100.f), std::span(&neighbour, 1), swell);
+    EXPECT_NEAR(given.x, margins.x, 0.01f);
+    EXPECT_NEAR(given.y, margins.y, 0.01f);
+  }
 }
 
 TEST(GuideCorner, MovesAcrossOnlyWhenThatClearsTheHole) {

@@ -36,9 +36,9 @@ void PassTurn(CameraState cameraMove) {
   // A team attack is otherwise forgotten when its last shot reports, which none of this one's will.
   TeamAttackAbility::Instance().SetShotWithTeamAttack(false);
 
-  const int next = OtherSide(battle.TeamRound);
+  const int next = OtherSide(battle.State().TeamRound);
   MainCameraController::Instance().SetTarget(battle.TeamOf(next).RaftPivot, cameraMove);
-  battle.TeamRound = next;
+  battle.SetTeamRound(next);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ void MatchMysteryBoxController::OfferSecondBox() {
 void MatchMysteryBoxController::ResumePlay() {
   BattleManager& battle = BattleManager::Instance();
   Time::SetScale(1.f);
-  battle.InMatchAd = false;
+  battle.SetInMatchAd(false);
   battle.BlockInputOnCurrentProjectile(false);
   // The burst has been standing still behind the offer, and plays out in the box's place.
   CollisionParticles->Object().SetParent(nullptr);

@@ -16,9 +16,10 @@ constexpr float kDivesFrom = 0.9f;
 }  // namespace
 
 void Shark::OnCreate() {
-  int& counter = BattleManager::Instance().m_SharkCounter;
-  Object().ForEachInChildren<SpriteRenderer>(
-      [&](SpriteRenderer& picture) { picture.SetSortingOrder(picture.SortingOrder() * ++counter); });
+  BattleManager& battle = BattleManager::Instance();
+  Object().ForEachInChildren<SpriteRenderer>([&](SpriteRenderer& picture) {
+    picture.SetSortingOrder(picture.SortingOrder() * battle.IncreaseSharkCounter());
+  });
 }
 
 void Shark::InitialiseSharkAttack(Vec2 startPos, Vec2 endPos, AttackType type) {
@@ -51,7 +52,7 @@ void Shark::EndRun() {
     Object().Destroy();
   } else {
     battle.OnDestroyShark();
-    battle.m_SharkDamageState = false;
+    battle.SetSharkDamageState(false);
   }
 }
 

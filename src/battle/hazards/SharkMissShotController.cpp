@@ -42,7 +42,7 @@ void SharkMissShotController::Update() {
 
 void SharkMissShotController::Seize(Vec2 aim) {
   Target->HitShark(this, aim);
-  ShotPoint->SetLocalAngle(kThrowAngles.at(BattleManager::Instance().TeamRound));
+  ShotPoint->SetLocalAngle(kThrowAngles.at(BattleManager::Instance().State().TeamRound));
 }
 
 }  // namespace driftshot

@@ -52,7 +52,7 @@ void ShotCatcher::OnTriggerEnter(const Contact& contact) {
 
 Routine ShotCatcher::CatchAndThrow() {
   const BattleManager& battle = BattleManager::Instance();
-  const Vec2 aim = ChooseAim(battle.TeamOf(OtherSide(battle.TeamRound)));
+  const Vec2 aim = ChooseAim(battle.TeamOf(OtherSide(battle.State().TeamRound)));
   SoundManager::Instance().PlayRandomSound(HitSounds);
   m_Target = Build("TargetAI")
                  .Layer(Layers::TargetAI)

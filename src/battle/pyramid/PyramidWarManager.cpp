@@ -18,7 +18,6 @@ namespace {
 constexpr float kShortestDrag = 0.5f;
 constexpr float kLongestDrag = 4.f;
 constexpr float kMarkerScale = 2.f;
-constexpr float kLevelPose = 0.5f;
 constexpr float kPlayerDamage = 120.f;
 
 /// Of the opponent's first volley, its second, and all the later ones.

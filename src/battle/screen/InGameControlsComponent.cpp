@@ -12,12 +12,14 @@
 #include "battle/screen/widgets/TeamAttackAbility.hpp"
 #include "core/GameManager.hpp"
 #include "core/events/Cues.hpp"
+#include "core/menus/InSight.hpp"
 #include "core/tools/GameTools.hpp"
 #include "crew/CrewMember.hpp"
 #include "data/Locate.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "engine/host/Screen.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "engine/ui/Button.hpp"
@@ -25,6 +27,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "engine/ui/UiSystem.hpp"
 #include "engine/ui/UiTweens.hpp"
 
 namespace driftshot {
@@ -139,6 +142,19 @@ bool InGameControlsComponent::IsUnderPointer() const {
   return receiver && receiver->IsWithin(*PanelObj);
 }
 
+float InGameControlsComponent::CoveredShare() const {
+  std::vector<Ref<SceneObject>> buttons = {
+      m_Weapon_btn->Object(),      m_Walk_btn->Object(),        m_Axepick_btn->Object(),
+      m_ChangeCharacter->Object(), m_EmojiButton_tgl->Object(), m_TeamAttackAbility->GetTeamAttackButton()->Object()};
+  for (const Ref<Button>& booster : m_Booster_btn) buttons.push_back(booster->Object());
+  std::optional<float> top;
+  for (const Ref<SceneObject>& button : buttons) {
+    if (const std::optional<Rect> area = ShownArea(*button)) top = std::max(top.value_or(area->max.y), area->max.y);
+  }
+  if (!top) return 0.f;
+  return std::max(0.f, PixelsToWorld().Inverse().Point({0.f, *top}).y / static_cast<float>(Screen::Height()));
+}
+
 // Choosing an action
 
 Ref<SceneObject> InGameControlsComponent::ActionButtonObject() const {
@@ -147,14 +163,14 @@ Ref<SceneObject> InGameControlsComponent::ActionButtonObject() const {
 
 void InGameControlsComponent::UpdateActionButtonBackground() {
   BattleManager& battle = BattleManager::Instance();
-  battle._TeamBuild->RemoveSwapPositionsUI();
+  battle.State()._TeamBuild->RemoveSwapPositionsUI();
   for (int action = 0; action < std::ssize(m_buttonBackgroun); ++action) {
     m_buttonBackgroun[action]->SetSprite(m_Menu->tempButtonBackground[action == m_ActionButtonSelected]);
   }
 
-  ShowWalkButton(battle.m_InkGlueStatus < 0 && !battle.TeamAttackState[kPlayerSide]);
-  if (m_ActionButtonSelected == kSwapAction && battle.TeamRound == kPlayerSide)
-    battle._TeamBuild->ShowSwapPositions(kPlayerSide);
+  ShowWalkButton(battle.State().m_InkGlueStatus < 0 && !battle.State().TeamAttackState[kPlayerSide]);
+  if (m_ActionButtonSelected == kSwapAction && battle.State().TeamRound == kPlayerSide)
+    battle.State()._TeamBuild->ShowSwapPositions(kPlayerSide);
 }
 
 void InGameControlsComponent::SelectAction(int index) {
@@ -165,20 +181,20 @@ void InGameControlsComponent::SelectAction(int index) {
 
 void InGameControlsComponent::SelectWeapon() {
   BattleManager& battle = BattleManager::Instance();
-  if (battle.AttackStateIsReady) battle.AttackState = true;
+  if (battle.State().AttackStateIsReady) battle.SetAttackState(true);
   battle.SetCurrentProjectileType(ItemType::Weapon);
   SelectAction(kWeaponAction);
 }
 
 void InGameControlsComponent::SelectBoosterButton(int button) {
   BattleManager& battle = BattleManager::Instance();
-  battle.AttackState = true;
+  battle.SetAttackState(true);
   battle.SetCurrentProjectileType(ItemType::Booster);
   SelectAction(kFirstBoosterAction + Mirrored(button));
 }
 
 void InGameControlsComponent::ShowSwapPositions() {
-  BattleManager::Instance().AttackState = false;
+  BattleManager::Instance().SetAttackState(false);
   SelectAction(kSwapAction);
 }
 
@@ -273,7 +289,7 @@ void InGameControlsComponent::ShowEmojiPanel(bool isOn) {
 
 void InGameControlsComponent::SetupEmojiController(int index) {
   const Sprite emoji = FaceOf(*m_EmojiButtons.at(index))->GetSprite();
-  BattleTopBar().ShowEmojiUI(emoji, kEmojiSeconds, BattleManager::Instance().PlayerTeamIndex);
+  BattleTopBar().ShowEmojiUI(emoji, kEmojiSeconds, BattleManager::Instance().State().PlayerTeamIndex);
   GetCalc::AiCopyPlayerEmoji(emoji);
   m_EmojiButton_tgl->SetOn(false);
 }

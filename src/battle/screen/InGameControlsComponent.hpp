@@ -38,6 +38,9 @@ class InGameControlsComponent : public MenuComponent {
 
   /// Whether a press would now land on one of these buttons, and so is not the start of an aim.
   bool IsUnderPointer() const;
+  /// How much of the screen's height, from its foot, the buttons along the bottom now cover. What must stay in sight
+  /// keeps above it.
+  float CoveredShare() const;
 
   // Choosing an action
   int ActionButtonIndex() const { return m_ActionButtonSelected; }

@@ -84,7 +84,9 @@ bool InGameControlsComponent::GetSettingsPanelStatus() const { return m_Settings
 void InGameControlsComponent::OpenSettings() {
   PopUpManager::Instance().ShowBlur(m_SettingsPanel, true, 0.f);
   m_SettingsOpen = true;
-  m_CouldAttack = std::exchange(BattleManager::Instance().AttackState, false);
+  BattleManager& battle = BattleManager::Instance();
+  m_CouldAttack = battle.State().AttackState;
+  battle.SetAttackState(false);
   BattleTopBar().SetupBackButton(false, [self = Ref(this)] { self->CloseSettingsPanel(); });
 
   m_ExitConfirmPopup->SetActive(false);
@@ -98,7 +100,7 @@ void InGameControlsComponent::CloseSettingsPanel() {
   Time::SetScale(1.f);
   PopUpManager::Instance().ClearBlur();
   m_SettingsPanel->SetActive(false);
-  if (std::exchange(m_SettingsOpen, false) && m_CouldAttack) BattleManager::Instance().AttackState = true;
+  if (std::exchange(m_SettingsOpen, false) && m_CouldAttack) BattleManager::Instance().SetAttackState(true);
 
   BattleTopBar().SetupBackButton(true, [self = Ref(this)] { self->GoToMainMenu(); });
   RaiseCue(this, Cues::OnButtonPressed);
@@ -106,12 +108,16 @@ void InGameControlsComponent::CloseSettingsPanel() {
 
 void InGameControlsComponent::AllowAttack() {
   // Time only stops with the next frame, so a turn can still begin in the one that opens the settings.
-  (m_SettingsOpen ? m_CouldAttack : BattleManager::Instance().AttackState) = true;
+  if (m_SettingsOpen) {
+    m_CouldAttack = true;
+  } else {
+    BattleManager::Instance().SetAttackState(true);
+  }
 }
 
 void InGameControlsComponent::OpenGiveUpPopup() {
   m_SettingsPopup->SetActive(false);
-  BattleManager::Instance().AttackState = false;
+  BattleManager::Instance().SetAttackState(false);
   m_ExitConfirmPopup->SetActive(true);
   RaiseCue(m_SettingsPopup, Cues::OnButtonPressed);
 }
@@ -137,13 +143,13 @@ void InGameControlsComponent::OnInitializeTimeOut() {
 
 void InGameControlsComponent::ShowYouLostMessage() {
   BattleManager& battle = BattleManager::Instance();
-  if (battle.GameEnded || battle.InMatchAd) return;
+  if (battle.State().GameEnded || battle.State().InMatchAd) return;
   // Lessons wait for as long as it takes, and their overlay would cover the only way out.
   if (Career::IsInTraining()) return;
 
   // Left open, the settings could be closed with the back key, which would set the match going behind this panel.
   if (m_SettingsOpen) CloseSettingsPanel();
-  battle.AttackState = false;
+  battle.SetAttackState(false);
   m_TimeOutPanel->SetActive(true);
   Time::SetScale(0.f);
 }

@@ -16,7 +16,8 @@ void TimeOutCheck::OnFocus(bool focused) {
     pauseDateTime = WallClock::Now();
     return;
   }
-  if (UiManager::Instance().ReturnMenuState() == MenuState::InGameMenu && BattleManager::Instance().GameEnded) return;
+  if (UiManager::Instance().ReturnMenuState() == MenuState::InGameMenu && BattleManager::Instance().State().GameEnded)
+    return;
 
   const auto away = std::chrono::duration_cast<std::chrono::seconds>(WallClock::Now() - pauseDateTime);
   if (static_cast<float>(away.count()) > timeoutLimit) RunIfSet(OnTimeOutAction);

@@ -8,7 +8,7 @@ namespace driftshot {
 /// The side that a clan skill befalls.
 inline TeamBuild::Team& TeamOnTurn() {
   const BattleManager& battle = BattleManager::Instance();
-  return battle.TeamOf(battle.TeamRound);
+  return battle.TeamOf(battle.State().TeamRound);
 }
 
 /// A raft that has sunk counts as small.

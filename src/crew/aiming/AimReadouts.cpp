@@ -26,7 +26,7 @@ void Pop(SceneObject& sign, float& shown, bool wanted, float scale) {
 /// In a team attack everybody aims alike, and one set of readouts is enough.
 bool SpeaksForItsCrew(const CrewMember& member) {
   BattleManager& battle = BattleManager::Instance();
-  return !battle.ControllerAllCrew || battle.GetCrewMembers(member.m_TeamIndex).back().Get() == &member;
+  return !battle.State().ControllerAllCrew || battle.GetCrewMembers(member.m_TeamIndex).back().Get() == &member;
 }
 
 }  // namespace
@@ -45,7 +45,9 @@ bool AimSigns::HasTurn() const {
   return Member->canControll && !Member->IsAI && !Member->isDead && CrewLinks::IsBattleScreenShown();
 }
 
-bool AimSigns::WantsTurnArrow() const { return HasTurn() && !Member->canFire && BattleManager::Instance().AttackState; }
+bool AimSigns::WantsTurnArrow() const {
+  return HasTurn() && !Member->canFire && BattleManager::Instance().State().AttackState;
+}
 
 std::optional<Rect> AimSigns::TurnArrowBounds() const {
   if (!WantsTurnArrow()) return std::nullopt;

@@ -27,13 +27,13 @@ constexpr float kWakeFadeSeconds = 1.f;
 
 void Projectile::OnCreate() {
   const BattleManager& battle = BattleManager::Instance();
-  if (battle.m_ShotWithTeamAttack || battle.DisableFriendlyFire) DisableFriendlyFire();
+  if (battle.State().m_ShotWithTeamAttack || battle.State().DisableFriendlyFire) DisableFriendlyFire();
 }
 
 void Projectile::DisableFriendlyFire() {
   Object().SetLayer(Layers::IgnoreRaycast);
   CallAfterRealSeconds(this, kFriendlyFireWindow, [this] {
-    BattleManager::Instance().DisableFriendlyFire = false;
+    BattleManager::Instance().SetDisableFriendlyFire(false);
     Object().SetLayer(Layers::Projectile);
   });
 }

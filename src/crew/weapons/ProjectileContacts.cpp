@@ -78,7 +78,7 @@ void Projectile::HitBarrel(SceneObject& part) {
   // A barrel heeds only its first hit, whichever part that was on.
   if (barrel.m_HitBalloons || barrel.m_HitBarrel) return;
   // Once one barrel has passed the turn, a straggler of that volley must not have the other pass it back.
-  if (BattleManager::Instance().m_MaxProjectiles == 0) return;
+  if (BattleManager::Instance().State().m_MaxProjectiles == 0) return;
 
   for (const Ref<Projectile> sibling : ChainedProjectile) {
     if (sibling) sibling->DisableDestroyEvents = true;
@@ -127,7 +127,7 @@ void Projectile::HitRaft(Raft& raft) {
 void Projectile::NoteHit(int targetTeamIndex, bool isCrew) {
   BattleManager& battle = BattleManager::Instance();
   if (!m_HitAnyTarget) battle.NoteFirstStrike(m_TeamIndex, targetTeamIndex, isCrew);
-  if (!m_HitAnyTarget && battle.m_LastShotAngle >= kHighAngle) {
+  if (!m_HitAnyTarget && battle.State().m_LastShotAngle >= kHighAngle) {
     battle.SpecialShot_Enum(m_TeamIndex, targetTeamIndex, BattleManager::SS_Types::HighAngleHit);
   }
   m_HitAnyTarget = true;

@@ -49,7 +49,7 @@ bool BurstBalloons(BarrelExplosiveControler& barrel) {
 
 }  // namespace
 
-bool Projectile::IsPlayers() const { return m_TeamIndex == BattleManager::Instance().PlayerTeamIndex; }
+bool Projectile::IsPlayers() const { return m_TeamIndex == BattleManager::Instance().State().PlayerTeamIndex; }
 
 bool Projectile::Rules_1_DirectHit() {
   return IsPlayers() && Career::FinishedMatches() == kDecisiveHitsMatch && !std::exchange(m_Rules_IsFirstHit, true);

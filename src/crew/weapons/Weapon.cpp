@@ -77,7 +77,7 @@ bool IsMultiball(const Template& booster) {
 std::string SelectedBoosterId() {
   if (!Career::IsTutorialFinished()) return kTutorialBooster;
   // In a team attack the first to fire may have used the last one up, and the others have already announced theirs.
-  if (const BattleManager& battle = BattleManager::Instance(); battle.m_ShootWithBooster)
+  if (const BattleManager& battle = BattleManager::Instance(); battle.State().m_ShootWithBooster)
     return battle.ReturnCurrentBoosterID();
   const int slot = BattleControls().ActionButtonIndex() - InGameControlsComponent::kFirstBoosterAction;
   return Locate::Player().UserVars.EquipedBoosters[std::clamp(slot, 0, InGameControlsComponent::kBoosterCount - 1)];
@@ -87,7 +87,9 @@ std::string SelectedBoosterId() {
 void PayForBooster(const std::string& id) {
   if (!Career::IsTutorialFinished() || Career::FinishedMatches() <= kBoosterLessonMatch)
     return BattleControls().UpdateTutorialBoosterAndAmount();
-  if (std::exchange(BattleManager::Instance().m_ShootWithBooster, true)) return;
+  BattleManager& battle = BattleManager::Instance();
+  if (battle.State().m_ShootWithBooster) return;
+  battle.SetShootWithBooster(true);
   Locate::Services().ConsumeItem(
       id, 1, [] { BattleControls().UpdateBoostersIconAndAmount(); },
       [](const GameServiceError&) { Log::Warning("GenerateErrorReport"); });
@@ -97,20 +99,21 @@ void PayForBooster(const std::string& id) {
 
 bool Weapon::ShootWithWeapon(int teamIndex) {
   const BattleManager& battle = BattleManager::Instance();
-  if (teamIndex != battle.PlayerTeamIndex) return battle.m_AiBoosterIndex == BattleManager::kNoBooster;
+  if (teamIndex != battle.State().PlayerTeamIndex) return battle.State().m_AiBoosterIndex == BattleManager::kNoBooster;
   return BattleControls().ActionButtonIndex() == InGameControlsComponent::kWeaponAction;
 }
 
 float Weapon::ComingShotRadius(int teamIndex) const {
   const BattleManager& battle = BattleManager::Instance();
   Template coming = Templates().ProjectileBallsPrefabs.at(0);
-  if (battle._FixedProjectileType != Fixed::None) {
-    coming = TemplateOf(battle._FixedProjectileType);
+  if (battle.State()._FixedProjectileType != Fixed::None) {
+    coming = TemplateOf(battle.State()._FixedProjectileType);
   } else if (ShootWithWeapon(teamIndex)) {
     // Every element's ball is as wide; a beam has probes of its own.
-  } else if (teamIndex != battle.PlayerTeamIndex) {
+  } else if (teamIndex != battle.State().PlayerTeamIndex) {
     // The lure goes out as the weapon's own ball.
-    if (battle.m_AiBoosterIndex != kLure) coming = Templates().ProjectilePrefabs.at(battle.m_AiBoosterIndex);
+    if (battle.State().m_AiBoosterIndex != kLure)
+      coming = Templates().ProjectilePrefabs.at(battle.State().m_AiBoosterIndex);
   } else if (const Template booster = Templates().ReturnProjectilePrefab(SelectedBoosterId())) {
     coming = booster;
   }
@@ -138,14 +141,15 @@ void Weapon::Fire(float projectileForce, int teamIndex, float rotation, bool Mis
     teamAttack.SetShotWithTeamAttack(true);
 
   const BattleManager& battle = BattleManager::Instance();
-  if (battle._FixedProjectileType != Fixed::None) return FireFixedProjectile();
-  if (teamIndex == battle.PlayerTeamIndex) return ShootWithWeapon(teamIndex) ? FirePlayerWeapon() : FirePlayerBooster();
-  ShootWithWeapon(teamIndex) || battle.m_AiBoosterIndex == kLure ? FireAiWeapon() : FireAiBooster();
+  if (battle.State()._FixedProjectileType != Fixed::None) return FireFixedProjectile();
+  if (teamIndex == battle.State().PlayerTeamIndex)
+    return ShootWithWeapon(teamIndex) ? FirePlayerWeapon() : FirePlayerBooster();
+  ShootWithWeapon(teamIndex) || battle.State().m_AiBoosterIndex == kLure ? FireAiWeapon() : FireAiBooster();
 }
 
 void Weapon::FirePlayerWeapon() {
   BattleManager& battle = BattleManager::Instance();
-  if (battle.ControllerAllCrew) ForgoAssists();
+  if (battle.State().ControllerAllCrew) ForgoAssists();
   const Ref<Projectile> shot = Launch(OwnAmmunition());
   MissionsManager::Instance().WeaponUse(Locate::Player().UserVars.EquipedWeapons.at(m_cm->m_CrewID));
   battle.SetCurrentBoosterId({});
@@ -177,7 +181,7 @@ void Weapon::FireAiWeapon() {
 }
 
 void Weapon::FireAiBooster() {
-  const int index = BattleManager::Instance().m_AiBoosterIndex;
+  const int index = BattleManager::Instance().State().m_AiBoosterIndex;
   const Template& booster = Templates().ProjectilePrefabs.at(index);
   const Ref<Projectile> shot = index == kMultiball ? LaunchMultiball(booster, true) : Launch(booster);
   if (index == kBallsBall) shot->AI_MultiballsTap();
@@ -187,9 +191,10 @@ void Weapon::FireAiBooster() {
 
 void Weapon::FireFixedProjectile() {
   BattleManager& battle = BattleManager::Instance();
-  const Template& projectile = TemplateOf(battle._FixedProjectileType);
-  const Ref<Projectile> shot =
-      battle._FixedProjectileType == Fixed::B_Multiball ? LaunchMultiball(projectile, false) : Launch(projectile);
+  const Template& projectile = TemplateOf(battle.State()._FixedProjectileType);
+  const Ref<Projectile> shot = battle.State()._FixedProjectileType == Fixed::B_Multiball
+                                   ? LaunchMultiball(projectile, false)
+                                   : Launch(projectile);
   battle.SetCurrentProjectile(shot->Object());
   MainCameraController::Instance().SetTarget(shot->Object(), CameraState::FollowProjectile);
   ShowShot();
@@ -230,7 +235,7 @@ void Weapon::FinalFireStep(Ref<Projectile> projectileClone) {
 
   if (m_CameraFollow) {
     MainCameraController& camera = MainCameraController::Instance();
-    if (battle.m_ShotWithTeamAttack || (HasLaser() && ShootWithWeapon(m_TeamIndex))) {
+    if (battle.State().m_ShotWithTeamAttack || (HasLaser() && ShootWithWeapon(m_TeamIndex))) {
       camera.SetTarget(nullptr, CameraState::TeamAttackCamera);
     } else {
       camera.SetTarget(projectileClone->Object(), CameraState::FollowProjectile);

@@ -9,7 +9,6 @@
 #include "core/GameManager.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
-#include "data/player/PlayerDataSO.hpp"
 #include "data/saves/DataController.hpp"
 #include "data/tables/LocalInventory.hpp"
 
@@ -68,13 +67,10 @@ void GameServiceApiImpl::PurchaseItem(std::string_view itemId, CurrencyType curr
 void GameServiceApiImpl::PurchaseItems(const std::vector<std::string>& itemIds, CurrencyType currency, int price,
                                        ResultCallback<PurchaseItemResult> successCallback, ErrorCallback) {
   if (!successCallback) return;
-  CurrencyAmounts balances{{"SC", Locate::Player().SC()}, {"HC", Locate::Player().HC()}};
-
   // Whatever can throw does so before anything has changed hands.
-  BalanceOf(balances, currency);
+  BalanceOf(virtualCurrency, currency);
   for (const std::string& id : itemIds) GetCatalogItemById(id);
 
-  InitVirtualCurrencies(std::move(balances));
   for (const std::string& id : itemIds) Locate::Data().UpdateInventory(id, 1, true);
   AddToVirtualCurrency(currency, -price);
   successCallback({});

@@ -182,6 +182,8 @@ class GameServiceApiImpl final : public IGameServiceApi {
 
   std::optional<CatalogItems> catalogItems;
   ItemInstances inventory;
+  /// The player's balances, which only this holds: the player data shows and saves a copy that
+  /// `GameServiceController::UpdateUserCurrencies` refreshes after every change. Seeded from that copy at start-up.
   CurrencyAmounts virtualCurrency;
   std::vector<StoreItem> RMStoreItems;
   std::vector<StoreItem> HCStoreItems;

@@ -41,7 +41,9 @@ void GameServiceController::MatchFinished(const MatchFinishRequest& matchData, R
   Log::Info("PREV LEVEL : {} - NEW? : {}", player.PlayerLvl(), statistics->Level);
 
   InitializeStatistics(statistics);
-  InitializeVirtualCurrencies({{"SC", player.SC() + PayFor(matchData).SoftCurrency}, {"HC", player.HC()}});
+  // The player data hears of the pay with the rest of the result, below.
+  InitializeVirtualCurrencies({{"SC", api().GetUserCurrencyAmount(CurrencyType::SC) + PayFor(matchData).SoftCurrency},
+                               {"HC", api().GetUserCurrencyAmount(CurrencyType::HC)}});
   PrepareMissions(matchData);
 
   const MatchFinishResult outcome{api().GetMissions(), statistics};

@@ -6,8 +6,6 @@
 
 namespace driftshot {
 
-std::string DamagedKey(std::string_view key) { return fmt::format("{}.damaged", key); }
-
 void SetAsideRecord(std::string_view key, std::string_view reason) {
   Log::Warning("The saved record \"{}\" is damaged ({}); its text is kept as \"{}\"", key, reason, DamagedKey(key));
   auto& store = Service<KeyValueStore>();

@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "engine/storage/JsonRecord.hpp"
+#include "engine/storage/KeyValueStore.hpp"
 
 // The player's progress is a handful of JSON records in the key-value store. Damage to one must never stop the game or
 // touch another: the record is mended or dropped, one warning names its key, and its text is kept under a side key.
 namespace driftshot {
-
-/// The side key under which the last damaged value of `key` is kept.
-std::string DamagedKey(std::string_view key);
 
 /// Warns of the damage, and moves the value of `key` to its side key.
 void SetAsideRecord(std::string_view key, std::string_view reason);

@@ -95,6 +95,25 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+/// What two rectangles share, which may have no area.
+inline Rect Intersection(const Rect& one, const Rect& other) {
+  const Vec2 min = glm::max(one.min, other.min);
+  return {min, glm::max(min, glm::min(one.max, other.max))};
+}
+
+/// The smallest upright rectangle around both.
+inline Rect Union(const Rect& one, const Rect& other) {
+  return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+/// The smallest upright rectangle around a rectangle and a point.
+inline Rect Union(const Rect& rect, Vec2 point) { return {glm::min(rect.min, point), glm::max(rect.max, point)}; }
+
+/// Whether all of `inner` lies within `outer`, edges included.
+inline bool Encloses(const Rect& outer, const Rect& inner) {
+  return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
 /// Maps one plane onto another: where the two unit axes and the origin end up.
 struct Affine {
   Vec2 x{1.f, 0.f};

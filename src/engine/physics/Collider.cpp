@@ -69,10 +69,7 @@ const std::vector<Shape>& Collider::WorldShapes() const {
 
 Rect Collider::Bounds() const {
   Rect all = WorldShapes().front().Bounds();
-  for (const Shape& shape : std::span(WorldShapes()).subspan(1)) {
-    const Rect bounds = shape.Bounds();
-    all = {glm::min(all.min, bounds.min), glm::max(all.max, bounds.max)};
-  }
+  for (const Shape& shape : std::span(WorldShapes()).subspan(1)) all = Union(all, shape.Bounds());
   return all;
 }
 

@@ -76,7 +76,7 @@ Shape Shape::Mapped(const Affine& map) const {
 
 Rect Shape::Bounds() const {
   Rect bounds{corners[0], corners[0]};
-  for (int i = 1; i < count; ++i) bounds = {glm::min(bounds.min, corners[i]), glm::max(bounds.max, corners[i])};
+  for (int i = 1; i < count; ++i) bounds = Union(bounds, corners[i]);
   return {bounds.min - radius, bounds.max + radius};
 }
 

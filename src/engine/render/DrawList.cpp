@@ -125,16 +125,11 @@ void DrawList::SortRunsFrom(size_t first) {
   std::ranges::sort(std::span(m_Runs).subspan(first), {}, &Run::place);
 }
 
-Rect Intersection(const Rect& one, const Rect& other) {
-  const Vec2 min = glm::max(one.min, other.min);
-  return {min, glm::max(min, glm::min(one.max, other.max))};
-}
-
 Rect BoundsOf(std::span<const Quad> quads) {
   Rect bounds = kNowhere;
   for (const Quad& quad : quads) {
     for (const Vertex& vertex : quad) {
-      bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+      bounds = Union(bounds, vertex.position);
     }
   }
   return bounds;

@@ -134,9 +134,6 @@ class DrawList {
   size_t m_FirstMaskQuad = 0;
 };
 
-/// What two rectangles share, which may have no area.
-Rect Intersection(const Rect& one, const Rect& other);
-
 /// The smallest upright rectangle around some quads.
 Rect BoundsOf(std::span<const Quad> quads);
 

@@ -145,7 +145,7 @@ void Hiders::Add(Rect hider) {
   m_Rects.insert(std::ranges::upper_bound(m_Rects, hider, larger), hider);
   if (m_Rects.size() > kMostHiders) m_Rects.pop_back();
   m_Around = m_Rects.front();
-  for (const Rect& rect : m_Rects) m_Around = {glm::min(m_Around.min, rect.min), glm::max(m_Around.max, rect.max)};
+  for (const Rect& rect : m_Rects) m_Around = Union(m_Around, rect);
 }
 
 }  // namespace driftshot

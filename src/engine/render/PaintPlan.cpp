@@ -118,7 +118,7 @@ std::optional<Rect> HoleInWash(const Quad& quad, const DrawList::Run& run, const
   std::optional<Rect> hole;
   for (const DrawList::Run& mask : list.MaskRuns().subspan(shape.firstMaskRun, shape.maskRunCount)) {
     const Rect bounds = BoundsOf(list.QuadsOf(mask));
-    hole = hole ? Rect{glm::min(hole->min, bounds.min), glm::max(hole->max, bounds.max)} : bounds;
+    hole = hole ? Union(*hole, bounds) : bounds;
   }
   if (hole) hole = Intersection(*hole, list.View());
   return hole;
@@ -206,7 +206,7 @@ bool PaintPlan::FoldWashAround(const Quad& wash, const DrawList::Run& run, const
       for (const Quad& quad : list.QuadsOf(below)) {
         const Rect painted = Intersection(BoundsOf({&quad, 1}), clipArea);
         if (AreaOf(Intersection(painted, kept)) <= 0.f || Encloses(kept, painted) || IsCuttable(quad)) continue;
-        kept = {glm::min(kept.min, painted.min), glm::max(kept.max, painted.max)};
+        kept = Union(kept, painted);
         grew = true;
       }
     }
@@ -403,7 +403,7 @@ bool PaintPlan::SplitApart(const DrawList::Run& run, const DrawList& list) {
       m_Pieces.push_back({run.place, run.texture, run.clip, index, 0});
       around = bounds;
     }
-    around = {glm::min(around.min, bounds.min), glm::max(around.max, bounds.max)};
+    around = Union(around, bounds);
     ++m_Pieces.back().quadCount;
   }
   return m_Pieces.size() > 1;
@@ -419,7 +419,7 @@ void PaintPlan::Join(const Stroke& stroke, Batch* batch) {
   m_Strokes.push_back(stroke);
   if (batch) {
     m_Strokes[std::exchange(batch->lastStroke, index)].next = index;
-    batch->bounds = {glm::min(batch->bounds.min, stroke.bounds.min), glm::max(batch->bounds.max, stroke.bounds.max)};
+    batch->bounds = Union(batch->bounds, stroke.bounds);
   } else {
     m_Batches.push_back({stroke.run.texture, stroke.run.clip, stroke.bounds, index, index});
   }

@@ -71,7 +71,7 @@ Quad CutOut(const Quad& quad, const Rect& part) {
 }
 
 int Around(const Rect& whole, const Rect& hole, std::array<Rect, 4>& pieces) {
-  const Rect cut = {glm::max(whole.min, hole.min), glm::min(whole.max, hole.max)};
+  const Rect cut = Intersection(whole, hole);
   if (cut.min.x >= cut.max.x || cut.min.y >= cut.max.y) {
     pieces[0] = whole;
     return 1;

@@ -10,10 +10,6 @@ namespace driftshot {
 /// How much of the plane a rectangle covers; none if it is empty.
 inline float AreaOf(const Rect& rect) { return std::max(rect.Width(), 0.f) * std::max(rect.Height(), 0.f); }
 
-inline bool Encloses(const Rect& outer, const Rect& inner) {
-  return outer.Contains(inner.min) && outer.Contains(inner.max);
-}
-
 /// Whether a quad is an upright rectangle, its sides along the axes.
 inline bool IsUpright(const Quad& quad) {
   return quad[0].position.y == quad[1].position.y && quad[1].position.x == quad[2].position.x &&

@@ -9,6 +9,8 @@
 
 namespace driftshot {
 
+std::string DamagedKey(std::string_view key) { return fmt::format("{}.damaged", key); }
+
 KeyValueStore::KeyValueStore() { Service<FrameLoop>().On(Phase::Finish).Add(this, &KeyValueStore::Commit); }
 
 KeyValueStore::~KeyValueStore() { Commit(); }
@@ -21,10 +23,16 @@ void KeyValueStore::Close() {
 
 void KeyValueStore::Open(const std::filesystem::path& folder) {
   Close();
+  m_DamagedKeys.clear();
+  // The player is told one thing, which names the folder; the system's own words would only add noise.
   try {
-    m_Saves = std::make_unique<SaveFolder>(folder, m_Values);
+    m_Saves = std::make_unique<SaveFolder>(folder, m_Values, m_DamagedKeys);
+  } catch (const FolderLock::Held&) {
+    throw std::runtime_error(fmt::format("The game is already running with the progress in {}.", folder.string()));
+  } catch (const SaveFile::Locked&) {
+    throw std::runtime_error(fmt::format(
+        "Progress cannot be saved, because another program is using the save files in {}.", folder.string()));
   } catch (const std::runtime_error&) {
-    // The player is told one thing, which names the folder; the system's own words would only add noise.
     throw std::runtime_error(
         fmt::format("Progress cannot be saved, because the folder {} cannot be written to.", folder.string()));
   }
@@ -72,13 +80,21 @@ bool KeyValueStore::Commit() {
   if (m_ChangedKeys.empty()) return true;
   try {
     if (m_Saves) m_Saves->Write(m_ChangedKeys, m_Values);
+  } catch (const SaveFile::Locked& error) {
+    return Fail(error, true);
   } catch (const std::runtime_error& error) {
-    if (!std::exchange(m_IsFailing, true)) Log::Warning("Progress could not be saved ({}); trying again", error.what());
-    return false;
+    return Fail(error, false);
   }
   if (std::exchange(m_IsFailing, false)) Log::Info("Progress is being saved again");
+  m_IsLocked = false;
   m_ChangedKeys.clear();
   return true;
+}
+
+bool KeyValueStore::Fail(const std::exception& error, bool isLocked) {
+  if (!std::exchange(m_IsFailing, true)) Log::Warning("Progress could not be saved ({}); trying again", error.what());
+  m_IsLocked = isLocked;
+  return false;
 }
 
 }  // namespace driftshot

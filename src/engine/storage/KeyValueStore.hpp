@@ -16,6 +16,10 @@ class SaveFolder;
 
 using StoredValue = std::variant<int, float, std::string>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+using KeySet = std::set<std::string, std::less<>>;
+
+/// The side key under which the last damaged value of `key` is kept, for its owner to look at.
+std::string DamagedKey(std::string_view key);
 
 /// The player's settings and progress, reached as `Service<KeyValueStore>()`. Reads and writes go to memory; the frame
 /// loop then commits the whole frame's writes as one transaction, so nothing is ever half saved.
@@ -25,7 +29,8 @@ class KeyValueStore : public Tracked {
   ~KeyValueStore() override;
 
   /// Replaces the contents with those that are saved in `folder`, making it if need be. Until then the store is in
-  /// memory only. A damaged file is set aside; an unwritable folder throws, with one sentence for the player.
+  /// memory only. A damaged file is set aside. A folder that cannot be written to, or that another copy of the game or
+  /// another program holds, throws, with one sentence for the player that names the cause.
   void Open(const std::filesystem::path& folder);
   /// Commits and lets go of the files. Later writes stay in memory.
   void Close();
@@ -57,18 +62,24 @@ class KeyValueStore : public Tracked {
   bool Commit();
   /// Whether the last commit failed, as it does on a full disk.
   bool IsFailing() const { return m_IsFailing; }
+  /// Whether it failed because another program holds the files, which no free space would mend.
+  bool IsLocked() const { return m_IsLocked; }
 
   /// The keys whose row was sound in neither copy when the store was opened. They are absent from the store, so that
-  /// whoever owns the record can tell a damaged record from one that was never written, and replace it.
-  const std::set<std::string, std::less<>>& DamagedKeys() const { return m_DamagedKeys; }
+  /// whoever owns the record can tell a damaged record from one that was never written, and replace it. The damaged
+  /// text of each is under its `DamagedKey`.
+  const KeySet& DamagedKeys() const { return m_DamagedKeys; }
 
  private:
+  bool Fail(const std::exception& error, bool isLocked);
+
   StoredValues m_Values;
   std::set<std::string> m_ChangedKeys;
-  std::set<std::string, std::less<>> m_DamagedKeys;
+  KeySet m_DamagedKeys;
   std::filesystem::path m_Folder;
   std::unique_ptr<SaveFolder> m_Saves;
   bool m_IsFailing = false;
+  bool m_IsLocked = false;
 };
 
 }  // namespace driftshot

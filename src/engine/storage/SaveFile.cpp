@@ -8,8 +8,8 @@
 namespace driftshot {
 namespace {
 
-/// How long opening waits for another copy of the game to finish a commit. Commits themselves never wait.
-constexpr int kOpenPatienceMs = 2000;
+/// How long a start waits for another program, such as a backup, to let go of the file. Commits in play never wait.
+constexpr int kStartPatienceMs = 5000;
 
 /// The revision is a row like any other, so that it is checked like one.
 constexpr const char* kRevisionKey = "#revision";
@@ -43,18 +43,32 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& text) {
 
 }  // namespace
 
-SaveFile::SaveFile(const std::filesystem::path& path) : m_Database(nullptr, sqlite3_close) {
+SaveFile::SaveFile(const std::filesystem::path& path, Access access) : m_Database(nullptr, sqlite3_close) {
+  const auto status = std::filesystem::symlink_status(path);
+  const bool isThere = std::filesystem::exists(status);
+  // A link could lead anywhere, even to a device; only what lies in the folder itself is ever opened.
+  if (isThere && !std::filesystem::is_regular_file(status)) throw Unreadable("it is not a regular file");
+  const int flags = SQLITE_OPEN_NOFOLLOW |
+                    (access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  // The folder's own path may hold links, which the check against links above all would refuse.
+  const std::filesystem::path real = std::filesystem::canonical(path.parent_path()) / path.filename();
   sqlite3* database = nullptr;
-  const int opened = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int opened = sqlite3_open_v2(real.c_str(), &database, flags, nullptr);
   m_Database.reset(database);
+  // A file that is there but cannot be opened is as good as damaged; one that cannot be made is the folder's fault.
+  if (opened == SQLITE_CANTOPEN && isThere) throw Unreadable(sqlite3_errmsg(database));
   Check(opened);
-  sqlite3_busy_timeout(database, kOpenPatienceMs);
+  sqlite3_busy_timeout(database, kStartPatienceMs);
+
+  // This is asked before anything is written, so that another program's database is set aside as it was.
+  const Statement tables = Prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'store'");
+  if (Check(sqlite3_step(tables.get())) == SQLITE_ROW) throw Unreadable("it is another program's database");
+  if (access == Access::ReadOnly) return;
   // A write-ahead log keeps commits atomic without making the frame wait for the disk.
   Execute(
       "PRAGMA journal_mode = WAL;"
       "PRAGMA synchronous = NORMAL;"
       "CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY NOT NULL, value, checksum);");
-  sqlite3_busy_timeout(database, 0);
 }
 
 void SaveFile::Read(Contents& contents) {
@@ -65,6 +79,7 @@ void SaveFile::Read(Contents& contents) {
     const StoredValue value = ColumnValue(rows.get(), 1);
     if (Checksum(key, value) != sqlite3_column_int(rows.get(), 2)) {
       isSound = false;
+      if (key != kRevisionKey) contents.damaged.insert_or_assign(key, value);
     } else if (key == kRevisionKey) {
       contents.revision = sqlite3_column_int(rows.get(), 1);
     } else {
@@ -77,6 +92,16 @@ void SaveFile::Read(Contents& contents) {
   const Statement verdict = Prepare("PRAGMA integrity_check(1)");
   Check(sqlite3_step(verdict.get()));
   if (ColumnText(verdict.get(), 0) != "ok") throw Unreadable(ColumnText(verdict.get(), 0));
+}
+
+int SaveFile::Revision() {
+  const std::string key = kRevisionKey;
+  const Statement row = Prepare("SELECT value, checksum FROM store WHERE key = ?1");
+  Check(Bind(row.get(), 1, key));
+  if (Check(sqlite3_step(row.get())) != SQLITE_ROW) return 0;
+  const StoredValue value = ColumnValue(row.get(), 0);
+  const int* revision = std::get_if<int>(&value);
+  return revision && Checksum(key, value) == sqlite3_column_int(row.get(), 1) ? *revision : 0;
 }
 
 void SaveFile::Write(const std::set<std::string>& keys, const StoredValues& values, int revision) {
@@ -111,6 +136,8 @@ void SaveFile::DeleteRow(const std::string& key) {
   Check(sqlite3_step(remove.get()));
 }
 
+void SaveFile::StopWaiting() { sqlite3_busy_timeout(m_Database.get(), 0); }
+
 SaveFile::Statement SaveFile::Prepare(const char* sql) {
   sqlite3_stmt* statement = nullptr;
   Check(sqlite3_prepare_v2(m_Database.get(), sql, -1, &statement, nullptr));
@@ -125,6 +152,7 @@ int SaveFile::Check(int result) {
     case SQLITE_ROW:
     case SQLITE_DONE: return result;
     case SQLITE_BUSY:
+    case SQLITE_LOCKED: throw Locked(sqlite3_errmsg(m_Database.get()));
     case SQLITE_CANTOPEN:
     case SQLITE_FULL:
     case SQLITE_IOERR:

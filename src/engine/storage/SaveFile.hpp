@@ -20,20 +20,36 @@ class SaveFile {
   struct ReadOnly : Unreadable {
     using Unreadable::Unreadable;
   };
+  /// Another program holds the file, for longer than there was time to wait.
+  struct Locked : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
 
   struct Contents {
     StoredValues values;
+    /// The rows that do not match their checksum, as they were found.
+    StoredValues damaged;
     /// Higher in the newer of two copies; 0 in a file that was never written to.
     int revision = 0;
   };
 
-  explicit SaveFile(const std::filesystem::path& path);
+  enum class Access { ReadWrite, ReadOnly };
 
-  /// If the file is damaged, `contents` is left with the sound rows that could be reached before this throws.
+  /// Opens a regular file, making it if there is none. Anything else in its place, or a database that is not a save,
+  /// is `Unreadable` and left as it was. Until `StopWaiting`, a lock that another program holds is waited for.
+  explicit SaveFile(const std::filesystem::path& path, Access access = Access::ReadWrite);
+
+  /// If the file is damaged, `contents` is left with the rows that could be reached before this throws.
   void Read(Contents& contents);
+
+  /// The revision alone, which costs far less to find than the contents: 0 if its row is missing or damaged.
+  int Revision();
 
   /// In one transaction, gives each of `keys` the value that it has in `values`, or deletes it if it has none.
   void Write(const std::set<std::string>& keys, const StoredValues& values, int revision);
+
+  /// From now on a lock that another program holds fails at once, so that a frame never waits for it.
+  void StopWaiting();
 
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;

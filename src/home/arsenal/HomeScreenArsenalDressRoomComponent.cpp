@@ -194,6 +194,11 @@ void HomeScreenArsenalDressRoomComponent::DragBoosterTutorial() {
   });
 }
 
+std::array<Ref<SceneObject>, 4> HomeScreenArsenalDressRoomComponent::GetTabs() const {
+  return {m_Boosters.toggle->Object(), m_Weapons.toggle->Object(), m_Skins.toggle->Object(),
+          m_Emojies.toggle->Object()};
+}
+
 Ref<RectTransform> HomeScreenArsenalDressRoomComponent::GetFirstInventoryItem(ItemType type) const {
   const Ref<ListCell> row = m_Boosters.scrollerController->scroller->CellAt(0);
   if (!row || !InventoryItemRowCellView::IsArsenal(type)) return m_InventoryPanel;

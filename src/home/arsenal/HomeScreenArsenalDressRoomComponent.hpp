@@ -58,6 +58,8 @@ class HomeScreenArsenalDressRoomComponent : public MenuComponent {
   void DragBoosterTutorial();
   /// What the lesson points at: the first booster's cell for any of the arsenal's kinds, else the whole inventory.
   Ref<RectTransform> GetFirstInventoryItem(ItemType type) const;
+  /// The tabs, whose names a hint must leave in sight.
+  std::array<Ref<SceneObject>, 4> GetTabs() const;
 
   // Slots and crew
 

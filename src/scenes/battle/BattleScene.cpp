@@ -33,7 +33,8 @@ void BuildBattleScene(Scene& scene) {
   const Builder menu = scene.Add(BattleScreen());
   const Ref<TeamBuild> teams = scene.Add(Moorings()).Get<TeamBuild>();
   teams->_turnTimer = menu.Object()->GetInChildren<TurnTimerUI>(Inactive::Include);
-  battle._TeamBuild = camera._CameraSettings._TeamBuild = teams;
+  battle.SetTeamBuild(teams);
+  camera._CameraSettings._TeamBuild = teams;
 
   scene.Add(Tutor());
   scene.Add(FlyingCurrencyLayer());

@@ -89,7 +89,7 @@ Task ShotInFlight() {
 void ArmRocket() {
   Runner::ChangeFixedProjectile(BattleManager::FixedProjectileType::B_Rocket);
   Runner::PlayerFixedAim(true);
-  BattleManager::Instance().DisableFriendlyFire = true;
+  BattleManager::Instance().SetDisableFriendlyFire(true);
   Runner::ChangeDestroyAllRaftPiecesAtHit(true);
   Runner::ChangeDestroyAllRaftCharactersAtHit(true);
   Runner::ReadyToShoot(kPlayerSide);

@@ -221,18 +221,18 @@ void MessageTeachingFocus::TutorialSpeechSetup() {
 }
 
 void MessageTeachingFocus::LeaveInSight(TutorialSpeechData& speech) {
-  const std::optional<Rect> sight = KeepInSight ? KeepInSight() : std::nullopt;
-  if (!sight) return;
+  const std::vector<Rect> seen = KeepInSight.Areas();
+  m_ShownInSight = seen.size();
   TutorialSpeech& guide = *tutorialSpeechScript;
-  const Rect seen = BoundsOf(PixelsToWorld(), *sight);
   const auto hides = [&](const Rect& area) {
     return guide.BubbleBounds().Overlaps(area) || guide.AvatarBounds().Overlaps(area);
   };
-  if (!hides(seen)) return;
+  const auto hidesAny = [&] { return std::ranges::any_of(seen, hides); };
+  if (!hidesAny()) return;
 
   const bool hasHole = ActiveTutorialData.focusData.has_value();
   const Rect hole = BoundsOf(focusRectContainer->ParentRect()->Object().WorldMatrix(), OpenHole());
-  const auto fits = [&] { return !hides(seen) && !(hasHole && hides(hole)); };
+  const auto fits = [&] { return !hidesAny() && !(hasHole && hides(hole)); };
   const auto show = [&](const TutorialSpeechData& line) { guide.SetData(line, ActiveTutorialData.buttonData); };
   const TutorialSpeechData chosen = speech;
   const int column = static_cast<int>(chosen.childAligment) % kGridSide;
@@ -248,7 +248,11 @@ void MessageTeachingFocus::LeaveInSight(TutorialSpeechData& speech) {
   show(speech);
   const Rect bubble = guide.BubbleBounds();
   const float unitsPerWorld = static_cast<float>(chosen.Prefered_Width) / bubble.Width();
-  const float room = column == 0 ? seen.min.x - bubble.min.x : bubble.max.x - seen.max.x;
+  float room = bubble.Width();
+  for (const Rect& area : seen) {
+    if (!hides(area)) continue;
+    room = std::min(room, column == 0 ? area.min.x - bubble.min.x : bubble.max.x - area.max.x);
+  }
   const int width = static_cast<int>(room * unitsPerWorld - kSightGap);
   if (width >= TutorialSpeechData::kLeastWidth && width < chosen.Prefered_Width) {
     speech.Prefered_Width = width;
@@ -278,6 +282,9 @@ void MessageTeachingFocus::TemplateDataSetup() {
 void MessageTeachingFocus::LateUpdate() {
   if (!m_IsShown) return;
   FollowTarget();
+  // What must be seen may come into view after the guide has taken its place.
+  auto& speech = ActiveTutorialData.speechData;
+  if (speech && KeepInSight.ShownCount() > m_ShownInSight) LeaveInSight(*speech);
   m_WasTouched |= Input::PointerDown();
   if (m_ClosesOnTouch && m_WasTouched && Input::PointerHeld()) OnCompleteAction();
 }
@@ -290,6 +297,14 @@ void MessageTeachingFocus::OnCompleteAction() {
   const bool isLast = m_MainQueue.Count() == 0;
   if (const auto finish = ActiveTutorialData.OnFinish) finish(ActiveTutorialData.completedState);
   isLast ? RunIfSet(OnComplete) : DequeueNext();
+}
+
+bool MessageTeachingFocus::Reword(const TutorialSpeechData& line) {
+  if (!m_IsShown || IsClosing()) return false;
+  ActiveTutorialData.speechData = line;
+  TutorialSpeechSetup();
+  LeaveInSight(*ActiveTutorialData.speechData);
+  return true;
 }
 
 void MessageTeachingFocus::Skip() {

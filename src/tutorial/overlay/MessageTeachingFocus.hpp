@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "core/ActionQueue.hpp"
+#include "core/menus/InSight.hpp"
 #include "core/menus/PopUp.hpp"
 #include "engine/timing/Tween.hpp"
 #include "tutorial/overlay/TutorialData.hpp"
@@ -25,6 +27,10 @@ SpeechAnchor AnchorClearOf(const Rect& hole, SpeechAnchor anchor, Vec2 extent, c
 /// What a hole round that target may add to its width and height, at most `margins`, and no more than keeps it on the
 /// screen without moving it off its target's middle.
 Vec2 MarginsOnScreen(const Rect& target, float margins, const Rect& screen);
+
+/// What a hole round that target may add to its width and height, at most `margins`, so that it shows nothing of its
+/// neighbours, also when it swells by that factor as it breathes.
+Vec2 MarginsClearOf(const Rect& target, Vec2 margins, std::span<const Rect> neighbours, float swell);
 
 /// The overlay that every guided step is shown on: a backdrop, perhaps with a hole over one thing, and a guide who
 /// speaks. It shows one step or a queue of them, and closes after the last.
@@ -71,10 +77,13 @@ class MessageTeachingFocus : public PopUp {
 
   /// Ends the step on screen. Each step ends once, and not before it is shown.
   void OnCompleteAction();
+  /// Has the guide say another line in the step on screen, if one is. Says whether it does.
+  bool Reword(const TutorialSpeechData& line);
 
-  /// What the guide must leave in sight, in pixels from the bottom left, while there is any: in a match, the arrow over
-  /// the member on turn. A guide that would hide it goes to the other corner of its side, or else narrows its bubble.
-  std::function<std::optional<Rect>()> KeepInSight;
+  /// What the guide must leave in sight: in a match, the arrow over the member on turn, whose turn it is and the lines
+  /// of special shots. A guide that would hide any of it goes to the other corner of its side, or else narrows its
+  /// bubble; and so it does again when more of it comes into view.
+  InSight KeepInSight;
 
   /// The step that is being put together.
   TutorialData tutorialData;
@@ -121,6 +130,8 @@ class MessageTeachingFocus : public PopUp {
   void SetUpFingerAligment(AnchorPresets preset);
   /// The preset, or the one across the hole if something of that size would be off the screen there.
   AnchorPresets WithRoomFor(AnchorPresets preset, Vec2 size) const;
+  /// The preset, or another side of the hole where the label leaves in sight what must be seen.
+  AnchorPresets LabelInSight(AnchorPresets preset) const;
   /// Moves the label out from under the finger, and in from the sides of the screen.
   void KeepLabelClear();
   /// Where the hole will be once it has grown, in the overlay's space.
@@ -143,6 +154,8 @@ class MessageTeachingFocus : public PopUp {
   /// The pointer has gone down since the step was shown, so that one long press cannot end two steps.
   bool m_WasTouched = false;
   Vec2 m_SizeAtSetup{0.f};
+  /// How many of the things that must stay in sight were shown when the guide last made room for them.
+  std::size_t m_ShownInSight = 0;
   /// What the hole adds to its target's size.
   Vec2 m_Margins{0.f};
 };

@@ -2,8 +2,10 @@
 #include "tutorial/overlay/MessageTeachingFocus.hpp"
 
 #include "engine/render/Camera.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/UiTweens.hpp"
@@ -25,6 +27,8 @@ constexpr float kBreathSeconds = 1.f;
 /// How many times smaller than drawn the hole's corners are.
 constexpr float kSharpCorners = 10.f;
 constexpr float kRoundCorners = 2.f;
+/// What a hole leaves between itself and its target's neighbours, so that not even their outlines show.
+constexpr float kHoleClearance = 6.f;
 
 // The presets from top left to bottom right are the cells of a grid, read row by row.
 constexpr int kGridSide = 3;
@@ -34,7 +38,51 @@ constexpr float kFingerTurns[kCellCount] = {-25.f, 90.f, 25.f, 0.f, 25.f, 0.f, 2
 bool IsCell(AnchorPresets preset) { return preset >= AnchorPresets::TopLeft && preset <= AnchorPresets::BottomRight; }
 int CellOf(AnchorPresets preset) { return static_cast<int>(preset) - 1; }
 
+/// What is drawn beside a target, near enough for a hole to show some of it: the pictures below its parent's parent.
+/// What lies behind the target is not beside it.
+std::vector<Rect> Neighbours(const SceneObject& target, const Affine& toOverlay) {
+  std::vector<Rect> neighbours;
+  const Ref<SceneObject> parent = target.Parent();
+  const Ref<SceneObject> around = parent && parent->Parent() ? parent->Parent() : parent;
+  if (!around) return neighbours;
+  const Rect own = target.Get<RectTransform>()->WorldBounds();
+  for (const Ref<Image>& picture : around->GetAllInChildren<Image>()) {
+    // A panel that is still fading in counts too.
+    const Rect area = picture->Rectangle().WorldBounds();
+    if (!picture->Object().IsActive() || picture->Object().IsWithin(target) || area.Overlaps(own)) continue;
+    if (area.Width() > 0.f && area.Height() > 0.f) neighbours.push_back(BoundsOf(toOverlay, area));
+  }
+  return neighbours;
+}
+
+/// Where a label of that size lies on that side of the hole, outside it.
+Rect LabelPlace(const Rect& hole, AnchorPresets preset, Vec2 size) {
+  const Vec2 cell(static_cast<float>(CellOf(preset) % kGridSide), static_cast<float>(CellOf(preset) / kGridSide));
+  const Vec2 share = cell / static_cast<float>(kGridSide - 1);
+  const Vec2 anchor{Lerp(hole.min.x, hole.max.x, share.x), Lerp(hole.max.y, hole.min.y, share.y)};
+  // The pivot is on the label's opposite side.
+  const Vec2 min = anchor - Vec2(1.f - share.x, share.y) * size;
+  return {min, min + size};
+}
+
 }  // namespace
+
+Vec2 MarginsClearOf(const Rect& target, Vec2 margins, std::span<const Rect> neighbours, float swell) {
+  const Vec2 size = target.Size();
+  for (const Rect& other : neighbours) {
+    // Negative on an axis where the two overlap.
+    const Vec2 gap = glm::max(other.min - target.max, target.min - other.max);
+    if (gap.x < 0.f && gap.y < 0.f) continue;
+    const Vec2 reaching = (size + 2.f * glm::max(gap - kHoleClearance, Vec2(0.f))) / swell - size;
+    const bool clearAcross = gap.x >= 0.f && margins.x <= reaching.x;
+    if (clearAcross || (gap.y >= 0.f && margins.y <= reaching.y)) continue;
+    // Beside it the width gives way, above or below it the height, and across a corner whichever loses less.
+    const bool narrower = gap.y < 0.f || (gap.x >= 0.f && margins.x - reaching.x < margins.y - reaching.y);
+    const int axis = narrower ? 0 : 1;
+    margins[axis] = std::max(0.f, reaching[axis]);
+  }
+  return margins;
+}
 
 Vec2 MarginsOnScreen(const Rect& target, float margins, const Rect& screen) {
   const Vec2 room = glm::min(target.min - screen.min, screen.max - target.max);
@@ -60,10 +108,16 @@ void MessageTeachingFocus::FocusSetup() {
   MoveToTarget();
   m_SizeAtSetup = focusRectContainer->ParentRect()->Size();
   const Vec2 centre = Vec2(focusRectContainer->Object().LocalPosition()) + focusRectContainer->LocalRect().Centre();
-  m_Margins = MarginsOnScreen(Rect::Around(centre, focusRectContainer->Size()), focus->Margins,
-                              focusRectContainer->ParentRect()->LocalRect());
+  const Rect target = Rect::Around(centre, focusRectContainer->Size());
+  m_Margins = MarginsOnScreen(target, focus->Margins, focusRectContainer->ParentRect()->LocalRect());
+  if (rectangle) {
+    // A hole shows only what it points at.
+    const Affine toOverlay = focusRectContainer->ParentRect()->Object().WorldMatrix().Inverse();
+    const float swell = focus->Breath ? kBreathScale : 1.f;
+    m_Margins = MarginsClearOf(target, m_Margins, Neighbours(*focus->targetTrans, toOverlay), swell);
+  }
 
-  SetUpFocusTextAligment(WithRoomFor(focus->childAligment, MessageRect->Size()));
+  SetUpFocusTextAligment(LabelInSight(WithRoomFor(focus->childAligment, MessageRect->Size())));
   SetUpFingerAligment(WithRoomFor(focus->fingerAligment, FingerPointer->Size() / 2.f));
   KeepLabelClear();
   AnimateFocus();
@@ -72,6 +126,30 @@ void MessageTeachingFocus::FocusSetup() {
 Rect MessageTeachingFocus::OpenHole() const {
   const Vec2 centre = Vec2(focusRectContainer->Object().LocalPosition()) + focusRectContainer->LocalRect().Centre();
   return Rect::Around(centre, focusRectContainer->Size() + m_Margins);
+}
+
+AnchorPresets MessageTeachingFocus::LabelInSight(AnchorPresets preset) const {
+  const std::vector<Rect> seen = KeepInSight.Areas();
+  if (!IsCell(preset) || MessageTextUI->Text().empty() || seen.empty()) return preset;
+  const Rect screen = focusRectContainer->ParentRect()->LocalRect();
+  const Affine toWorld = focusRectContainer->ParentRect()->Object().WorldMatrix();
+  const auto clear = [&](AnchorPresets side) {
+    const Rect label = LabelPlace(OpenHole(), side, MessageRect->Size());
+    const bool onScreen = screen.Contains(label.min) && screen.Contains(label.max);
+    const Rect world = BoundsOf(toWorld, label);
+    return onScreen && std::ranges::none_of(seen, [&](const Rect& area) { return area.Overlaps(world); });
+  };
+  const int column = CellOf(preset) % kGridSide;
+  const int row = CellOf(preset) / kGridSide;
+  const auto at = [](int cellRow, int cellColumn) {
+    return static_cast<AnchorPresets>(1 + cellRow * kGridSide + cellColumn);
+  };
+  // Across the hole first, then beside it.
+  for (const AnchorPresets side :
+       {preset, at(kGridSide - 1 - row, column), at(row, kGridSide - 1 - column), at(1, kGridSide - 1), at(1, 0)}) {
+    if (clear(side)) return side;
+  }
+  return preset;
 }
 
 void MessageTeachingFocus::KeepLabelClear() {

@@ -38,7 +38,7 @@ TEST_F(HazardsTest, ABarrelStrikesOnceAndPassesTheTurnWhereverItFalls) {
     SCOPED_TRACE(fate);
     BeginMatch(8);
     Play("bring-barrel opponent");
-    const Ref<BarrelExplosiveControler> barrel = Battle().m_BarrelRight->Get<BarrelExplosiveControler>();
+    const Ref<BarrelExplosiveControler> barrel = Battle().State().m_BarrelRight->Get<BarrelExplosiveControler>();
     if (fate == kInSea) barrel->Barrel->Translate({-9.f, 0.f});
     if (fate == kNeverLands) barrel->Barrel->Get<Body>()->SetGravityScale(0.f);
     const Raft& hull = *Battle().TeamOf(kOpponentSide).Hull();
@@ -59,14 +59,14 @@ TEST_F(HazardsTest, ABarrelStrikesOnceAndPassesTheTurnWhereverItFalls) {
 TEST_F(HazardsTest, AVolleyThatMeetsBothBarrelsPassesTheTurnOnce) {
   BeginMatch(8);
   Play("bring-barrel player\n bring-barrel opponent\n wait 2\n fire 30 70");
-  m_Tester.WaitUntil("the shot", [] { return !!Battle().m_CurrentProjectile; });
+  m_Tester.WaitUntil("the shot", [] { return !!Battle().State().m_CurrentProjectile; });
   m_Tester.Wait(0.5f);
-  const Ref<SceneObject> straggler = Battle().m_CurrentProjectile;
+  const Ref<SceneObject> straggler = Battle().State().m_CurrentProjectile;
 
-  Battle().m_BarrelLeft->Get<BarrelExplosiveControler>()->HitBarrel();
-  straggler->SetPosition(Battle().m_BarrelRight->Position2D());
+  Battle().State().m_BarrelLeft->Get<BarrelExplosiveControler>()->HitBarrel();
+  straggler->SetPosition(Battle().State().m_BarrelRight->Position2D());
   m_Tester.Wait(1.f);
-  EXPECT_EQ(Battle().TeamRound, kOpponentSide);
+  EXPECT_EQ(Battle().State().TeamRound, kOpponentSide);
 }
 
 TEST_F(HazardsTest, ABoxWithCurrencyLeadsThroughItsOffersBackToPlay) {
@@ -76,7 +76,7 @@ TEST_F(HazardsTest, ABoxWithCurrencyLeadsThroughItsOffersBackToPlay) {
   Play("tap PositiveButton\n wait-for text:250\n wait 0.3\n expect-no GiftOffer/NegativeButton\n tap PositiveButton");
   EXPECT_EQ(Time::Scale(), 0.f);
   Play("wait-gone GiftOffer\n wait-round 1");
-  EXPECT_FALSE(Battle().m_FloatingMysteryBox);
+  EXPECT_FALSE(Battle().State().m_FloatingMysteryBox);
 }
 
 TEST_F(HazardsTest, APlayerWithSomeChargeIsOfferedTheCurrencyFirst) {
@@ -101,18 +101,19 @@ TEST_F(HazardsTest, EveryWayOfDecliningTheBoxResumesPlay) {
     EXPECT_EQ(Time::Scale(), 0.f);
     Play(answer);
     Play("wait-gone GiftOffer\n wait-round 1");
-    EXPECT_FALSE(Battle().m_FloatingMysteryBox);
+    EXPECT_FALSE(Battle().State().m_FloatingMysteryBox);
   }
 }
 
 TEST_F(HazardsTest, TheOpponentsHitChargesItsTeamAttackAndSinksTheBox) {
   BeginMatch(4);
   Play("bring-box\n fire 45 100\n wait-round 1");
-  m_Tester.WaitUntil("its shot",
-                     [] { return Battle().m_CurrentProjectile && Battle().m_CurrentProjectile->Position().x < 5.f; });
-  Battle().m_FloatingMysteryBox->SetPosition(Battle().m_CurrentProjectile->Position2D());
+  m_Tester.WaitUntil("its shot", [] {
+    return Battle().State().m_CurrentProjectile && Battle().State().m_CurrentProjectile->Position().x < 5.f;
+  });
+  Battle().State().m_FloatingMysteryBox->SetPosition(Battle().State().m_CurrentProjectile->Position2D());
   m_Tester.Wait(0.1f);
-  EXPECT_EQ(Battle().m_AiTeamAttackScore, 2080.f);
+  EXPECT_EQ(Battle().State().m_AiTeamAttackScore, 2080.f);
   EXPECT_EQ(Locate::Player().UserVars.NextMatchMysteryBoxChance, 0.3f);
   Play("expect-no GiftOffer\n wait-gone MysteryBox");
 }
@@ -121,10 +122,10 @@ TEST_F(HazardsTest, NoBoxBreaksIntoTheLessonsOfTheSecondMatch) {
   for (const int matches : {1, 2}) {
     BeginMatch(matches);
     Locate::Player().UserVars.NextMatchMysteryBoxChance = 1.f;
-    Battle().m_MysteryBoxShouldAppear = true;
-    Battle().TeamRound = kOpponentSide;
+    Battle().SetMysteryBoxShouldAppear(true);
+    Battle().SetTeamRound(kOpponentSide);
     Battle().SetCurrentProjectile(nullptr);
-    EXPECT_EQ(static_cast<bool>(Battle().m_FloatingMysteryBox), matches > 1) << matches;
+    EXPECT_EQ(static_cast<bool>(Battle().State().m_FloatingMysteryBox), matches > 1) << matches;
   }
 }
 

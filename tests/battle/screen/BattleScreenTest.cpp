@@ -79,23 +79,23 @@ TEST_F(BattleScreenTest, BoosterButtonsShowTheirSlotsAndDropWhatIsNotHeld) {
 TEST_F(BattleScreenTest, ClosingTheSettingsGivesBackOnlyWhatOpeningThemTook) {
   BeginTurn();
   Play("tap _SettingsButton");
-  EXPECT_FALSE(Battle().AttackState);
+  EXPECT_FALSE(Battle().State().AttackState);
   Play("back");
-  EXPECT_TRUE(Battle().AttackState);
+  EXPECT_TRUE(Battle().State().AttackState);
 
   Play("tap _Swap_Position\n tap _SettingsButton\n tap CloseSettingButton");
-  EXPECT_FALSE(Battle().AttackState);
+  EXPECT_FALSE(Battle().State().AttackState);
   EXPECT_EQ(Time::Scale(), 1.f);
 }
 
 TEST_F(BattleScreenTest, ATurnThatBeginsUnderTheSettingsCanBePlayedOnceTheyClose) {
   BeginTurn();
-  Battle().AttackState = false;
+  Battle().SetAttackState(false);
   Play("tap _SettingsButton");
   Battle().PlayerSelection();
-  EXPECT_FALSE(Battle().AttackState);
+  EXPECT_FALSE(Battle().State().AttackState);
   Play("back");
-  EXPECT_TRUE(Battle().AttackState);
+  EXPECT_TRUE(Battle().State().AttackState);
 }
 
 TEST_F(BattleScreenTest, NobodySwapsPlacesDuringATeamAttack) {
@@ -144,7 +144,7 @@ TEST_F(BattleScreenTest, APausedClockStaysPausedIntoTheNextTurn) {
   clock.PauseRoundTimer(true);
   clock.StartCounter("Lesson", "");
   Play("wait 20\n expect _Timer 00:16\n expect _TimerTurn Lesson");
-  EXPECT_EQ(Battle().GameRound, 0);
+  EXPECT_EQ(Battle().State().GameRound, 0);
 }
 
 TEST_F(BattleScreenTest, TheRedBarFollowsAHitAndJumpsWithAHeal) {
@@ -174,7 +174,7 @@ TEST_F(BattleScreenTest, TheTeamAttackNeedsAFullBarAndTwoOfTheCrew) {
     m_Tester.Wait(0.3f);
     return IsShown("TeamAttackButton");
   };
-  User().SpecialShotScore = BattleManager::kFullTeamAttack - 1.f;
+  User().SpecialShotScore = kFullTeamAttack - 1.f;
   EXPECT_FALSE(isOffered());
   BattleControls().UpdateSpecialAttackBar(true, true);
   EXPECT_TRUE(isOffered());

@@ -35,7 +35,7 @@ class ProjectileTest : public GameTest {
   static BattleManager& Battle() { return BattleManager::Instance(); }
   static CrewMember& MemberOf(int side) { return *Battle().GetCrewMembers(side).front(); }
   static void SetFinishedMatches(int count) { Game().GameServiceClr->GetPlayStatistics()->TotalMatch = count; }
-  static int Reports() { return kAwaited - Battle().m_MaxProjectiles; }
+  static int Reports() { return kAwaited - Battle().State().m_MaxProjectiles; }
 
   static const Template& Ball(Element element) { return Templates().ProjectileBallsPrefabs[static_cast<int>(element)]; }
 
@@ -133,7 +133,7 @@ TEST_F(ProjectileTest, FireSpreadsToBothSidesAndAcidOnlyBehind) {
       crew[i]->Object().SetPosition(kOpenAir + Vec2(i - 1.f, 0.f));
     }
     RunFrames();
-    Battle().TeamRound = kPlayerSide;
+    Battle().SetTeamRound(kPlayerSide);
     const auto ball = Throw(Ball(element), crew[1]->Object().Position2D() - Vec2(0.f, 0.1f));
     ball->CharacterDamage(*crew[1]);
     ball->Object().SetActive(false);
@@ -148,10 +148,10 @@ TEST_F(ProjectileTest, FireSpreadsToBothSidesAndAcidOnlyBehind) {
 
 TEST_F(ProjectileTest, TheOpponentsFriendlyFireEarnsThePlayerNothing) {
   CrewMember& victim = MemberOf(kOpponentSide);
-  const auto before = Battle().ss_Score;
+  const auto before = Battle().State().ss_Score;
   Throw(Ball(Element::Ball), victim.Object().Position2D(), {}, kOpponentSide)->CharacterDamage(victim);
   EXPECT_LT(victim.health, victim.maxHealth);
-  EXPECT_EQ(Battle().ss_Score, before);
+  EXPECT_EQ(Battle().State().ss_Score, before);
 }
 
 TEST_F(ProjectileTest, ReportsOnceWhenItMeetsSeaAndBoundaryTogetherEvenAfterDropping) {

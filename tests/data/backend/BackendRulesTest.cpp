@@ -53,6 +53,18 @@ TEST_F(BackendRules, AFaultyPurchaseChangesNothing) {
   EXPECT_EQ(Belongings(), before);
 }
 
+TEST_F(BackendRules, APurchaseTakesFromTheBalanceThatTheBackendKeepsWhateverIsShown) {
+  Api().AddToVirtualCurrency(CurrencyType::SC, 500);
+  const int coins = Api().GetUserCurrencyAmount(CurrencyType::SC);
+  Player().SetSoftCurrency(0);
+
+  bool bought = false;
+  Api().PurchaseItems({"ROCKET"}, CurrencyType::SC, 100, [&](const PurchaseItemResult&) { bought = true; }, {});
+  EXPECT_TRUE(bought);
+  EXPECT_EQ(Api().GetUserCurrencyAmount(CurrencyType::SC), coins - 100);
+  EXPECT_EQ(Player().SC(), coins - 100);
+}
+
 TEST_F(BackendRules, AHullIsUnlockedByThePlayersLevel) {
   const int level = Api().GetCatalogItemById("RAFT_HULL_GRANT_WOOD_S")->LevelRequirement;
   Player().SetPlayerLvl(level - 1, false);

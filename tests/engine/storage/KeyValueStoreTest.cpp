@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <limits>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -9,11 +11,60 @@
 #include <unistd.h>
 
 #include "core/tools/Files.hpp"
+#include "engine/storage/SaveFile.hpp"
 #include "playtest/TemporaryFolder.hpp"
 #include "support/LogCapture.hpp"
 
 namespace driftshot {
 namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// The first column of the first row that `sql` finds in `file`, as text; empty if it finds none.
+std::string Query(const fs::path& file, const char* sql) {
+  sqlite3* database = nullptr;
+  sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  const bool isFound = sqlite3_step(statement) == SQLITE_ROW;
+  std::string text = isFound ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)) : "";
+  sqlite3_finalize(statement);
+  sqlite3_close(database);
+  return text;
+}
+
+bool IsThere(const fs::path& path) { return fs::exists(fs::symlink_status(path)); }
+
+int RevisionOf(const fs::path& file) {
+  return std::stoi(Query(file, "SELECT value FROM store WHERE key = '#revision'"));
+}
+
+/// Writes one copy as a commit of the game would have left it.
+void WriteCopy(const fs::path& file, const StoredValues& values, int revision) {
+  std::set<std::string> keys;
+  for (const auto& [key, value] : values) keys.insert(key);
+  SaveFile(file).Write(keys, values, revision);
+}
+
+/// Changes the last letter of `text` wherever `file` holds it, so that its row no longer matches its checksum.
+void Alter(const fs::path& file, std::string_view text) {
+  std::string bytes = ReadWholeFile(file);
+  for (size_t at = 0; (at = bytes.find(text, at)) != std::string::npos;) bytes[at + text.size() - 1] = '!';
+  WriteWholeFile(file, bytes);
+}
+
+/// Permissions do not bind the superuser, so here the player becomes somebody else, who owns the saves. In a child
+/// process only: there is no way back.
+void BecomeTheOwnerOf(const fs::path& folder) {
+  constexpr uid_t kNobody = 65534;
+  if (geteuid() != 0) return;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) std::exit(2);
+  }
+  if (chown(folder.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) std::exit(2);
+}
 
 class KeyValueStoreTest : public testing::Test {
  protected:
@@ -22,7 +73,7 @@ class KeyValueStoreTest : public testing::Test {
     store->Open(folder.Path());
     return store;
   }
-  std::filesystem::path File() const { return folder.Path() / "save.sqlite"; }
+  fs::path File(const char* name = "save.sqlite") const { return folder.Path() / name; }
 
   TemporaryFolder folder;
   LogCapture log;
@@ -36,9 +87,10 @@ TEST_F(KeyValueStoreTest, ValuesKeepTheirKindAndReachTheFileOnlyWithACommit) {
   store->SetInt("int", -7);
   store->SetFloat("float", 2.f);
   store->SetString("it's; text", "12");
-  EXPECT_FALSE(Open()->HasKey("int"));
+  EXPECT_EQ(Query(File(), "SELECT key FROM store WHERE key = 'int'"), "");
 
   store->Commit();
+  store->Close();
   const auto reopened = Open();
   EXPECT_FALSE(reopened->HasKey("gone"));
   EXPECT_EQ(reopened->GetInt("int"), -7);
@@ -47,19 +99,56 @@ TEST_F(KeyValueStoreTest, ValuesKeepTheirKindAndReachTheFileOnlyWithACommit) {
   EXPECT_EQ(reopened->GetInt("it's; text", 5), 5);
 }
 
-TEST_F(KeyValueStoreTest, AFailedCommitIsReportedOnceAndRetried) {
-  const auto store = Open();
+TEST_F(KeyValueStoreTest, AFailedCommitIsReportedOnceAndRetriedAndRaisesTheRevisionOnlyWhenItIsDone) {
+  auto store = Open();
+  const int revision = RevisionOf(File());
   sqlite3* rival = nullptr;
   sqlite3_open(File().c_str(), &rival);
   sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   store->SetInt("coins", 5);
-  EXPECT_FALSE(store->Commit());
-  EXPECT_FALSE(store->Commit());
+  for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(store->Commit());
   EXPECT_EQ(log.warnings.size(), 1u);
+  EXPECT_TRUE(store->IsLocked()) << "The player is told to close the other program, not to free disk space.";
 
   sqlite3_close(rival);
   EXPECT_TRUE(store->Commit());
+  EXPECT_FALSE(store->IsLocked());
+  EXPECT_EQ(RevisionOf(File()), revision + 1);
+  store.reset();
   EXPECT_EQ(Open()->GetInt("coins"), 5);
+}
+
+TEST_F(KeyValueStoreTest, TheRevisionStopsAtItsLargestRatherThanWrap) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  for (const char* name : {"save.sqlite", "spare.sqlite"}) WriteCopy(File(name), {{"coins", 1}}, kLargest - 1);
+  {
+    const auto store = Open();
+    for (int coins = 2; coins < 5; ++coins) {
+      store->SetInt("coins", coins);
+      store->Commit();
+    }
+  }
+  for (const char* name : {"save.sqlite", "spare.sqlite"}) EXPECT_EQ(RevisionOf(File(name)), kLargest) << name;
+  EXPECT_EQ(Open()->GetInt("coins"), 4);
+}
+
+TEST_F(KeyValueStoreTest, OneGameAtATimeHoldsTheFolderAndLetsGoHoweverItEnds) {
+  const auto first = Open();
+  first->SetInt("coins", 5);
+  EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(
+                                   testing::MatchesRegex("The game is already running with the progress in [^ ]+\\.")));
+  EXPECT_TRUE(first->Commit()) << "The first game still saves.";
+  first->Close();
+
+  EXPECT_EXIT(
+      {
+        const auto store = Open();
+        store->SetInt("coins", 7);
+        store->Commit();
+        std::raise(SIGKILL);
+      },
+      testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(Open()->GetInt("coins"), 7);
 }
 
 TEST_F(KeyValueStoreTest, UnreadableFilesAreSetAsideAndNeverOverwritten) {
@@ -74,17 +163,206 @@ TEST_F(KeyValueStoreTest, UnreadableFilesAreSetAsideAndNeverOverwritten) {
 
 TEST_F(KeyValueStoreTest, AlteredRowsAreNotBelievedAndEachFileMakesUpForTheOther) {
   for (const char* key : {"coins", "gems"}) Open()->SetString(key, std::string(key) + "=1000");
-  const auto alter = [&](const char* file, std::string_view text) {
-    std::string bytes = ReadWholeFile(folder.Path() / file);
-    for (size_t at = 0; (at = bytes.find(text, at)) != std::string::npos;) bytes[at + text.size() - 1] = '9';
-    WriteWholeFile(folder.Path() / file, bytes);
-  };
-  alter("save.sqlite", "coins=1");
-  alter("spare.sqlite", "gems=1");
+  Alter(File("save.sqlite"), "coins=1000");
+  Alter(File("spare.sqlite"), "gems=1000");
   for (int start = 0; start < 2; ++start) {
     EXPECT_EQ(Open()->Values(), (StoredValues{{"coins", "coins=1000"}, {"gems", "gems=1000"}}));
     EXPECT_EQ(log.warnings.size(), 2u);
   }
+}
+
+/// Two copies, each holding its revision in every value, and the rows that are altered in each.
+struct DamagedCopies {
+  const char* what;
+  int saveRevision;
+  int spareRevision;
+  std::vector<std::string> alteredInSave;
+  std::vector<std::string> alteredInSpare;
+  StoredValues expected;
+  KeySet damaged;
+};
+
+class DamagedCopiesTest : public KeyValueStoreTest, public testing::WithParamInterface<DamagedCopies> {};
+
+TEST_P(DamagedCopiesTest, EverySoundRowOfEitherCopyIsKeptAndTheNewestWins) {
+  const DamagedCopies& copies = GetParam();
+  for (const auto& [name, revision, altered] :
+       {std::tuple("save.sqlite", copies.saveRevision, copies.alteredInSave),
+        std::tuple("spare.sqlite", copies.spareRevision, copies.alteredInSpare)}) {
+    StoredValues values;
+    for (const char* key : {"coins", "gems", "user"}) values.emplace(key, fmt::format("{}@{}", key, revision));
+    WriteCopy(File(name), values, revision);
+    for (const std::string& key : altered) Alter(File(name), fmt::format("{}@{}", key, revision));
+  }
+  for (int start = 0; start < 2; ++start) {
+    const auto store = Open();
+    EXPECT_EQ(store->Values(), copies.expected) << "start " << start;
+    EXPECT_EQ(store->DamagedKeys(), start == 0 ? copies.damaged : KeySet{}) << "start " << start;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedCopiesTest,
+    testing::Values(DamagedCopies{"OneRecordInBoth",
+                                  2,
+                                  2,
+                                  {"user"},
+                                  {"user"},
+                                  {{"coins", "coins@2"}, {"gems", "gems@2"}, {"user.damaged", "user@!"}},
+                                  {"user"}},
+                    DamagedCopies{"TheNewerInOneRecord",
+                                  3,
+                                  2,
+                                  {"user"},
+                                  {},
+                                  {{"coins", "coins@3"}, {"gems", "gems@3"}, {"user", "user@2"}},
+                                  {}},
+                    DamagedCopies{"TheNewerInOneAndTheOlderInAnother",
+                                  2,
+                                  3,
+                                  {"coins"},
+                                  {"user"},
+                                  {{"coins", "coins@3"}, {"gems", "gems@3"}, {"user", "user@2"}},
+                                  {}},
+                    DamagedCopies{"TheNewerInOneAndTheOlderInItAndAnother",
+                                  3,
+                                  2,
+                                  {"user"},
+                                  {"user", "gems"},
+                                  {{"coins", "coins@3"}, {"gems", "gems@3"}, {"user.damaged", "user@!"}},
+                                  {"user"}}),
+    [](const auto& info) { return info.param.what; });
+
+TEST_F(KeyValueStoreTest, ACopyThatAnInterruptedRepairSetAsideIsReadAgainButNoneThatAFinishedOneDid) {
+  // Set aside by a start that ended: its only record was deleted later.
+  WriteCopy(File("spare.sqlite.unreadable-1"), {{"deleted", 1}}, 1);
+  // Set aside by a start that was killed before it wrote the file anew; the spare is damaged in another row.
+  WriteCopy(File("save.sqlite.unreadable-1"), {{"coins", "coins=5"}, {"gems", "gems=2"}}, 4);
+  Alter(File("save.sqlite.unreadable-1"), "gems=2");
+  WriteCopy(File("spare.sqlite"), {{"coins", "coins=5"}, {"gems", "gems=2"}}, 4);
+  Alter(File("spare.sqlite"), "coins=5");
+  const auto setAside = [&] {
+    return ReadWholeFile(File("save.sqlite.unreadable-1")) + ReadWholeFile(File("spare.sqlite.unreadable-1"));
+  };
+  const std::string before = setAside();
+
+  const StoredValues sound{{"coins", "coins=5"}, {"gems", "gems=2"}};
+  EXPECT_EQ(Open()->Values(), sound);
+  EXPECT_EQ(Open()->Values(), sound);
+  EXPECT_EQ(setAside(), before) << "What was set aside stays as it was.";
+}
+
+TEST_F(KeyValueStoreTest, AStartKilledWhileItRepairsTheFilesLosesNoRowThatWasSoundInEither) {
+  StoredValues sound;
+  for (const char* key : {"coins", "gems", "user"}) sound.emplace(key, key + std::string(100'000, '='));
+  for (const char* name : {"save.sqlite", "spare.sqlite"}) WriteCopy(File(name), sound, 3);
+  Alter(File("save.sqlite"), "coins==");
+  Alter(File("spare.sqlite"), "user==");
+  const std::string save = ReadWholeFile(File("save.sqlite"));
+  const std::string spare = ReadWholeFile(File("spare.sqlite"));
+
+  std::string outcomes;
+  // A limit on file size kills the start at a chosen byte of its repair; the last limits let it through.
+  for (rlim_t limit = 40'000; limit < 1'000'000; limit += 60'000) {
+    for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove(entry);
+    WriteWholeFile(File("save.sqlite"), save);
+    WriteWholeFile(File("spare.sqlite"), spare);
+    const auto startAndDie = [&] {
+      const rlimit fileSize{limit, limit};
+      setrlimit(RLIMIT_FSIZE, &fileSize);
+      std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+      Open();
+      std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(startAndDie(), testing::KilledBySignal(SIGKILL), "");
+    outcomes += IsThere(File("save.sqlite.unreadable-1")) ? 'a' : 'o';
+    EXPECT_EQ(Open()->Values(), sound) << "killed at " << limit;
+  }
+  EXPECT_THAT(outcomes, testing::MatchesRegex("o+a+")) << "Some starts were killed after a file was set aside.";
+}
+
+/// What can be found in place of the save file, and how it is made.
+struct Intruder {
+  const char* what;
+  std::function<void(const fs::path& save, const fs::path& elsewhere)> make;
+};
+
+class IntruderTest : public KeyValueStoreTest, public testing::WithParamInterface<Intruder> {
+ protected:
+  TemporaryFolder elsewhere;
+};
+
+TEST_P(IntruderTest, IsSetAsideUntouchedAndTheSpareServes) {
+  Open()->SetInt("coins", 5);
+  fs::remove(File());
+  GetParam().make(File(), elsewhere.Path());
+  const fs::path aside = File() += ".unreadable-1";
+  const auto contents = [&](const fs::path& intruder) {
+    std::string files = fs::is_regular_file(fs::symlink_status(intruder)) ? ReadWholeFile(intruder) : "";
+    for (const auto& entry : fs::recursive_directory_iterator(elsewhere.Path())) {
+      files += ";" + entry.path().filename().string() + "=" + ReadWholeFile(entry.path());
+    }
+    return files;
+  };
+  const std::string before = contents(File());
+  const fs::file_type type = fs::symlink_status(File()).type();
+
+  EXPECT_EQ(Open()->GetInt("coins"), 5);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+  EXPECT_EQ(fs::symlink_status(aside).type(), type);
+  EXPECT_EQ(contents(aside), before) << "Nothing of it and nothing outside the folder was written to.";
+  EXPECT_THAT(log.warnings, testing::ElementsAre(HasSubstr("save.sqlite.unreadable-1")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , IntruderTest,
+    testing::Values(Intruder{"Folder", [](const fs::path& save, const fs::path&) { fs::create_directory(save); }},
+                    Intruder{"DanglingLink",
+                             [](const fs::path& save, const fs::path& elsewhere) {
+                               fs::create_symlink(elsewhere / "gone.sqlite", save);
+                             }},
+                    Intruder{"LinkToAFileOutside",
+                             [](const fs::path& save, const fs::path& elsewhere) {
+                               WriteWholeFile(elsewhere / "notes.txt", "");
+                               fs::create_symlink(elsewhere / "notes.txt", save);
+                             }},
+                    Intruder{"AnotherProgramsDatabase",
+                             [](const fs::path& save, const fs::path& elsewhere) {
+                               sqlite3* other = nullptr;
+                               sqlite3_open((elsewhere / "other.sqlite").c_str(), &other);
+                               sqlite3_exec(other, "CREATE TABLE notes (text); INSERT INTO notes VALUES ('mine')",
+                                            nullptr, nullptr, nullptr);
+                               sqlite3_close(other);
+                               fs::copy_file(elsewhere / "other.sqlite", save);
+                               fs::remove(elsewhere / "other.sqlite");
+                             }}),
+    [](const auto& info) { return info.param.what; });
+
+TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsSetAsideAndTheSpareServes) {
+  Open()->SetInt("coins", 5);
+  const auto startUnableToRead = [&] {
+    BecomeTheOwnerOf(folder.Path());
+    fs::permissions(File(), fs::perms::none);
+    std::fprintf(stderr, "coins=%d", Open()->GetInt("coins"));
+    std::exit(0);
+  };
+  EXPECT_EXIT(startUnableToRead(), testing::ExitedWithCode(0), "coins=5");
+}
+
+TEST_F(KeyValueStoreTest, AStartWaitsForAnotherProgramToLetGoAndNamesItIfItDoesNot) {
+  Open()->SetInt("coins", 5);
+  sqlite3* rival = nullptr;
+  sqlite3_open(File().c_str(), &rival);
+  sqlite3_exec(rival, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  EXPECT_THAT([&] { Open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("another program is using the save")));
+
+  std::thread rivalLetsGo([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    sqlite3_exec(rival, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  EXPECT_EQ(Open()->GetInt("coins"), 5);
+  rivalLetsGo.join();
+  sqlite3_close(rival);
 }
 
 TEST_F(KeyValueStoreTest, AnUnwritableFolderIsNamed) {
@@ -97,16 +375,9 @@ TEST_F(KeyValueStoreTest, AnUnwritableFolderIsNamed) {
 TEST_F(KeyValueStoreTest, AFileThatCannotBeWrittenToIsSetAsideForWhatItIsWithEverythingItHeld) {
   Open()->SetInt("coins", 5);
   const auto reopenReadOnly = [&] {
-    // Permissions do not bind the superuser, so here the player is somebody else.
-    constexpr uid_t kNobody = 65534;
-    const bool isSuperuser = geteuid() == 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-      if (isSuperuser && chown(entry.path().c_str(), kNobody, kNobody) != 0) std::exit(2);
-      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_read);
-    }
-    if (isSuperuser &&
-        (chown(folder.Path().c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-      std::exit(2);
+    BecomeTheOwnerOf(folder.Path());
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+      fs::permissions(entry.path(), fs::perms::owner_read);
     }
     const auto store = Open();
     std::fprintf(stderr, "coins=%d; %s", store->GetInt("coins"), log.warnings.empty() ? "" : log.warnings[0].c_str());

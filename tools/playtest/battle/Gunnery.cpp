@@ -71,9 +71,10 @@ Aim AimFor(Vec2 target) {
 
 bool IsPlayersMove() {
   const Ref<BattleManager> battle = BattleManager::Existing();
-  if (!battle || !battle->_TeamBuild || !battle->IsPlayersTurn()) return false;
+  if (!battle || !battle->State()._TeamBuild || !battle->IsPlayersTurn()) return false;
   const Ref<CrewMember> member = battle->ActiveMember();
-  return battle->AttackState && !battle->WindownUI_IsOpen && member && member->canControll && !member->isDead;
+  return battle->State().AttackState && !battle->State().WindownUI_IsOpen && member && member->canControll &&
+         !member->isDead;
 }
 
 bool IsMatchOver() { return BattleManager::Existing() && BattleManager::Existing()->IsResultIn(); }
@@ -87,13 +88,13 @@ bool WaitForTurn(Playtester& tester) {
 
 std::string DescribeBattle() {
   const Ref<BattleManager> battle = BattleManager::Existing();
-  if (!battle || !battle->_TeamBuild) return "no battle";
+  if (!battle || !battle->State()._TeamBuild) return "no battle";
 
-  std::string line =
-      fmt::format("round={} side={} wait={} camera={} projectiles={} aiming={} team={} ended={} scale={}",
-                  battle->GameRound, battle->TeamRound, static_cast<int>(battle->_WaitState),
-                  static_cast<int>(MainCameraController::Instance()._CameraState), battle->m_MaxProjectiles,
-                  battle->AttackState, battle->ControllerAllCrew, battle->GameEnded, Time::Scale());
+  std::string line = fmt::format(
+      "round={} side={} wait={} camera={} projectiles={} aiming={} team={} ended={} scale={}",
+      battle->State().GameRound, battle->State().TeamRound, static_cast<int>(battle->State()._WaitState),
+      static_cast<int>(MainCameraController::Instance()._CameraState), battle->State().m_MaxProjectiles,
+      battle->State().AttackState, battle->State().ControllerAllCrew, battle->State().GameEnded, Time::Scale());
   for (const int side : kBothSides) {
     for (const Ref<CrewMember>& member : battle->GetCrewMembers(side)) {
       const Vec2 at = member->Object().Position2D();

@@ -41,7 +41,7 @@ void BecomeAnyPlayer(Playtester& tester, RandomGenerator& random) {
   }
 
   UserData& user = Locate::Player().UserVars;
-  user.SpecialShotScore = random.Range(0.f, BattleManager::kFullTeamAttack);
+  user.SpecialShotScore = random.Range(0.f, kFullTeamAttack);
   if (random.Value() < 0.3f) user.NextMatchMysteryBoxChance = 1.f;
 }
 
@@ -67,7 +67,7 @@ void PlayOne(const PlaytestOptions& options, Totals& totals) {
   const bool won = player.PlayMatch();
   const BattleManager::FirstStrikes& ai = BattleManager::Instance().FirstStrikesOf(kOpponentSide);
   fmt::print("seed={} {} rounds={} seconds={:.0f} ai-shots={} ai-own-hits={}\n", options.seed, won ? "won" : "lost",
-             BattleManager::Instance().GameRound, Time::UnscaledNow(), ai.launched, ai.ownRaft + ai.ownCrew);
+             BattleManager::Instance().State().GameRound, Time::UnscaledNow(), ai.launched, ai.ownRaft + ai.ownCrew);
   totals.aiShots += ai.launched;
   totals.aiOwnRaft += ai.ownRaft;
   totals.aiOwnCrew += ai.ownCrew;

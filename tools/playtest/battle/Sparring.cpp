@@ -59,27 +59,33 @@ struct Hazard {
 
 using Battle = const BattleManager&;
 constexpr Hazard kHazards[] = {
-    {"shark", [](Battle battle) { return battle.m_SharkDamageState; }},
-    {"lure", [](Battle battle) { return battle.m_Shark && !battle.m_SharkDamageState && battle.m_MaxProjectiles > 0; }},
+    {"shark", [](Battle battle) { return battle.State().m_SharkDamageState; }},
+    {"lure",
+     [](Battle battle) {
+       return battle.State().m_Shark && !battle.State().m_SharkDamageState && battle.State().m_MaxProjectiles > 0;
+     }},
     {"sad-shark", [](Battle) { return IsOut(Templates().SharkSadPrefab); }},
     {"shark-throw", [](Battle) { return IsOut(Templates().SharkMissShotPrefab); }},
     {"seagull", [](Battle) { return IsOut(Templates().SeagullPrefab); }},
-    {"barrel", [](Battle battle) { return battle.m_BarrelLeft || battle.m_BarrelRight; }},
+    {"barrel", [](Battle battle) { return battle.State().m_BarrelLeft || battle.State().m_BarrelRight; }},
     {"barrel-drop",
      [](Battle) {
        const MatchFinishRequest& tally = MissionsManager::Instance().ReturnMatchData();
        return tally.BarrelsUseAgainstEnemy + tally.BarrelsUseAgainstPlayer > 0;
      }},
-    {"mystery-box", [](Battle battle) { return battle.m_IsMysteryBox; }},
+    {"mystery-box", [](Battle battle) { return battle.State().m_IsMysteryBox; }},
     {"mystery-offer",
-     [](Battle battle) { return battle.m_IsMysteryBox && !battle.GameEnded && PopUpManager::Instance().AnyOpen(); }},
+     [](Battle battle) {
+       return battle.State().m_IsMysteryBox && !battle.State().GameEnded && PopUpManager::Instance().AnyOpen();
+     }},
     {"shield", [](Battle battle) { return IsShielded(battle, kPlayerSide) || IsShielded(battle, kOpponentSide); }},
     {"laser",
      [](Battle battle) {
-       return battle.m_CurrentProjectile && battle.m_CurrentProjectile->GetInChildren<LazerController>();
+       return battle.State().m_CurrentProjectile &&
+              battle.State().m_CurrentProjectile->GetInChildren<LazerController>();
      }},
-    {"team-attack", [](Battle battle) { return battle.TeamAttackState[kPlayerSide]; }},
-    {"enemy-team-attack", [](Battle battle) { return battle.TeamAttackState[kOpponentSide]; }},
+    {"team-attack", [](Battle battle) { return battle.State().TeamAttackState[kPlayerSide]; }},
+    {"enemy-team-attack", [](Battle battle) { return battle.State().TeamAttackState[kOpponentSide]; }},
 };
 
 bool IsBlocked() {
@@ -104,7 +110,7 @@ bool Sparring::PlayMatch() {
     }
     Wait(kGlance);
   }
-  return BattleManager::Instance().m_WinTeam == BattleManager::WinTeam::Left_0;
+  return BattleManager::Instance().State().m_WinTeam == BattleManager::WinTeam::Left_0;
 }
 
 void Sparring::Wait(float seconds) {
@@ -123,10 +129,10 @@ void Sparring::Observe() {
 
 void Sparring::CheckProgress() {
   const BattleManager& battle = BattleManager::Instance();
-  const std::pair now(battle.GameRound, battle.TeamRound);
+  const std::pair now(battle.State().GameRound, battle.State().TeamRound);
   if (std::exchange(m_RoundAndSide, now) != now) m_TurnBegan = Time::UnscaledNow();
   if (Time::UnscaledNow() - m_TurnBegan > kStallSeconds) throw PlaytestFailure("stalled: " + DescribeBattle());
-  if (battle.GameRound > kMostRounds) throw PlaytestFailure("the match does not end: " + DescribeBattle());
+  if (battle.State().GameRound > kMostRounds) throw PlaytestFailure("the match does not end: " + DescribeBattle());
 }
 
 void Sparring::AnswerWindow() {
@@ -189,16 +195,16 @@ void Sparring::Fidget() {
 void Sparring::Swap() {
   if (!TapIfOffered("_Swap_Position")) return;
   Wait(kGlance);
-  const auto& markers = BattleManager::Instance()._TeamBuild->GetSwapPositionObjects();
+  const auto& markers = BattleManager::Instance().State()._TeamBuild->GetSwapPositionObjects();
   if (!markers.empty()) m_Tester.TapAt(PixelOf(*markers[m_Random.Range(0, static_cast<int>(markers.size()))]));
   if (BattleControls().ActionButtonIndex() == InGameControlsComponent::kSwapAction) TapIfOffered("_Button_Weapon");
 }
 
 Vec2 Sparring::PickTarget() {
   const BattleManager& battle = BattleManager::Instance();
-  if (battle.m_FloatingMysteryBox && Chance(0.6f)) return battle.m_FloatingMysteryBox->Position2D();
-  if (battle.m_BarrelRight && Chance(0.6f)) {
-    for (const Ref<Collider>& part : battle.m_BarrelRight->GetAllInChildren<Collider>()) {
+  if (battle.State().m_FloatingMysteryBox && Chance(0.6f)) return battle.State().m_FloatingMysteryBox->Position2D();
+  if (battle.State().m_BarrelRight && Chance(0.6f)) {
+    for (const Ref<Collider>& part : battle.State().m_BarrelRight->GetAllInChildren<Collider>()) {
       if (part->Object().Tag() == Tags::Balloons) return part->Bounds().Centre();
     }
   }

@@ -14,7 +14,7 @@ double WorstFrameUntilRound(Playtester& tester, int round) {
   const auto timeFrame = [&] {
     const double now = ProcessorMilliseconds();
     worst = std::max(worst, now - std::exchange(before, now));
-    return BattleManager::Instance().GameRound >= round || IsMatchOver();
+    return BattleManager::Instance().State().GameRound >= round || IsMatchOver();
   };
   tester.WaitUntil("the turn to end", timeFrame, 60.f);
   return worst;

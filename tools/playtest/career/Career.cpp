@@ -32,7 +32,7 @@ class CareerPlayer {
   void PlayNextMatch() {
     if (Played() > 0) m_Tester.Tap("PlayButton");
     const bool won = Played() < kGuidedMatches ? FollowLessons() : Fight();
-    const int rounds = BattleManager::Instance().GameRound;
+    const int rounds = BattleManager::Instance().State().GameRound;
     m_Wins.push_back(won);
     if (Career::FinishedMatches() != Played()) throw PlaytestFailure("the match was not counted once");
 

@@ -65,9 +65,7 @@ const ScriptCommand kSaveCommands[] = {
     {"raft MATERIAL SIZE INDEX", "gives the player a premade raft; all three count from 0",
      [](Playtester& tester, const Arguments& arguments) { SailRaft(tester, RaftFrom(arguments, 0)); }},
     {"charge-team-attack", "fills the player's bar; after career",
-     [](Playtester&, const Arguments&) {
-       Locate::Player().UserVars.SpecialShotScore = BattleManager::kFullTeamAttack;
-     }},
+     [](Playtester&, const Arguments&) { Locate::Player().UserVars.SpecialShotScore = kFullTeamAttack; }},
 };
 
 const ScriptCommand kBattleCommands[] = {
@@ -82,7 +80,7 @@ const ScriptCommand kBattleCommands[] = {
     {"wait-round N", "waits until that many turns are finished",
      [](Playtester& tester, const Arguments& arguments) {
        tester.WaitUntil(
-           "the round", [&] { return BattleManager::Instance().GameRound >= arguments.Integer(0); }, 60.f);
+           "the round", [&] { return BattleManager::Instance().State().GameRound >= arguments.Integer(0); }, 60.f);
      }},
     {"aim [ANGLE PERCENT | PLACE]", "waits for the turn, drags and holds; alone, it aims well at the other crew",
      AimAsTold},

@@ -13,28 +13,33 @@ namespace {
 void RollUntil(int side, const Ref<SceneObject>& wanted) {
   constexpr int kMostRolls = 1000;
   BattleManager& battle = BattleManager::Instance();
-  const int onTurn = std::exchange(battle.TeamRound, side);
+  const int onTurn = battle.State().TeamRound;
+  battle.SetTeamRound(side);
   for (int roll = 0; roll < kMostRolls && !wanted; ++roll) battle.SetCurrentProjectile(nullptr);
-  battle.TeamRound = onTurn;
+  battle.SetTeamRound(onTurn);
   if (!wanted) throw PlaytestFailure("it does not come in this match");
 }
 
 void BringBarrel(Playtester&, const Arguments& arguments) {
   BattleManager& battle = BattleManager::Instance();
-  battle.m_MysteryBoxShouldAppear = battle.m_LeftExplosiveBarrel = battle.m_RightExplosiveBarrel = false;
-  if (arguments.Text(0) == "player") return RollUntil(kPlayerSide, battle.m_BarrelLeft);
-  RollUntil(kOpponentSide, battle.m_BarrelRight);
+  battle.SetMysteryBoxShouldAppear(false);
+  battle.SetLeftExplosiveBarrel(false);
+  battle.SetRightExplosiveBarrel(false);
+  if (arguments.Text(0) == "player") return RollUntil(kPlayerSide, battle.State().m_BarrelLeft);
+  RollUntil(kOpponentSide, battle.State().m_BarrelRight);
 }
 
 void BringBox(Playtester& tester, const Arguments& arguments) {
   BattleManager& battle = BattleManager::Instance();
-  battle.m_MysteryBoxShouldAppear = battle.m_RightExplosiveBarrel = true;
-  RollUntil(kOpponentSide, battle.m_FloatingMysteryBox);
+  battle.SetMysteryBoxShouldAppear(true);
+  battle.SetRightExplosiveBarrel(true);
+  RollUntil(kOpponentSide, battle.State().m_FloatingMysteryBox);
   // Close to the player it can hang too high for the steepest aim.
-  battle.m_FloatingMysteryBox->SetPosition(Vec2(0.f, battle.m_FloatingMysteryBox->Position().y));
+  battle.State().m_FloatingMysteryBox->SetPosition(Vec2(0.f, battle.State().m_FloatingMysteryBox->Position().y));
   tester.Frame();
   if (arguments.Count() == 0) return;
-  battle.m_FloatingMysteryBox->Get<MatchMysteryBoxController>()->m_CurrencyBoxRewardAmount = arguments.Integer(0);
+  battle.State().m_FloatingMysteryBox->Get<MatchMysteryBoxController>()->m_CurrencyBoxRewardAmount =
+      arguments.Integer(0);
 }
 
 void FireAtPart(Playtester& tester, const Arguments& arguments) {
@@ -56,7 +61,7 @@ const ScriptCommand kHazardCommands[] = {
     {"sharks-next", "has the sharks' round come after this turn",
      [](Playtester&, const Arguments&) {
        BattleManager& battle = BattleManager::Instance();
-       battle.SharkRound = battle.SharkAttackRound - 1;
+       battle.SetSharkRound(battle.State().SharkAttackRound - 1);
      }},
     {"bring-barrel SIDE", "hangs a barrel over that side's raft; needs career 8 or more", BringBarrel},
     {"bring-box [COINS]", "lets the mystery box down in the middle, with that much in it", BringBox},

@@ -45,8 +45,8 @@ void EndMatch(Playtester& tester, const Arguments& arguments) {
   if (tally.Won || tally.ShotsFired > 0) throw PlaytestFailure("The match began with the tally of the last one");
 
   // A shot that caught the mystery box would stop the match until its offer is answered.
-  BattleManager::Instance().m_MysteryBoxShouldAppear = false;
-  if (const auto box = BattleManager::Instance().m_FloatingMysteryBox) box->Destroy();
+  BattleManager::Instance().SetMysteryBoxShouldAppear(false);
+  if (const auto box = BattleManager::Instance().State().m_FloatingMysteryBox) box->Destroy();
   tester.Run(arguments.Text(0) == "won" ? "drown opponent\n fire" : "fire\n drown player");
   tester.WaitFor("GoToMainMenuButton", 2.f * Playtester::kPatience);
 }

@@ -11,7 +11,7 @@ namespace {
 
 void WaitForShotAt(Playtester& tester, const Arguments& arguments) {
   tester.WaitUntil("the shot to get there", [&] {
-    const Ref<SceneObject> shot = BattleManager::Instance().m_CurrentProjectile;
+    const Ref<SceneObject> shot = BattleManager::Instance().State().m_CurrentProjectile;
     return shot && shot->Position().x >= arguments.Number(0);
   });
 }

@@ -3,11 +3,13 @@
 
 #include "battle/Career.hpp"
 #include "core/GameManager.hpp"
+#include "core/menus/InSight.hpp"
 #include "core/menus/PopUpManager.hpp"
 #include "engine/host/Screen.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Pointer.hpp"
 #include "playtest/Finding.hpp"
 #include "playtest/Registry.hpp"
@@ -38,6 +40,21 @@ void Read(Playtester& tester, const Arguments& arguments) {
   tester.TapAt(tester.Locate(kOpenWater));
 }
 
+/// Fails if the hole shows a part of a picture beside its target: what lies behind the target is no neighbour.
+void ExpectHoleAlone(const MessageTeachingFocus& overlay) {
+  const SceneObject& target = *overlay.ActiveTutorialData.focusData->targetTrans;
+  const auto rectangle = target.Get<RectTransform>();
+  const Ref<SceneObject> parent = target.Parent();
+  if (!rectangle || !parent || !parent->Parent()) return;
+  const Rect own = rectangle->WorldBounds();
+  const Rect hole = overlay.focusRect->WorldBounds();
+  for (const Ref<Image>& picture : parent->Parent()->GetAllInChildren<Image>()) {
+    const std::optional<Rect> area = ShownArea(picture->Object());
+    if (!area || picture->Object().IsWithin(target) || area->Overlaps(own) || !area->Overlaps(hole)) continue;
+    throw PlaytestFailure(fmt::format("the hole shows a part of {}", picture->Object().Path()));
+  }
+}
+
 void Obey(Playtester& tester, const Arguments& arguments) {
   Hear(tester, arguments);
   const auto overlay =
@@ -49,6 +66,7 @@ void Obey(Playtester& tester, const Arguments& arguments) {
   const Vec2 target = PixelOf(*focus->targetTrans);
   const float miss = glm::distance(PixelOf(overlay->focusRect->Object()), target);
   if (miss > kToleranceInPixels) throw PlaytestFailure(fmt::format("the hole is {:.0f} pixels off its target", miss));
+  ExpectHoleAlone(*overlay);
   tester.TapAt(target);
 }
 
@@ -70,7 +88,7 @@ Rect ShownBounds(const SceneObject& object) {
   std::optional<Rect> bounds;
   for (const Ref<SpriteRenderer>& picture : object.GetAllInChildren<SpriteRenderer>()) {
     const Rect area = picture->Bounds();
-    bounds = bounds ? Rect{glm::min(bounds->min, area.min), glm::max(bounds->max, area.max)} : area;
+    bounds = bounds ? Union(*bounds, area) : area;
   }
   if (!bounds) throw PlaytestFailure(object.Path() + " shows nothing");
   return *bounds;
@@ -123,7 +141,8 @@ void TapWildly(Playtester& tester, const Arguments& arguments) {
 const ScriptCommand kCommands[] = {
     {"hear TEXT", "waits until a guide says that", Hear},
     {"read TEXT", "the same, and taps to go on", Read},
-    {"obey TEXT", "the same, and taps what the guide points at; fails if the hole is not on it", Obey},
+    {"obey TEXT",
+     "the same, and taps what the guide points at; fails if the hole is not on it, or shows its neighbours", Obey},
     {"copy-hand NAME", "drags as that hand shows", CopyHand},
     {"expect-in-sight NAME", "fails unless it is shown with no guide's bubble or picture over it", ExpectInSight},
     {"take-prizes", "taps through the windows that are open, up to a guided step", TakePrizes},

@@ -51,8 +51,8 @@ std::string View() {
 /// Empty outside a running match.
 std::string Turn() {
   const Ref<BattleManager> battle = BattleManager::Existing();
-  if (!battle || !battle->_TeamBuild || IsMatchOver()) return {};
-  return fmt::format("{} {}", battle->GameRound, battle->TeamRound);
+  if (!battle || !battle->State()._TeamBuild || IsMatchOver()) return {};
+  return fmt::format("{} {}", battle->State().GameRound, battle->State().TeamRound);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "playtest/saves/Damage.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include <fmt/core.h>
@@ -131,6 +132,33 @@ std::string DamageBytes(std::string& bytes, RandomGenerator& random) {
     case 3: bytes.erase(at, length); return fmt::format("{} bytes dropped at {}", length, at);
     default: bytes.resize(at); return fmt::format("cut off at {}", at);
   }
+}
+
+std::optional<std::string> DamageRow(std::string& file, std::string_view key, const StoredValues& values,
+                                     RandomGenerator& random) {
+  // The start of a text lies beside its key; beyond this, a long one may go on in pages of its own.
+  constexpr int kReach = 300;
+  constexpr int kStretch = 24;
+  constexpr int kTries = 10;
+  const auto* text = std::get_if<std::string>(&values.find(key)->second);
+  if (!text || std::ssize(*text) < kStretch) return std::nullopt;
+  for (int attempt = 0; attempt < kTries; ++attempt) {
+    const int at = random.Range(0, std::min<int>(kReach, std::ssize(*text)) - kStretch + 1);
+    const std::string_view stretch = std::string_view(*text).substr(at, kStretch);
+    const auto isElsewhere = [&](const auto& row) {
+      const auto* other = std::get_if<std::string>(&row.second);
+      return row.first != key && other && other->find(stretch) != std::string::npos;
+    };
+    if (file.find(stretch) == std::string::npos || std::ranges::any_of(values, isElsewhere)) continue;
+    // Every copy, so that the live row is among them: a file keeps old ones in its free pages.
+    const int flipped = random.Range(0, kStretch);
+    const char bit = static_cast<char>(1 << random.Range(0, 8));
+    for (size_t found = 0; (found = file.find(stretch, found)) != std::string::npos; found += kStretch) {
+      file[found + flipped] ^= bit;
+    }
+    return fmt::format("a bit flipped at {} of its text", at + flipped);
+  }
+  return std::nullopt;
 }
 
 }  // namespace driftshot

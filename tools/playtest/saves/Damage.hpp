@@ -23,4 +23,10 @@ ValueDamage DamageValue(const StoredValue& sound, RandomGenerator& random);
 /// Flips bits, blanks, scrambles or drops a stretch, or cuts the end off. Answers what it did.
 std::string DamageBytes(std::string& bytes, RandomGenerator& random);
 
+/// Flips a bit of the text of one row wherever the bytes of a save file hold it, as a failing disk would, so that the
+/// row no longer matches its checksum. `key` is that row's in `values`, none of whose others is touched. Answers what
+/// it did, or nothing if that text cannot be told apart in the file.
+std::optional<std::string> DamageRow(std::string& file, std::string_view key, const StoredValues& values,
+                                     RandomGenerator& random);
+
 }  // namespace driftshot

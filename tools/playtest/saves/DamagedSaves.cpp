@@ -7,6 +7,8 @@
 #include "core/menus/Menu.hpp"
 #include "core/menus/UiManager.hpp"
 #include "core/tools/Files.hpp"
+#include "data/Locate.hpp"
+#include "data/player/PlayerDataSO.hpp"
 #include "data/saves/SaveKeys.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Services.hpp"
@@ -24,6 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace SaveKeys;
+
+constexpr const char* kSave = "save.sqlite";
+constexpr const char* kSpare = "spare.sqlite";
 
 /// The bytes of each file in a folder, by name.
 using Snapshot = std::map<std::string, std::string>;
@@ -103,6 +108,38 @@ class Trials {
     const StoredValues& found = Service<KeyValueStore>().Values();
     ExpectOtherKeysKept(key, found);
     if (damage.part) ExpectOtherPartsKept(key, *damage.part, found);
+    Require(Locate::Player().UserVars.TutorialFinished, "a veteran was sent back to the comic");
+    PlayOn(tester);
+  }
+
+  /// One row spoiled in both files, as a failing disk would, and sometimes another in one of them: only what that row
+  /// held is lost, its text is kept, and a veteran is still one.
+  void DamageARowInBoth(RandomGenerator& random) {
+    Snapshot files;
+    std::string key;
+    std::string description;
+    while (description.empty()) {
+      files = m_Closed;
+      key = random.Value() < 0.85f ? AnyOf(kAllRecords, random) : AnyOf(m_Keys, random);
+      const auto inSave = DamageRow(files.at(kSave), key, m_Sound, random);
+      const auto inSpare = inSave ? DamageRow(files.at(kSpare), key, m_Sound, random) : std::nullopt;
+      if (inSpare) description = fmt::format("{} in both files, {} and {}", key, *inSave, *inSpare);
+    }
+    const std::string other = AnyOf(m_Keys, random);
+    if (other != key && random.Value() < 0.3f) {
+      const char* file = random.Value() < 0.5f ? kSave : kSpare;
+      if (DamageRow(files.at(file), other, m_Sound, random)) description += fmt::format(", and {} in {}", other, file);
+    }
+    Announce(description);
+
+    Restore(Folder(), files);
+    Playtester tester(m_Options);
+    tester.Frame();
+    const KeyValueStore& store = Service<KeyValueStore>();
+    Require(store.DamagedKeys().contains(key), key + " was not found damaged");
+    Require(store.HasKey(DamagedKey(key)), "the damaged text of " + key + " was not kept");
+    ExpectOtherKeysKept(key, store.Values());
+    Require(Locate::Player().UserVars.TutorialFinished, "a veteran was sent back to the comic");
     PlayOn(tester);
   }
 
@@ -131,7 +168,11 @@ class Trials {
 
     Restore(Folder(), files);
     Playtester tester(m_Options);
-    Require(std::ranges::includes(m_Sound, Service<KeyValueStore>().Values()), "a garbled value was believed");
+    const KeyValueStore& store = Service<KeyValueStore>();
+    // What was damaged in every file is kept aside, not believed.
+    StoredValues believed = store.Values();
+    for (const std::string& key : store.DamagedKeys()) believed.erase(DamagedKey(key));
+    Require(std::ranges::includes(m_Sound, believed), "a garbled value was believed");
     PlayOn(tester);
   }
 
@@ -206,6 +247,7 @@ int DamageSaves(const PlaytestOptions& given, const Arguments& arguments) {
   // The same save whatever the seed, so that one failure can be run again alone; and never in a folder of the user's.
   const TemporaryFolder folder;
   Trials trials({.size = given.size, .date = given.date, .saveFolder = folder.Path()});
+  int rows = 0;
   int files = 0;
   int errors = 0;
   for (std::uint64_t seed = given.seed; seed < given.seed + count; ++seed) {
@@ -213,8 +255,11 @@ int DamageSaves(const PlaytestOptions& given, const Arguments& arguments) {
     const float roll = random.Value();
     fmt::print("seed={} ", seed);
     try {
-      if (roll < 0.7f) {
+      if (roll < 0.55f) {
         trials.DamageARecord(random);
+      } else if (roll < 0.7f) {
+        ++rows;
+        trials.DamageARowInBoth(random);
       } else {
         ++files;
         roll < 0.9f ? trials.DamageOneFile(random) : trials.DamageAllFiles(random);
@@ -224,7 +269,7 @@ int DamageSaves(const PlaytestOptions& given, const Arguments& arguments) {
       fmt::print("seed={} FAILED: {}\n", seed, failure.what());
     }
   }
-  fmt::print("saves={} records={} files={} errors={}\n", count, count - files, files, errors);
+  fmt::print("saves={} records={} rows={} files={} errors={}\n", count, count - rows - files, rows, files, errors);
   return errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/locale/LocaleManager.hpp"
+#include "core/menus/InSight.hpp"
 #include "core/sound/SoundManager.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/timing/Tween.hpp"
@@ -65,6 +66,17 @@ void SpecialShotPooling::Setup(SpecialShotSlotUI& specialShot, int score, std::s
   TweenAlpha(specialShot.BoardUI, 1.f, kEnteringSeconds).OwnedBy(this).OnComplete([this, line = Ref(specialShot)] {
     SlideAway(line);
   });
+}
+
+std::optional<Rect> SpecialShotPooling::ShownBounds() const {
+  std::optional<Rect> bounds;
+  if (!Container) return bounds;
+  for (const Ref<SceneObject>& line : Container->Children()) {
+    const std::optional<Rect> area = ShownArea(*line);
+    if (!area) continue;
+    bounds = bounds ? Rect{glm::min(bounds->min, area->min), glm::max(bounds->max, area->max)} : *area;
+  }
+  return bounds;
 }
 
 void SpecialShotPooling::SlideAway(Ref<SpecialShotSlotUI> line) {

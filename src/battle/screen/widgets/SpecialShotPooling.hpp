@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <queue>
 #include <string_view>
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/base/Math.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Template.hpp"
 
@@ -34,6 +36,8 @@ class SpecialShotPooling : public Component {
   void InitPooler(Ref<SceneObject> container);
   /// `title` is a text's key.
   void AddSpecialShotUI(int score, std::string_view title);
+  /// Where the lines are that are shown, in the world.
+  std::optional<Rect> ShownBounds() const;
 
   // Set by the scene
   Template LineTemplate;
