@@ -17,6 +17,7 @@
 #include "data/player/PlayStatistics.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "data/player/WorldMapManager.hpp"
+#include "data/saves/Counts.hpp"
 #include "data/saves/DataController.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "engine/timing/Tween.hpp"
@@ -109,14 +110,15 @@ void BattleManager::OnMatchCounted(bool won, const MatchFinishResult& result) {
 
   if (won && BattleType() == MatchType::Normal) {
     WorldMapManager& map = WorldMapManager::Instance();
-    map.SetAcquiredWin(map.AcquiredWin() + 1);
+    map.SetAcquiredWin(AddToCount(map.AcquiredWin(), 1));
   }
   LeaderboardManager::OnScoreAdded().Invoke(score);
   StartRoutine(ShowEndGameUI(won, soft, score));
 }
 
 Routine BattleManager::ShowEndGameUI(bool won, int soft, int score) {
-  Service<KeyValueStore>().SetInt(MatchKeys::kMatchesPlayed, ++m_MatchesPlayed);
+  m_MatchesPlayed = AddToCount(m_MatchesPlayed, 1);
+  Service<KeyValueStore>().SetInt(MatchKeys::kMatchesPlayed, m_MatchesPlayed);
   co_await Seconds(kEndScreenDelay);
   UiManager::Instance().InGameMenu->InitializeMatchEndComponent(won, soft, score);
 }

@@ -175,6 +175,28 @@ TEST(BlocksTest, KeepsTheColoursOfSoftArtApartFromAlphaSoThatAFadeStaysAsSmoothA
   }
 }
 
+TEST(BlocksTest, SaysThatAPageIsWhiteSoThatItsColourIsReadAsItsAlpha) {
+  const glm::ivec2 size(32, 16);
+  const TemporaryFolder folder;
+  const std::string file = folder.Path() / "page.zst";
+  // White to be tinted, premultiplied and a little off where drawing rounds; then the same with a pale blue in it.
+  for (const bool tinted : {false, true}) {
+    const Colours page = Drawn(size, [&](int x, int y) -> Pixel {
+      const auto alpha = static_cast<std::uint8_t>(8 * x);
+      if (tinted && x == 20 && y == 5) return {200, 220, 250, 250};
+      return {static_cast<std::uint8_t>(std::max(0, alpha - 2)), alpha, alpha, alpha};
+    });
+    std::ofstream(file, std::ios::binary) << PackedPage(page, kAtlasLevels);
+    std::vector<BlockColours> told;
+    ASSERT_TRUE(ReadAtlasPageInBands(file, size, 0, [&](const PageBand& band) { told.push_back(band.colours); }));
+    EXPECT_THAT(told, testing::Each(tinted ? BlockColours::Premultiplied : BlockColours::White));
+    if (tinted) continue;
+    const Pixels read = LoadAtlasPage(file, size).value();
+    for (const Pixel& pixel : read.data) EXPECT_EQ(pixel, (Pixel{pixel.a, pixel.a, pixel.a, pixel.a}));
+    EXPECT_LE(WorstOf(page, read, 0, size.y), 4);
+  }
+}
+
 TEST(BlocksTest, AGameReadsABakedPageAndRefusesItWithAByteChanged) {
   const glm::ivec2 size(64, 40);
   const Colours picture = Drawn(size, [](int x, int y) -> Pixel {

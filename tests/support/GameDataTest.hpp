@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
@@ -25,6 +27,8 @@ class GameDataTest : public EngineTest {
   /// Ends the run, and starts another from the same save file, that much later. As in the game, only what was already
   /// written to the store survives.
   void Restart(TimeSpan later = {});
+  /// Restarts after a bit of the text of each of these rows was flipped in both save files, as a failing disk would.
+  void RestartDamagingInBothFiles(const std::vector<std::string>& keys);
 
   static PlayerDataSO& Player() { return Locate::Player(); }
   static GameServiceController& Services() { return Locate::Services(); }
@@ -39,6 +43,9 @@ class GameDataTest : public EngineTest {
   static void WinMatches(int count);
 
  private:
+  /// `whileStopped` runs when the game has let go of the save files.
+  void StartAgain(TimeSpan later, const std::function<void()>& whileStopped);
+
   TemporaryFolder m_SaveFolder;
 };
 

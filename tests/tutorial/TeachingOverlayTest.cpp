@@ -179,6 +179,15 @@ TEST_F(TeachingOverlayTest, TheGuideMakesRoomForWhatComesIntoViewLater) {
   EXPECT_EQ(m_Overlay->ActiveTutorialData.speechData->childAligment, SpeechAnchor::UpperRight);
   EXPECT_FALSE(speech.AvatarBounds().Overlaps(*line));
   EXPECT_FALSE(speech.BubbleBounds().Overlaps(*line));
+
+  // It slides away, and the next pops up where the guide stands now.
+  line.reset();
+  RunFor(0.5f);
+  line = Rect::Around(speech.AvatarBounds().Centre(), 0.2f * speech.AvatarBounds().Size());
+  RunFor(0.5f);
+  EXPECT_EQ(m_Overlay->ActiveTutorialData.speechData->childAligment, SpeechAnchor::UpperLeft);
+  EXPECT_FALSE(speech.AvatarBounds().Overlaps(*line));
+  EXPECT_FALSE(speech.BubbleBounds().Overlaps(*line));
 }
 
 TEST(HoleMargins, KeepTheHoleOnTheScreenAndOnItsTarget) {

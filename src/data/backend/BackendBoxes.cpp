@@ -10,6 +10,7 @@
 #include "data/facade/GameServiceController.hpp"
 #include "data/missions/MissionsManager.hpp"
 #include "data/rewards/RewardsManager.hpp"
+#include "data/saves/Counts.hpp"
 #include "data/saves/DataController.hpp"
 #include "engine/storage/JsonRecord.hpp"
 
@@ -69,7 +70,7 @@ void GameServiceApiImpl::GrantLootBox(std::optional<TimeScope> scope, LootBoxCal
     SetLootBoxGranted(*scope, true);
     Locate::Data().SaveMissions(Missions());
   }
-  ++openedToday;
+  openedToday = AddToCount(openedToday, 1);
   GameManager::Log(fmt::format("Daily Lootboxes : {}", openedToday));
   Locate::Data().SaveBasicUserInfoData();
   if (resultCallback) resultCallback(result, topRewards);

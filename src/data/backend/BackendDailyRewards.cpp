@@ -1,6 +1,7 @@
 #include "data/backend/GameServiceApiImpl.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,7 @@
 #include "data/daily/DailyRewardsManager.hpp"
 #include "data/rewards/RewardsManager.hpp"
 #include "data/saves/DataController.hpp"
+#include "data/saves/RecordRepairs.hpp"
 #include "data/saves/SaveKeys.hpp"
 #include "data/saves/StoredRecord.hpp"
 #include "engine/timing/WallClock.hpp"
@@ -19,12 +21,17 @@ constexpr int kLoopDays = GameServiceApiImpl::VISIBLE_ITEMS_COUNT;
 
 /// How far the player has come in the reward calendar. A missed day costs nothing: the calendar waits.
 struct Calendar {
-  static Calendar Load() {
-    const auto mend = [](Calendar& calendar, Repairs& repairs) {
+  /// Only the first reading of a run takes a claim dated later than now as now, which mends a clock that was once set
+  /// ahead: a clock put back during play must gain nothing.
+  static Calendar Load(bool isFirstOfRun) {
+    const auto mend = [isFirstOfRun](Calendar& calendar, Repairs& repairs) {
       repairs.MendCount("DaysClaimed", calendar.DaysClaimed);
-      if (ParseDateTime(calendar.LastClaim)) return;
-      repairs.Note("LastClaim");
-      calendar.LastClaim = FormatDateTime(WallClock::Now());
+      if (!ParseDateTime(calendar.LastClaim)) {
+        repairs.Note("LastClaim");
+        calendar.LastClaim = FormatDateTime(WallClock::Now());
+      } else if (isFirstOfRun) {
+        MendPastTime("LastClaim", calendar.LastClaim, WallClock::Now(), repairs);
+      }
     };
     return LoadRecord<Calendar>(SaveKeys::kDailyRewards, mend).value_or(Calendar{});
   }
@@ -96,7 +103,7 @@ std::shared_ptr<BaseReward> Opened(const IGameServiceApi& api, const DayReward& 
 }  // namespace
 
 void GameServiceApiImpl::GetDailyRewardInfo(ResultCallback<DailyRewardResult> resultCallback, ErrorCallback) {
-  resultCallback(Describe(*this, Calendar::Load()));
+  resultCallback(Describe(*this, Calendar::Load(!std::exchange(calendarRead, true))));
 }
 
 void GameServiceApiImpl::SolveDailyLate(SolveTooLateOption, ResultCallback<DailyRewardResult> resultCallback,
@@ -106,11 +113,11 @@ void GameServiceApiImpl::SolveDailyLate(SolveTooLateOption, ResultCallback<Daily
 
 void GameServiceApiImpl::GrantDailyReward(bool doubleGrant, ResultCallback<DailyRewardResult> resultCallback,
                                           ErrorCallback) {
-  const Calendar before = Calendar::Load();
+  const Calendar before = Calendar::Load(!std::exchange(calendarRead, true));
   DailyRewardResult result = Describe(*this, before);
   if (const DayReward* due = result.ReadyToClaimItem()) {
     DayReward day = *due;
-    const Calendar after{before.DaysClaimed + 1, FormatDateTime(WallClock::Now())};
+    const Calendar after{AddToCount(before.DaysClaimed, 1), FormatDateTime(WallClock::Now())};
     result = Describe(*this, after);
 
     result.Granted = RollGrants(*this, day);

@@ -9,6 +9,7 @@
 #include "core/GameManager.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
+#include "data/saves/Counts.hpp"
 #include "data/saves/DataController.hpp"
 #include "data/tables/LocalInventory.hpp"
 
@@ -35,7 +36,8 @@ int GameServiceApiImpl::GetUserCurrencyAmount(CurrencyType currency) const {
 }
 
 void GameServiceApiImpl::AddToVirtualCurrency(CurrencyType currencyType, int amount) {
-  BalanceOf(virtualCurrency, currencyType) += amount;
+  int& balance = BalanceOf(virtualCurrency, currencyType);
+  balance = AddToCount(balance, amount);
   Locate::Services().UpdateUserCurrencies();
 }
 
@@ -51,7 +53,7 @@ void GameServiceApiImpl::AddToInventory(std::shared_ptr<ItemInstance> itemInstan
     inventory.push_back(std::move(itemInstance));
   } else if (owned->RemainingUses) {
     GameManager::Log(fmt::format("Remaining uses : {}", *owned->RemainingUses));
-    *owned->RemainingUses += itemInstance->RemainingUses.value_or(0);
+    *owned->RemainingUses = AddToCount(*owned->RemainingUses, itemInstance->RemainingUses.value_or(0));
     GameManager::Log(fmt::format("@@Remaining uses : {}", *owned->RemainingUses));
   }
   Locate::Data().LocalInventory().SaveInventory();

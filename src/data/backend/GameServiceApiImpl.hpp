@@ -202,6 +202,9 @@ class GameServiceApiImpl final : public IGameServiceApi {
   /// The active missions, with the pool that they are drawn from.
   std::shared_ptr<MissionsResult> missionsTrimmed;
 
+  /// Whether this run has read the daily-reward calendar.
+  bool calendarRead = false;
+
   std::optional<Reward> giftDeliveryReward;
   std::optional<Reward> mysteryBoxReward;
 };

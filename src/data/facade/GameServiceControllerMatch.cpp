@@ -6,6 +6,7 @@
 #include "data/missions/MatchFinishRequest.hpp"
 #include "data/missions/MissionRules.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/saves/Counts.hpp"
 #include "data/saves/DataController.hpp"
 #include "engine/base/Log.hpp"
 
@@ -21,9 +22,9 @@ const BasicEconomy::MatchRewards& PayFor(const MatchFinishRequest& match) {
 PlayStatistics StatisticsAfter(const MatchFinishRequest& match, const PlayStatistics& before, int scoreBefore) {
   const BasicEconomy::MatchRewards& pay = PayFor(match);
   const int specialScore = SpecialShotsScore(match);
-  return {.TotalScore = scoreBefore + pay.Score + specialScore,
-          .TotalMatch = before.TotalMatch + 1,
-          .TotalWin = before.TotalWin + (match.Won ? 1 : 0),
+  return {.TotalScore = AddToScore(AddToScore(scoreBefore, pay.Score), specialScore),
+          .TotalMatch = AddToCount(before.TotalMatch, 1),
+          .TotalWin = AddToCount(before.TotalWin, match.Won ? 1 : 0),
           .StaticScoreGain = pay.Score,
           .SpecialShotsScoreGain = specialScore,
           .DailyGrantedLootBoxes = before.DailyGrantedLootBoxes,
@@ -42,8 +43,9 @@ void GameServiceController::MatchFinished(const MatchFinishRequest& matchData, R
 
   InitializeStatistics(statistics);
   // The player data hears of the pay with the rest of the result, below.
-  InitializeVirtualCurrencies({{"SC", api().GetUserCurrencyAmount(CurrencyType::SC) + PayFor(matchData).SoftCurrency},
-                               {"HC", api().GetUserCurrencyAmount(CurrencyType::HC)}});
+  InitializeVirtualCurrencies(
+      {{"SC", AddToCount(api().GetUserCurrencyAmount(CurrencyType::SC), PayFor(matchData).SoftCurrency)},
+       {"HC", api().GetUserCurrencyAmount(CurrencyType::HC)}});
   PrepareMissions(matchData);
 
   const MatchFinishResult outcome{api().GetMissions(), statistics};
@@ -64,7 +66,8 @@ PlayerLevel GameServiceController::ReturnPlayerLevelScore(int score) const {
 void GameServiceController::PrepareMissions(const MatchFinishRequest& matchData) {
   const auto record = api().GetMissions();
   for (const auto& mission : record->Missions) {
-    mission->Achieved += MissionProgress(mission->Type, matchData, PayFor(matchData).SoftCurrency);
+    mission->Achieved =
+        AddToProgress(mission->Achieved, MissionProgress(mission->Type, matchData, PayFor(matchData).SoftCurrency));
   }
   Locate::Data().SaveMissions(*record);
 }

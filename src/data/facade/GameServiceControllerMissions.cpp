@@ -5,6 +5,7 @@
 #include "data/facade/GameServiceController.hpp"
 #include "data/missions/MissionRules.hpp"
 #include "data/missions/MissionsManager.hpp"
+#include "data/saves/Counts.hpp"
 #include "data/saves/DataController.hpp"
 #include "data/saves/RecordRepairs.hpp"
 #include "data/saves/SaveKeys.hpp"
@@ -77,7 +78,7 @@ void GameServiceController::OnGetMissionsSuccess(std::shared_ptr<MissionsResult>
 void GameServiceController::UpdateMission(std::string_view type, int achieved) {
   const auto record = api().GetMissions();
   for (const auto& mission : record->Missions) {
-    if (mission->Type == type) mission->Achieved += static_cast<float>(achieved);
+    if (mission->Type == type) mission->Achieved = AddToProgress(mission->Achieved, static_cast<float>(achieved));
   }
   Locate::Data().SaveMissions(*record);
 }

@@ -6,6 +6,7 @@
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/saves/Counts.hpp"
 #include "data/saves/DataController.hpp"
 #include "data/tables/DesignTable.hpp"
 #include "engine/base/Log.hpp"
@@ -132,7 +133,7 @@ void LeaderboardManager::OnXScoreAdded(int score) {
     StartWindow();
   } else if (matches > kOpeningMatch) {
     for (LeaderboardUserData& row : m_LeaderboardFullData.UserDataList) {
-      row.Score = IsPlayer(row) ? totalScore : std::max(0, row.Score + score - kBotHandicap.Draw());
+      row.Score = IsPlayer(row) ? totalScore : AddToCount(row.Score, score - kBotHandicap.Draw());
     }
     OrderLeaderboard();
   }
@@ -144,7 +145,7 @@ void LeaderboardManager::AddScoreToAll(int score, bool includePlayer) {
     if (IsPlayer(row) && !includePlayer) {
       Log::Info("skipping myselft with score {} - {}", row.Name, row.Score);
     } else {
-      row.Score += score == 0 ? kRandomBonus.Draw() : score;
+      row.Score = AddToScore(row.Score, score == 0 ? kRandomBonus.Draw() : score);
       Log::Info("adding SCORE to {}", row.Name);
     }
   }

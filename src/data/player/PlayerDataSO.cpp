@@ -12,6 +12,7 @@
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/saves/DataController.hpp"
+#include "engine/text/Font.hpp"
 
 namespace driftshot {
 namespace {
@@ -62,6 +63,11 @@ void PlayerDataSO::SetPlayerLvl(int level, bool lvlUpUi) {
   m_PlayerLevelIcon = Sprite::Find(fmt::format("SpriteBase/PlayerLevel/level{}", level));
   Announce(Notices::OnPlayerLevelChange);
   if (lvlUpUi && oldLevel >= 1 && level > oldLevel) m_NewLevel = true;
+}
+
+std::string PlayerDataSO::FittedName(std::string_view name) {
+  // Names are shown in both weights, which have the same letters.
+  return Font::Of(FontWeight::Black).TypeableText(name, kNameLimit);
 }
 
 void PlayerDataSO::SetDisplayName(std::string name) {

@@ -61,6 +61,11 @@ class PlayerDataSO {
   /// With `lvlUpUi`, a rise in level makes the level-up window due.
   void SetPlayerLvl(int level, bool lvlUpUi);
 
+  /// The longest name, in characters, whether the player types it or the store holds it.
+  static constexpr int kNameLimit = 16;
+  /// A name as the name field would have taken it.
+  static std::string FittedName(std::string_view name);
+
   void SetUserID(std::string id) { m_UserID = std::move(id); }
   void SetDisplayName(std::string name);
   void SetPlayerAvatar(std::string id);

@@ -8,6 +8,7 @@
 #include "data/missions/Mission.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "data/player/WorldMapManager.hpp"
+#include "data/saves/Counts.hpp"
 #include "data/saves/SaveKeys.hpp"
 #include "data/saves/StoredRecord.hpp"
 #include "data/tables/CallCenter.hpp"
@@ -91,7 +92,7 @@ void DataController::UpdateInventorySingle(std::string_view id, int amount, bool
 
   std::optional<int>& uses = owned->RemainingUses;
   if (increase) {
-    if (uses) *uses += amount;
+    if (uses) *uses = AddToCount(*uses, amount);
   } else if (uses > 1) {
     uses = std::max(0, *uses - amount);
   } else {

@@ -78,9 +78,12 @@ class DataController : public Component {
   void BeginNewPlayer();
   void ResumeStoredPlayer();
   void RebuildUserData();
+  void FinishTutorialOfVeteran();
+  void RestoreStarterHulls();
   void ApplyLoadedRecords();
 
   bool m_isLoggedIn = false;
+  bool m_IsFirstStart = false;
   std::unique_ptr<LocalCatalog> m_CatalogData;
   std::unique_ptr<LocalUsers> m_LocalUsers;
   std::unique_ptr<driftshot::CallCenter> m_CallCenter;

@@ -25,6 +25,11 @@ namespace {
 
 bool IsStored(std::string_view key) { return Service<KeyValueStore>().HasKey(key); }
 
+/// A new player's items, and how many of each.
+OrderedMap<std::string, int> StarterInventory() {
+  return ReadDesignTable<OrderedMap<std::string, int>>("RefactorData/StarterInventory");
+}
+
 PlayStatistics StatisticsFrom(const BasicUserInfoData& summary) {
   return {.TotalScore = summary.Score,
           .Level = summary.Level,
@@ -37,19 +42,22 @@ PlayStatistics StatisticsFrom(const BasicUserInfoData& summary) {
 }  // namespace
 
 void DataController::InitData() {
-  // Wiped before anything is loaded, so that nothing of an earlier installation is left in memory either. All of the
-  // start-up's writes are one frame's, and so one transaction.
-  const bool firstTime = !IsStored(SaveKeys::kUserData);
-  if (firstTime) Service<KeyValueStore>().DeleteAll();
+  // A record that was sound in neither file costs only what it held: the store has warned of it and kept its text, and
+  // its loader takes its default, as for a record that is missing. Only a store that never held the player's data is a
+  // first start. That is wiped before anything is loaded, so that nothing of an earlier installation is left in memory
+  // either. All of the start-up's writes are one frame's, and so one transaction.
+  const bool isLost = Service<KeyValueStore>().DamagedKeys().contains(SaveKeys::kUserData);
+  m_IsFirstStart = !IsStored(SaveKeys::kUserData) && !isLost;
+  if (m_IsFirstStart) Service<KeyValueStore>().DeleteAll();
 
   LoadDatabase();
-  if (firstTime) {
+  if (m_IsFirstStart) {
     BeginNewPlayer();
   } else {
     ResumeStoredPlayer();
   }
   ApplyLoadedRecords();
-  SetGameServiceData(firstTime);
+  SetGameServiceData(m_IsFirstStart);
 
   m_isLoggedIn = true;
   GameManager::Instance().InitComplete = true;
@@ -68,9 +76,24 @@ void DataController::LoadCatalog() { m_CatalogData = std::make_unique<LocalCatal
 void DataController::LoadLocalInventory() {
   m_LocalInventory = std::make_unique<driftshot::LocalInventory>(m_CatalogData->Catalog());
   // Without the starter items, the player could never again buy a hull or a booster.
-  const bool isLost =
-      m_LocalInventory->WasDamaged() || (IsStored(SaveKeys::kUserData) && !IsStored(SaveKeys::kInventory));
-  if (isLost) AddExtraItemsToPlayerInventory();
+  const bool isLost = m_LocalInventory->WasDamaged() || (!m_IsFirstStart && !IsStored(SaveKeys::kInventory));
+  if (isLost) return AddExtraItemsToPlayerInventory();
+  if (!m_IsFirstStart) RestoreStarterHulls();
+}
+
+void DataController::RestoreStarterHulls() {
+  // Hulls are never spent, and without the starter ones no raft could be built.
+  std::string missing;
+  for (const auto& [id, amount] : StarterInventory()) {
+    const ItemClassType itemClass = CatalogItemClasses::GetClassType(m_CatalogData->GetItemByID(id).ItemClass);
+    const bool isHull = itemClass == ItemClassType::RaftHull || itemClass == ItemClassType::RaftHullGrant;
+    if (!isHull || GetInventoryItemById(id)) continue;
+    missing += (missing.empty() ? "" : ", ") + id;
+    UpdateInventorySingle(id, amount, true);
+  }
+  if (missing.empty()) return;
+  SetAsideRecord(SaveKeys::kInventory, "missing starter hulls " + missing);
+  m_LocalInventory->SaveInventory();
 }
 
 void DataController::LoadLocalUsers() { m_LocalUsers = std::make_unique<LocalUsers>(); }
@@ -91,15 +114,27 @@ void DataController::ResumeStoredPlayer() {
   } else {
     RebuildUserData();
   }
+  FinishTutorialOfVeteran();
   SoundManager::Instance().SetMusicVolume(m_UserData->MusicVolume);
   SoundManager::Instance().SetSoundVolume(m_UserData->SoundVolume);
 }
 
 void DataController::RebuildUserData() {
   Locate::Player().InitPlayerCrew();
-  // A player whose record was lost after some matches has long since been through the tutorial.
-  if (m_BasicUserInfoData->TotalMatch > 0) Locate::Player().UserVars.TutorialFinished = true;
   GameManager::Instance().FirstStartSave();
+}
+
+void DataController::FinishTutorialOfVeteran() {
+  // The comic and the first battle come from this flag. Whatever became of it, a player whose records show a match
+  // played, anything earned or a daily reward claimed, which only the home screen offers, has long since been through
+  // them.
+  const BasicUserInfoData& summary = GetStatistics();
+  const bool hasPlayed = summary.TotalMatch > 0 || summary.Score > 0 || m_CurrencyUserData.SC > 0 ||
+                         m_CurrencyUserData.HC > 0 || IsStored(SaveKeys::kDailyRewards);
+  UserData& user = Locate::Player().UserVars;
+  if (!hasPlayed || user.TutorialFinished) return;
+  user.TutorialFinished = true;
+  SaveUserData();
 }
 
 void DataController::ApplyLoadedRecords() {
@@ -124,7 +159,7 @@ void DataController::LoadPlayerData() {
 
 void DataController::LoadUserVars() {
   m_UserData = LoadRecord<UserData>(SaveKeys::kUserData, [this](UserData& data, Repairs& repairs) {
-    MendUserData(data, m_CatalogData->CatalogDataWrapped, repairs);
+    MendUserData(data, m_CatalogData->CatalogDataWrapped, m_LocalInventory->Inventory(), repairs);
   });
 }
 
@@ -175,7 +210,7 @@ void DataController::LoadLeaderboard() {
 }
 
 void DataController::AddExtraItemsToPlayerInventory() {
-  for (const auto& [id, amount] : ReadDesignTable<OrderedMap<std::string, int>>("RefactorData/StarterInventory")) {
+  for (const auto& [id, amount] : StarterInventory()) {
     if (!GetInventoryItemById(id)) UpdateInventorySingle(id, amount, true);
   }
   m_LocalInventory->SaveInventory();

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/saves/Counts.hpp"
 #include "engine/storage/JsonRecord.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 
@@ -24,10 +26,15 @@ void StoreJson(std::string_view key, const Json& json);
 /// The list of what had to be put right in a record that could be read.
 class Repairs {
  public:
-  /// No count in an honest save comes near this, and sums of such counts cannot overflow.
-  static constexpr int kLargestCount = 1'000'000'000;
+  /// Each thing is named once, however many of the repairs find it.
+  void Note(std::string_view what) {
+    if (m_Noted.emplace(what).second) m_Summary += (m_Summary.empty() ? "bad " : ", bad ") + std::string(what);
+  }
 
-  void Note(std::string_view what) { m_Summary += (m_Summary.empty() ? "bad " : ", bad ") + std::string(what); }
+  /// A member of the wrong type, which kept its default. The record's own repairs treat it as out of range.
+  void NoteUnreadable(std::string_view member);
+  /// Whether that member, named in any case, was of the wrong type.
+  bool IsUnreadable(std::string_view member) const;
 
   template <class T>
   void Clamp(std::string_view what, T& value, T lowest, T highest) {
@@ -47,6 +54,8 @@ class Repairs {
 
  private:
   std::string m_Summary;
+  std::set<std::string, std::less<>> m_Noted;
+  std::set<std::string> m_Unreadable;
 };
 
 void SaveRecord(std::string_view key, const auto& record) { StoreJson(key, ToJson(record)); }
@@ -61,19 +70,27 @@ Record SalvageRecord(const Json& stored, Repairs& repairs) {
       MergeJson(Json::Object{member}, extended);
       record = std::move(extended);
     } catch (const JsonError&) {
-      repairs.Note(member.first);
+      repairs.NoteUnreadable(member.first);
     }
   }
   return record;
 }
 
+/// A number or a flag that is stored as null has been lost, as one of the wrong type has; `written` is the record as it
+/// was read, written out again. Texts, lists and optional values may be null.
+void NoteLostNumbers(const Json& stored, const Json& written, Repairs& repairs);
+
 template <class Record>
 Record ReadRecord(const Json& stored, Repairs& repairs) {
+  Record record;
   try {
-    return FromJson<Record>(stored);
+    record = FromJson<Record>(stored);
   } catch (const JsonError&) {
-    return SalvageRecord<Record>(stored, repairs);
+    record = SalvageRecord<Record>(stored, repairs);
   }
+  const auto isNull = [](const auto& member) { return member.second.IsNull(); };
+  if (std::ranges::any_of(stored.Members(), isNull)) NoteLostNumbers(stored, ToJson(record), repairs);
+  return record;
 }
 
 /// The record under `key`; none if it is missing or beyond repair. `mend(record, repairs)` puts right what is out of

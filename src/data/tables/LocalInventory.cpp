@@ -53,10 +53,15 @@ void LocalInventory::LoadInventory() {
   Repairs repairs;
   for (auto& [id, uses] : ReadEntries(store.GetString(SaveKeys::kInventory), repairs)) {
     if (uses) repairs.MendCount(id, *uses);
-    if (const LocalCatalogItem* item = FindItem(id)) {
-      Inventory().push_back(std::make_shared<ItemInstance>(*item, uses));
-    } else {
+    const LocalCatalogItem* item = FindItem(id);
+    if (!item) {
       repairs.Note("item " + id);
+    } else if (const auto owned = FindInstance(Inventory(), id)) {
+      // An item is owned once, with all its uses; one that is listed twice is merged as if granted again.
+      repairs.Note("duplicate " + id);
+      if (owned->RemainingUses) owned->RemainingUses = AddToCount(*owned->RemainingUses, uses.value_or(0));
+    } else {
+      Inventory().push_back(std::make_shared<ItemInstance>(*item, uses));
     }
   }
 

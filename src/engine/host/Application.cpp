@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <future>
 
+#include <SDL.h>
 #include <fmt/core.h>
 
 #include "engine/audio/AudioMixer.hpp"
@@ -48,20 +49,29 @@ void RunFrames() {
   }
 }
 
+/// Whoever started the game from a menu has no terminal to read, so the sentence also comes in a box of its own; where
+/// there is no display to show one on, the terminal is all there is.
+void Refuse(const Application& application, const std::string& sentence) {
+  fmt::print(stderr, "{}\n", sentence);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, application.title.c_str(), sentence.c_str(), nullptr);
+}
+
 }  // namespace
 
 int Run(const Application& application) {
-  int status = EXIT_SUCCESS;
+  std::string refusal;
   try {
     Open(application);
     application.start();
     RunFrames();
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    status = EXIT_FAILURE;
+    refusal = error.what();
   }
   ShutDownEngine();
-  return status;
+  if (refusal.empty()) return EXIT_SUCCESS;
+  // After the window has gone, so that the box stands alone.
+  Refuse(application, refusal);
+  return EXIT_FAILURE;
 }
 
 }  // namespace driftshot

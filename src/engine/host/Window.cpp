@@ -47,24 +47,24 @@ const char* DisplayDrivers() { return SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayla
 
 }  // namespace
 
-void Window::Open(const std::string& title) {
+void Window::Open(const std::string& title, std::optional<glm::ivec2> size) {
   // Through EGL on X too, so that `Measure` can ask the surface its size. A driver that has no EGL for X still draws
   // through GLX, and then only SDL's word for the size is left.
   try {
-    OpenOnDisplay(title, true);
+    OpenOnDisplay(title, size, true);
   } catch (const std::runtime_error&) {
-    OpenOnDisplay(title, false);
+    OpenOnDisplay(title, size, false);
   }
 }
 
-void Window::OpenOnDisplay(const std::string& title, bool throughEgl) {
+void Window::OpenOnDisplay(const std::string& title, std::optional<glm::ivec2> size, bool throughEgl) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DisplayDrivers(), SDL_HINT_DEFAULT);
   SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, throughEgl ? "1" : "0", SDL_HINT_DEFAULT);
   StartVideo();
   if (!m_VideoStarted) {
     throw std::runtime_error(fmt::format("{} needs a display to open its window on, and none was found.", title));
   }
-  Create(title, StartingSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  Create(title, size.value_or(StartingSize()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(m_Window, kSmallestSize.x, kSmallestSize.y);
   m_Synchronised = SDL_GL_SetSwapInterval(1) == 0;
   m_Unseen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";

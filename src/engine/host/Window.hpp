@@ -31,8 +31,9 @@ class Window {
   Window& operator=(const Window&) = delete;
   ~Window() { Close(); }
 
-  /// Shows a resizable window. Throws `std::runtime_error`, with a sentence for the player, if that cannot be done.
-  void Open(const std::string& title);
+  /// Shows a resizable window, at a size that suits the desktop unless one is given. Throws `std::runtime_error`, with
+  /// a sentence for the player, if that cannot be done.
+  void Open(const std::string& title, std::optional<glm::ivec2> size = std::nullopt);
 
   /// Stands in for a window of this size without needing a display. Graphics start when a picture is first wanted.
   void OpenOffscreen(glm::ivec2 size);
@@ -62,7 +63,7 @@ class Window {
  private:
   enum class Mode { Closed, Offscreen, OnDisplay };
 
-  void OpenOnDisplay(const std::string& title, bool throughEgl);
+  void OpenOnDisplay(const std::string& title, std::optional<glm::ivec2> size, bool throughEgl);
   void StartVideo();
   void Create(const std::string& title, glm::ivec2 size, unsigned flags);
   void Close();

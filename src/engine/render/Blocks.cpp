@@ -54,7 +54,9 @@ void DecodeBlock(const std::uint8_t* block, BlockColours storage, std::array<Pix
   for (int pixel = 0; pixel < 16; ++pixel) {
     const auto& colour = colours[(indices >> (2 * pixel)) & 3];
     const std::uint8_t alpha = alphas[pixel];
-    if (storage == BlockColours::Straight) {
+    if (storage == BlockColours::White) {
+      pixels[pixel] = {alpha, alpha, alpha, alpha};
+    } else if (storage == BlockColours::Straight) {
       pixels[pixel] = {Premultiplied(colour[0], alpha), Premultiplied(colour[1], alpha),
                        Premultiplied(colour[2], alpha), alpha};
     } else {

@@ -72,7 +72,7 @@ bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size, int first,
   std::uint8_t colours = 0;
   std::size_t start = ZSTD_findFrameCompressedSize(bytes, packedBytes);
   if (ZSTD_isError(start) || ZSTD_decompressDCtx(unpacker.get(), &colours, 1, bytes, start) != 1 ||
-      colours > static_cast<std::uint8_t>(BlockColours::Straight)) {
+      colours > static_cast<std::uint8_t>(BlockColours::White)) {
     return false;
   }
   std::vector<std::uint8_t> blocks;

@@ -53,8 +53,9 @@ glm::ivec2 AtlasLevelSize(glm::ivec2 size, int level);
 /// How the blocks of an atlas page (see `Blocks.hpp`) hold colour. Most are premultiplied, as pixels are. A page of
 /// large soft pictures keeps colour apart from alpha: there a colour that fades out is one colour and a ramp of alpha,
 /// which the alpha's eight steps follow smoothly, where premultiplied it would be a ramp of colour that each block
-/// rounds to two 5:6:5 ends.
-enum class BlockColours : std::uint8_t { Premultiplied, Straight };
+/// rounds to two 5:6:5 ends. A page of white patterns to be tinted, like the sea's, is all white, premultiplied: its
+/// colour is its alpha, which the blocks' eight steps of alpha keep better than their 5:6:5 colours do.
+enum class BlockColours : std::uint8_t { Premultiplied, Straight, White };
 
 /// Some rows of blocks of one level of an atlas page.
 struct PageBand {

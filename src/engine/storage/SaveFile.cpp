@@ -60,8 +60,10 @@ SaveFile::SaveFile(const std::filesystem::path& path, Access access) : m_Databas
   Check(opened);
   sqlite3_busy_timeout(database, kStartPatienceMs);
 
-  // This is asked before anything is written, so that another program's database is set aside as it was.
-  const Statement tables = Prepare("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'store'");
+  // This is asked before anything is written, so that another program's database is set aside as it was. The tables
+  // whose names begin with "sqlite_" are SQLite's own, such as the statistics that a tool's ANALYZE leaves in a save.
+  const Statement tables = Prepare(
+      "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'store' AND substr(name, 1, 7) <> 'sqlite_'");
   if (Check(sqlite3_step(tables.get())) == SQLITE_ROW) throw Unreadable("it is another program's database");
   if (access == Access::ReadOnly) return;
   // A write-ahead log keeps commits atomic without making the frame wait for the disk.

@@ -8,6 +8,7 @@
 #include "engine/base/Services.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/text/GlyphAtlas.hpp"
+#include "engine/text/Utf8.hpp"
 
 namespace driftshot {
 namespace {
@@ -63,6 +64,23 @@ Font::Font(std::string_view resourcePath)
     : m_Font(OpenFont(resourcePath), hb_font_destroy),
       m_Buffer(hb_buffer_create(), hb_buffer_destroy),
       m_EmsPerUnit(1.f / hb_face_get_upem(hb_font_get_face(m_Font.get()))) {}
+
+bool Font::HasGlyph(char32_t code) const {
+  hb_codepoint_t glyph = 0;
+  return hb_font_get_nominal_glyph(m_Font.get(), code, &glyph) != 0;
+}
+
+std::string Font::TypeableText(std::string_view text, int limit) const {
+  std::string typeable;
+  for (int kept = 0; !text.empty() && kept < limit;) {
+    const std::string_view rest = text;
+    const char32_t code = TakeCodePoint(text);
+    if (code < ' ' || code == kReplacementCharacter || !HasGlyph(code)) continue;
+    typeable.append(rest.substr(0, rest.size() - text.size()));
+    ++kept;
+  }
+  return typeable;
+}
 
 void Font::Shape(std::span<const StyledCharacter> characters, int first, int count, std::vector<ShapedGlyph>& glyphs) {
   hb_buffer_t* buffer = m_Buffer.get();

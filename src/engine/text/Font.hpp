@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -56,6 +58,13 @@ class Font {
 
   /// Appends the glyphs for `count` characters from `first`, kerned and with their marks in place.
   void Shape(std::span<const StyledCharacter> characters, int first, int count, std::vector<ShapedGlyph>& glyphs);
+
+  /// Whether the font has a shape for a character. One that it has not would be drawn as a box.
+  bool HasGlyph(char32_t code) const;
+
+  /// The first `limit` characters of a text that a player could type and see: control characters, damaged sequences and
+  /// characters that the font has no shape for are left out. Only what is kept is looked at, however long the text.
+  std::string TypeableText(std::string_view text, int limit) const;
 
   /// A glyph's closed contours, in ems.
   std::vector<Edge> Contours(unsigned id) const;

@@ -1,33 +1,16 @@
 #include "engine/text/RichText.hpp"
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
+
+#include "engine/text/Utf8.hpp"
 
 namespace driftshot {
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xfffd;
-
 constexpr std::pair<std::string_view, std::uint32_t> kNamedColors[] = {
     {"white", 0xffffff},  {"black", 0x000000},  {"red", 0xff0000},    {"green", 0x00ff00}, {"blue", 0x0000ff},
     {"yellow", 0xffff00}, {"orange", 0xff8000}, {"purple", 0xa020f0}, {"grey", 0x808080}};
-
-char32_t TakeCodePoint(std::string_view& text) {
-  const auto lead = static_cast<std::uint8_t>(text.front());
-  text.remove_prefix(1);
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return kReplacementCharacter;
-
-  char32_t code = lead & (0x7f >> length);
-  for (int i = 1; i < length; ++i) {
-    if (text.empty() || (text.front() & 0xc0) != 0x80) return kReplacementCharacter;
-    code = code << 6 | (text.front() & 0x3f);
-    text.remove_prefix(1);
-  }
-  return code;
-}
 
 template <class Number, class... Format>
 std::optional<Number> ParseNumber(std::string_view text, Format... format) {

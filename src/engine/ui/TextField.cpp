@@ -1,6 +1,10 @@
 #include "engine/ui/TextField.hpp"
 
+#include <limits>
+
 #include "engine/input/Input.hpp"
+#include "engine/text/Font.hpp"
+#include "engine/text/Utf8.hpp"
 #include "engine/timing/Time.hpp"
 #include "engine/ui/Ui.hpp"
 
@@ -9,22 +13,11 @@ namespace {
 
 constexpr float kCaretWidth = 3.f;
 constexpr float kBlinkSeconds = 1.f;
-
-bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) != 0x80; }
-
-int CountCharacters(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, StartsCharacter)); }
-
-/// The byte at which a character starts; past the last one, the text's length.
-std::size_t ByteOf(std::string_view text, int character) {
-  for (std::size_t byte = 0; byte < text.size(); ++byte) {
-    if (StartsCharacter(text[byte]) && character-- <= 0) return byte;
-  }
-  return text.size();
-}
+constexpr int kAnyLength = std::numeric_limits<int>::max();
 
 void EraseCharacter(std::string& text, int character) {
-  const std::size_t start = ByteOf(text, character);
-  text.erase(start, ByteOf(text, character + 1) - start);
+  const std::size_t start = ByteOfCharacter(text, character);
+  text.erase(start, ByteOfCharacter(text, character + 1) - start);
 }
 
 }  // namespace
@@ -105,11 +98,11 @@ void TextField::TakeKeys() {
 }
 
 void TextField::Insert(std::string typed) {
-  std::erase_if(typed, [](unsigned char byte) { return byte < ' '; });
-  if (m_Settings.characterLimit > 0) typed.resize(ByteOf(typed, m_Settings.characterLimit - CountCharacters(m_Text)));
+  const int room = m_Settings.characterLimit > 0 ? m_Settings.characterLimit - CountCharacters(m_Text) : kAnyLength;
+  typed = Font::Of(m_Settings.label->Style().weight).TypeableText(typed, room);
 
   std::string text = m_Text;
-  text.insert(ByteOf(text, m_CaretIndex), typed);
+  text.insert(ByteOfCharacter(text, m_CaretIndex), typed);
   m_CaretIndex += CountCharacters(typed);
   m_BlinkStart = Time::UnscaledNow();
   SetText(std::move(text));

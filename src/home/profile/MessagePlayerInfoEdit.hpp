@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/player/PlayerDataSO.hpp"
 #include "home/profile/ProfileWindow.hpp"
 
 namespace driftshot {
@@ -17,8 +18,7 @@ struct GameServiceError;
 /// Where the player chooses a name, an avatar and a flag. Nothing takes effect until it is saved.
 class MessagePlayerInfoEdit : public ProfileWindow {
  public:
-  /// The longest name, in code points.
-  static constexpr int kNameLimit = 16;
+  static constexpr int kNameLimit = PlayerDataSO::kNameLimit;
 
   void Show(Action onComplete) override;
   /// `profile` is filled again after a save.

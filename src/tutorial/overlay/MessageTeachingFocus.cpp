@@ -282,9 +282,11 @@ void MessageTeachingFocus::TemplateDataSetup() {
 void MessageTeachingFocus::LateUpdate() {
   if (!m_IsShown) return;
   FollowTarget();
-  // What must be seen may come into view after the guide has taken its place.
+  // What must be seen may come into view after the guide has taken its place, also again after it went away.
   auto& speech = ActiveTutorialData.speechData;
-  if (speech && KeepInSight.ShownCount() > m_ShownInSight) LeaveInSight(*speech);
+  const std::size_t shown = KeepInSight.ShownCount();
+  if (speech && shown > m_ShownInSight) LeaveInSight(*speech);
+  m_ShownInSight = std::min(m_ShownInSight, shown);
   m_WasTouched |= Input::PointerDown();
   if (m_ClosesOnTouch && m_WasTouched && Input::PointerHeld()) OnCompleteAction();
 }

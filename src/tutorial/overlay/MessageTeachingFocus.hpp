@@ -154,7 +154,8 @@ class MessageTeachingFocus : public PopUp {
   /// The pointer has gone down since the step was shown, so that one long press cannot end two steps.
   bool m_WasTouched = false;
   Vec2 m_SizeAtSetup{0.f};
-  /// How many of the things that must stay in sight were shown when the guide last made room for them.
+  /// How many of the things that must stay in sight were shown when the guide last made room for them, or fewer if
+  /// some have gone since.
   std::size_t m_ShownInSight = 0;
   /// What the hole adds to its target's size.
   Vec2 m_Margins{0.f};

@@ -135,7 +135,7 @@ AnchorPresets MessageTeachingFocus::LabelInSight(AnchorPresets preset) const {
   const Affine toWorld = focusRectContainer->ParentRect()->Object().WorldMatrix();
   const auto clear = [&](AnchorPresets side) {
     const Rect label = LabelPlace(OpenHole(), side, MessageRect->Size());
-    const bool onScreen = screen.Contains(label.min) && screen.Contains(label.max);
+    const bool onScreen = Encloses(screen, label);
     const Rect world = BoundsOf(toWorld, label);
     return onScreen && std::ranges::none_of(seen, [&](const Rect& area) { return area.Overlaps(world); });
   };

@@ -92,7 +92,7 @@ TEST(PixelsTest, ReadsAPageInBandsOfWholeRowsOfBlocksFromAnyLevelAndRefusesOneOf
   EXPECT_TRUE(refused(Packed(levels) + "!", size));
   // Without the byte that says how it holds colour, or with one that says no known way.
   EXPECT_TRUE(refused(Packed(levels).substr(Packed({}).size()), size));
-  EXPECT_TRUE(refused(Packed(levels, BlockColours{2}), size));
+  EXPECT_TRUE(refused(Packed(levels, BlockColours{3}), size));
   // Cut short inside the last level's frame, as a file that was not written to the end.
   const std::string whole = Packed(levels);
   EXPECT_TRUE(refused(whole.substr(0, whole.size() - 5), size));

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/tools/Files.hpp"
@@ -151,6 +152,24 @@ TEST_F(KeyValueStoreTest, OneGameAtATimeHoldsTheFolderAndLetsGoHoweverItEnds) {
   EXPECT_EQ(Open()->GetInt("coins"), 7);
 }
 
+TEST_F(KeyValueStoreTest, AStrayPipeInPlaceOfTheLockNeitherHoldsUpTheStartNorLetsASecondGameIn) {
+  ASSERT_EQ(mkfifo(File("save.lock").c_str(), 0644), 0);
+  const auto startOnAPipe = [&] {
+    // Opening a pipe to read waits for somebody to write to it, which nobody ever will.
+    alarm(5);
+    const auto first = Open();
+    first->SetInt("coins", 5);
+    std::fprintf(stderr, "coins=%d; ", first->GetInt("coins"));
+    try {
+      Open();
+    } catch (const std::runtime_error& error) {
+      std::fprintf(stderr, "%s", error.what());
+    }
+    std::exit(0);
+  };
+  EXPECT_EXIT(startOnAPipe(), testing::ExitedWithCode(0), "coins=5; The game is already running");
+}
+
 TEST_F(KeyValueStoreTest, UnreadableFilesAreSetAsideAndNeverOverwritten) {
   for (const int size : {5000, 6000}) {
     std::ofstream(File()) << std::string(size, 'x');
@@ -279,6 +298,21 @@ TEST_F(KeyValueStoreTest, AStartKilledWhileItRepairsTheFilesLosesNoRowThatWasSou
     EXPECT_EQ(Open()->Values(), sound) << "killed at " << limit;
   }
   EXPECT_THAT(outcomes, testing::MatchesRegex("o+a+")) << "Some starts were killed after a file was set aside.";
+}
+
+TEST_F(KeyValueStoreTest, TablesThatSqliteKeepsForItselfDoNotMakeASaveAnotherProgramsDatabase) {
+  Open()->SetInt("coins", 5);
+  // As a tool that the player opens the save in may do: it leaves statistics in tables of SQLite's own.
+  for (const char* name : {"save.sqlite", "spare.sqlite"}) {
+    sqlite3* tool = nullptr;
+    sqlite3_open(File(name).c_str(), &tool);
+    sqlite3_exec(tool, "ANALYZE", nullptr, nullptr, nullptr);
+    sqlite3_close(tool);
+    ASSERT_EQ(Query(File(name), "SELECT name FROM sqlite_master WHERE name = 'sqlite_stat1'"), "sqlite_stat1");
+  }
+  EXPECT_EQ(Open()->GetInt("coins"), 5);
+  EXPECT_FALSE(IsThere(File() += ".unreadable-1"));
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
 /// What can be found in place of the save file, and how it is made.

@@ -140,5 +140,16 @@ TEST_F(ControlTest, TextFieldEditsWholeCharactersUpToItsLimit) {
   EXPECT_EQ(field->Text(), "<b>şßü");
 }
 
+TEST_F(ControlTest, TextFieldTakesOnlyWhatTheFontCanDraw) {
+  Ref<Label> label;
+  const auto field = Show(Ui("Field", Sized(600, 80))
+                              .Child(Ui("Text").With<Label>({}).Into(label))
+                              .With<TextField>({.label = label, .characterLimit = 4}))
+                         ->Get<TextField>();
+  Tap(*field);
+  Send({.kind = InputEvent::Kind::Text, .text = "A\U0001F600\u0645\u05E9\u00E9Z!?"});
+  EXPECT_EQ(field->Text(), "A\u00E9Z!");
+}
+
 }  // namespace
 }  // namespace driftshot

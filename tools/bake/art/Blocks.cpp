@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -188,6 +189,23 @@ Opacity ClearIn(std::string_view blocks, glm::ivec2 size, BlockColours storage) 
   });
 }
 
+namespace {
+
+/// Whether every pixel is white, premultiplied, to within a few steps, which drawing and the edges of soft shapes
+/// round by and no eye sees. A half of such a page is such too.
+bool IsWhite(const Colours& page) {
+  constexpr int kRounding = 8;
+  for (size_t at = 0; at + 4 <= page.bytes.size(); at += 4) {
+    const int alpha = page.bytes[at + 3];
+    for (int channel = 0; channel < 3; ++channel) {
+      if (std::abs(page.bytes[at + channel] - alpha) > kRounding) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string PackedPage(Colours page, int levels, bool soft, std::vector<Opacity>* opacity,
                        std::vector<Opacity>* clearness) {
   constexpr int kEffort = 7;
@@ -210,6 +228,7 @@ std::string PackedPage(Colours page, int levels, bool soft, std::vector<Opacity>
   std::array<std::vector<std::string>, kWays.size()> blocks;
   std::array<std::int64_t, kWays.size()> errors{};
   std::vector<glm::ivec2> sizes;
+  const bool white = IsWhite(page);
   for (int level = 0; level < levels; ++level) {
     if (level > 0) page = Halved(page);
     sizes.push_back(page.size);
@@ -220,7 +239,7 @@ std::string PackedPage(Colours page, int levels, bool soft, std::vector<Opacity>
     }
   }
   const size_t way = soft && errors[1] < errors[0] ? 1 : 0;
-  pack(std::string(1, static_cast<char>(kWays[way])));
+  pack(std::string(1, static_cast<char>(way == 0 && white ? BlockColours::White : kWays[way])));
   for (size_t level = 0; level < blocks[way].size(); ++level) {
     pack(blocks[way][level]);
     if (opacity) opacity->push_back(OpaqueIn(blocks[way][level], sizes[level]));

@@ -52,7 +52,8 @@ Opacity ClearIn(std::string_view blocks, glm::ivec2 size, BlockColours storage);
 /// by half each time, compressed, each packed by Zstandard in a frame of its own. A page of `soft` art keeps colour
 /// apart from alpha if that gives it back, multiplied again, closer to what it was. That is so for most pages, but
 /// without a graphics card they are drawn a slower way that takes more memory, so only those that need it ask. If
-/// asked, also says which pixels of each level come out opaque, and which clear.
+/// asked, also says which pixels of each level come out opaque, and which clear. A page that is all white says so, for
+/// a card that samples pixels to take its colour from its alpha.
 std::string PackedPage(Colours page, int levels, bool soft = false, std::vector<Opacity>* opacity = nullptr,
                        std::vector<Opacity>* clearness = nullptr);
 

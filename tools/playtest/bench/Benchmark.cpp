@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "engine/base/Log.hpp"
 #include "engine/base/Random.hpp"
@@ -82,6 +83,13 @@ void Report(std::string_view name, const Cost& cost) {
 }
 
 double ProcessorMilliseconds() { return MillisecondsOn(CLOCK_THREAD_CPUTIME_ID); }
+double ProcessMilliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+  return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
 double RealMilliseconds() { return MillisecondsOn(CLOCK_MONOTONIC); }
 
 }  // namespace driftshot

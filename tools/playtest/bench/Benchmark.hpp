@@ -30,6 +30,9 @@ void Report(std::string_view name, const Cost& cost);
 /// The time that this thread has spent running, to which other programs add nothing.
 double ProcessorMilliseconds();
 
+/// The time that every thread of this process has spent running, the graphics driver's among them.
+double ProcessMilliseconds();
+
 /// The time on the wall, from some fixed moment.
 double RealMilliseconds();
 

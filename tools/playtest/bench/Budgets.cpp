@@ -7,6 +7,7 @@ namespace driftshot {
 void ReportBudgets() {
   const Comparison firstFrame = FirstFrameMilliseconds();
   const Comparison memory = PeakMegabytes();
+  const Comparison frameProcessor = FrameProcessorMilliseconds();
   const double growth = MegabytesGainedOverMatches();
 
   Report("battle_frame_p99_ms", TeamAttackFrames().p99);
@@ -16,6 +17,7 @@ void ReportBudgets() {
   Report("overdraw_max", picture.overdraw);
   Report("scene_change_max_ms", LongestSceneChange());
   Report("first_frame_ratio", firstFrame.game / firstFrame.empty);
+  Report("frame_cpu_ratio", frameProcessor.game / frameProcessor.empty);
   Report("extra_rss_mb", memory.game - memory.empty);
   Report("rss_growth_mb", growth);
 }

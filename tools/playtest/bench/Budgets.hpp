@@ -28,6 +28,8 @@ struct Comparison {
 
 // These start processes of their own, and so must run before anything has started graphics in this one.
 Comparison FirstFrameMilliseconds();
+/// The processor time of a drawn frame, counting every thread of the process, in a battle and in an empty window.
+Comparison FrameProcessorMilliseconds();
 Comparison PeakMegabytes();
 double MegabytesGainedOverMatches();
 

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <vector>
 
 #include <fmt/core.h>
 #include <sys/wait.h>
@@ -21,6 +22,11 @@ namespace driftshot {
 namespace {
 
 constexpr std::string_view kToTheFirstBattle = "career 20 10\n raft 1 2 0\n no-guidance\n come-home\n tap PlayButton";
+
+/// The window in which a frame's processor time is compared with an empty one's, and the frames that are counted.
+constexpr glm::ivec2 kMeasuredWindow{1280, 720};
+constexpr int kFramesWarmingUp = 20;
+constexpr std::size_t kFramesMeasured = 150;
 
 /// Takes a measurement in a process that has loaded and started nothing yet. Without a display, its window is one
 /// that draws offscreen.
@@ -71,6 +77,51 @@ double TimeEmptyWindow() {
   const double began = RealMilliseconds();
   ShowEmptyWindow();
   return RealMilliseconds() - began;
+}
+
+/// The processor time of the whole process for a frame that the work draws, the median of some once others have
+/// warmed up: a frame of the driver's waits on its threads, whose time other programs on the machine can stretch.
+class FrameProcessorTimes {
+ public:
+  void FrameDrawn() {
+    const double now = ProcessMilliseconds();
+    if (++m_Frames > kFramesWarmingUp) m_Times.push_back(now - m_Last);
+    m_Last = now;
+  }
+
+  double Median(const std::function<void()>& work) {
+    while (m_Times.size() < kFramesMeasured) work();
+    std::ranges::nth_element(m_Times, m_Times.begin() + m_Times.size() / 2);
+    return m_Times[m_Times.size() / 2];
+  }
+
+ private:
+  int m_Frames = 0;
+  double m_Last = 0.0;
+  std::vector<double> m_Times;
+};
+
+double FrameOfEmptyWindow() {
+  Service<Window>().Open("Empty", kMeasuredWindow);
+  FrameProcessorTimes times;
+  return times.Median([&] {
+    ShowFrame();
+    times.FrameDrawn();
+  });
+}
+
+/// A battle in which shots fly and crews move, drawn every frame.
+double FrameOfABattle() {
+  Playtester tester;
+  Service<Window>().Open("Game", kMeasuredWindow);
+  tester.Run(kToTheFirstBattle);
+  tester.Run("wait-scene PlayerVSAI\n wait 1");
+  FrameProcessorTimes times;
+  Service<FrameLoop>().On(Phase::Draw).Add([&] {
+    ShowFrame();
+    times.FrameDrawn();
+  });
+  return times.Median([&] { tester.Run("fire\n wait 0.5"); });
 }
 
 double TimeGameStart(const std::filesystem::path& saves) {
@@ -133,6 +184,7 @@ void ReportComparison(std::string_view unit, const Comparison& comparison) {
 // Cases run in the order of their names, and these have to come before any that draws.
 const Benchmark kFirstFrame("_first_frame", [] { ReportComparison("ms", FirstFrameMilliseconds()); });
 const Benchmark kMemory("_memory", [] { ReportComparison("mb", PeakMegabytes()); });
+const Benchmark kFrameProcessor("_frame_cpu", [] { ReportComparison("ms", FrameProcessorMilliseconds()); });
 const Benchmark kGrowth("_growth", [] { Report("mb", MegabytesGainedOverMatches()); });
 
 }  // namespace
@@ -147,6 +199,16 @@ Comparison FirstFrameMilliseconds() {
     best.empty = std::min(best.empty, InNewProcess(TimeEmptyWindow));
   }
   return best;
+}
+
+Comparison FrameProcessorMilliseconds() {
+  // An empty window's frame is so short that where the driver's threads happen to run moves it by half from one
+  // process to the next, so it is the median of a few.
+  constexpr int kEmptyWindows = 5;
+  std::vector<double> empty;
+  for (int window = 0; window < kEmptyWindows; ++window) empty.push_back(InNewProcess(FrameOfEmptyWindow));
+  std::ranges::nth_element(empty, empty.begin() + kEmptyWindows / 2);
+  return {InNewProcess(FrameOfABattle), empty[kEmptyWindows / 2]};
 }
 
 Comparison PeakMegabytes() { return {InNewProcess(PeakOfAMatch), InNewProcess(PeakOfEmptyWindow)}; }

@@ -65,6 +65,12 @@ Json WithoutBorrowedMembers(Json summary) {
   return summary;
 }
 
+/// Equipment falls back to what is still owned.
+Json WithoutEquipment(Json user) {
+  for (const char* member : {"EquipedWeapons", "EquipedCharSkins", "EquipedCharEmojies"}) user.Set(member, 0);
+  return user;
+}
+
 /// Not by pointer: what lies over the tabs depends on the damage.
 void VisitEveryTab(Playtester& tester) {
   for (const char* name : {"RaftToggle", "ArsenalToggle", "RankingToggle", "SettingsToggle"}) {
@@ -198,8 +204,13 @@ class Trials {
       if (key == damagedKey) continue;
       Require(found.contains(key), key + " was lost");
       const bool mayFollow = key == kSummary && (damagedKey == kWorldMap || damagedKey == kMissions);
-      Require(mayFollow ? WithoutBorrowedMembers(RecordIn(found, key)) == WithoutBorrowedMembers(RecordIn(m_Sound, key))
-                        : found.at(key) == value,
+      const bool equipmentMayFollow = key == kUserData && damagedKey == kInventory;
+      const auto kept = [&](const auto& lessWhatMayFollow) {
+        return lessWhatMayFollow(RecordIn(found, key)) == lessWhatMayFollow(RecordIn(m_Sound, key));
+      };
+      Require(mayFollow            ? kept(WithoutBorrowedMembers)
+              : equipmentMayFollow ? kept(WithoutEquipment)
+                                   : found.at(key) == value,
               key + " was changed");
     }
   }
@@ -215,9 +226,15 @@ class Trials {
       }
     } else if (key == kUserData || key == kSummary || key == kCurrencies) {
       const Json kept = RecordIn(found, key);
+      // The level and the score are made to agree by raising whichever is behind.
+      const auto isLevelOrScore = [&](std::string_view name) {
+        return key == kSummary && (name == "Level" || name == "Score");
+      };
+      const bool mayRise = isLevelOrScore(sound.Members().at(damagedPart).first);
       for (int part = 0; part < std::ssize(sound.Members()); ++part) {
         const auto& [name, value] = sound.Members()[part];
-        Require(part == damagedPart || kept[name] == value, name + " was lost");
+        const bool hasRisen = mayRise && isLevelOrScore(name) && kept[name].AsInt() > value.AsInt();
+        Require(part == damagedPart || kept[name] == value || hasRisen, name + " was lost");
       }
     }
   }

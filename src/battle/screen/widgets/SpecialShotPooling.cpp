@@ -74,7 +74,7 @@ std::optional<Rect> SpecialShotPooling::ShownBounds() const {
   for (const Ref<SceneObject>& line : Container->Children()) {
     const std::optional<Rect> area = ShownArea(*line);
     if (!area) continue;
-    bounds = bounds ? Rect{glm::min(bounds->min, area->min), glm::max(bounds->max, area->max)} : *area;
+    bounds = bounds ? Union(*bounds, *area) : *area;
   }
   return bounds;
 }

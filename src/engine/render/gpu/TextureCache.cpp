@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -34,6 +35,15 @@ constexpr int kLargeBlockBytes = 1 << 20;
 /// Not in the headers of every system.
 constexpr GLenum kCompressedBlocks = 0x83F3;
 
+/// Whether the driver paints with the processor rather than with a graphics card. A graphics card's sampler mixes two
+/// levels of a page at no cost, and decodes blocks as it reads them, gaining by reading a quarter of the bytes.
+bool PaintsWithTheProcessor() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer) return false;
+  const std::string_view name(renderer);
+  return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
+}
+
 bool TakesBlocks() {
   GLint count = 0;
   glGetIntegerv(GL_NUM_EXTENSIONS, &count);
@@ -64,9 +74,19 @@ void UploadWithSmallerVersions(const Pixels& pixels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
+/// How the card is given a page: as blocks, as pixels, or for a page that is all white, as its alpha alone, a byte to a
+/// texel that is read as the colour too.
+enum class PageForm { Blocks, Pixels, Alphas };
+
+std::vector<std::uint8_t> AlphasOf(const Pixels& pixels) {
+  std::vector<std::uint8_t> alphas(pixels.data.size());
+  std::ranges::transform(pixels.data, alphas.begin(), [](const Pixel& pixel) { return pixel.a; });
+  return alphas;
+}
+
 /// Reads pages each on a thread of its own, so that a screen that needs several waits for about the largest alone.
-/// The threads hand over bands, as blocks for a graphics card that samples them and else as pixels, and wait while a
-/// page has some not yet taken.
+/// The threads hand over bands, as blocks for a graphics card that samples them and else as pixels, or alphas for a
+/// page that is all white, and wait while a page has some not yet taken.
 class PageReading {
  public:
   struct Band {
@@ -74,13 +94,14 @@ class PageReading {
     int level = 0;  ///< Of the page as it is kept.
     int top = 0;
     glm::ivec2 size{0};
-    std::vector<std::uint8_t> blocks;
+    PageForm form = PageForm::Blocks;
+    std::vector<std::uint8_t> bytes;  ///< Blocks or alphas.
     Pixels pixels;
   };
 
-  /// Each page from the level that it is kept at.
-  PageReading(std::span<const std::pair<const Texture*, int>> pages, bool asBlocks)
-      : m_AsBlocks(asBlocks), m_Pages(pages.size()) {
+  /// Each page from the level that it is kept at. A page that is all white may be read as its alpha alone.
+  PageReading(std::span<const std::pair<const Texture*, int>> pages, bool asBlocks, bool whiteAsAlphas)
+      : m_AsBlocks(asBlocks), m_WhiteAsAlphas(whiteAsAlphas), m_Pages(pages.size()) {
     for (std::size_t index = 0; index < pages.size(); ++index) {
       m_Readers.emplace_back([this, index, page = pages[index]] { Read(static_cast<int>(index), page); });
     }
@@ -117,9 +138,13 @@ class PageReading {
     const bool read = ReadAtlasPageInBands(texture->file, texture->size, first, [&](const PageBand& read) {
       Band band{index, read.level - first, read.top, read.size};
       colours = read.colours;
-      if (m_AsBlocks) {
-        band.blocks.assign(read.blocks.begin(), read.blocks.end());
+      if (m_WhiteAsAlphas && colours == BlockColours::White) {
+        band.form = PageForm::Alphas;
+        band.bytes = AlphasOf(DecodeBlocks(read.blocks, read.size, read.colours));
+      } else if (m_AsBlocks) {
+        band.bytes.assign(read.blocks.begin(), read.blocks.end());
       } else {
+        band.form = PageForm::Pixels;
         band.pixels = DecodeBlocks(read.blocks, read.size, read.colours);
       }
       std::unique_lock lock(m_Mutex);
@@ -136,6 +161,7 @@ class PageReading {
   }
 
   const bool m_AsBlocks;
+  const bool m_WhiteAsAlphas;
   std::mutex m_Mutex;
   std::condition_variable m_Changed;
   std::deque<Band> m_Bands;
@@ -144,52 +170,79 @@ class PageReading {
   std::vector<std::jthread> m_Readers;  ///< Last, so that they stop before the rest goes.
 };
 
-void UploadBand(const PageReading::Band& band, bool asBlocks) {
-  if (asBlocks) {
-    glCompressedTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.top, band.size.x, band.size.y, kCompressedBlocks,
-                              static_cast<GLsizei>(band.blocks.size()), band.blocks.data());
-  } else {
-    glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.top, band.size.x, band.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    band.pixels.data.data());
+void UploadBand(const PageReading::Band& band) {
+  switch (band.form) {
+    case PageForm::Blocks:
+      return glCompressedTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.top, band.size.x, band.size.y,
+                                       kCompressedBlocks, static_cast<GLsizei>(band.bytes.size()), band.bytes.data());
+    case PageForm::Pixels:
+      return glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.top, band.size.x, band.size.y, GL_RGBA,
+                             GL_UNSIGNED_BYTE, band.pixels.data.data());
+    case PageForm::Alphas:
+      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+      glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.top, band.size.x, band.size.y, GL_RED, GL_UNSIGNED_BYTE,
+                      band.bytes.data());
+      return glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   }
 }
 
-/// The driver's copy is made once at its final size, with room for its smaller versions, which are baked too, and
-/// filled a band at a time: no whole copy of a page is ever alive beside it. Says which of the copies hold colour apart
-/// from alpha.
-std::vector<bool> UploadAtlasPages(std::span<const std::pair<const Texture*, int>> pages,
-                                   std::span<const unsigned> names, bool asBlocks) {
-  for (std::size_t index = 0; index < pages.size(); ++index) {
-    const auto [page, level] = pages[index];
-    const glm::ivec2 size = AtlasLevelSize(page->size, level);
-    const int levels = kSmallestAtlasLevel - level + 1;
+/// Makes the driver's copy of a page at its final size, with room for its smaller versions.
+void MakeStorage(PageForm form, glm::ivec2 size, int levels) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+  switch (form) {
+    case PageForm::Blocks: return glTexStorage2D(GL_TEXTURE_2D, levels, kCompressedBlocks, size.x, size.y);
+    case PageForm::Pixels: return glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    case PageForm::Alphas:
+      glTexStorage2D(GL_TEXTURE_2D, levels, GL_R8, size.x, size.y);
+      for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+      }
+      return;
+  }
+}
+
+/// What reading a page told of it.
+struct PageRead {
+  bool straight = false;  ///< Its colour is apart from its alpha.
+  bool alphas = false;    ///< It is kept as its alpha alone.
+};
+
+/// The driver's copy is made once at its final size, when the first band tells in what form, and filled a band at a
+/// time: no whole copy of a page is ever alive beside it. The smaller versions are baked too.
+std::vector<PageRead> UploadAtlasPages(std::span<const std::pair<const Texture*, int>> pages,
+                                       std::span<const unsigned> names, bool asBlocks, bool whiteAsAlphas,
+                                       GLint minifying) {
+  std::vector<std::optional<PageForm>> forms(pages.size());
+  const auto bind = [&](std::size_t index, PageForm form) {
     glBindTexture(GL_TEXTURE_2D, names[index]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-    glTexStorage2D(GL_TEXTURE_2D, levels, asBlocks ? kCompressedBlocks : GL_RGBA8, size.x, size.y);
-  }
-  PageReading reading(pages, asBlocks);
+    if (forms[index]) return;
+    forms[index] = form;
+    const auto [page, level] = pages[index];
+    MakeStorage(form, AtlasLevelSize(page->size, level), kSmallestAtlasLevel - level + 1);
+  };
+  PageReading reading(pages, asBlocks, whiteAsAlphas);
   while (const std::optional<PageReading::Band> band = reading.Next()) {
-    glBindTexture(GL_TEXTURE_2D, names[band->page]);
-    UploadBand(*band, asBlocks);
+    bind(band->page, band->form);
+    UploadBand(*band);
   }
-  std::vector<bool> straight(pages.size());
+  std::vector<PageRead> read(pages.size());
   for (std::size_t index = 0; index < pages.size(); ++index) {
     const auto [page, first] = pages[index];
-    glBindTexture(GL_TEXTURE_2D, names[index]);
-    straight[index] = reading.Straight(static_cast<int>(index));
+    bind(index, asBlocks ? PageForm::Blocks : PageForm::Pixels);
+    read[index] = {reading.Straight(static_cast<int>(index)), forms[index] == PageForm::Alphas};
     if (reading.Failed(static_cast<int>(index))) {
       Log::Error("The picture file \"{}\" is missing or damaged.", page->file);
-      // Blocks of zeros are clear, as pixels of zeros are.
+      // Blocks of zeros are clear, as pixels and alphas of zeros are.
       for (int level = first; level <= kSmallestAtlasLevel; ++level) {
         const glm::ivec2 size = AtlasLevelSize(page->size, level);
-        PageReading::Band blank{
-            0, level - first, 0, size, std::vector<std::uint8_t>(BlockBytesFor(size)), Pixels::Filled(size, kClear)};
-        UploadBand(blank, asBlocks);
+        const std::size_t bytes = std::max(BlockBytesFor(size), static_cast<std::size_t>(size.x) * size.y);
+        UploadBand(
+            {0, level - first, 0, size, *forms[index], std::vector<std::uint8_t>(bytes), Pixels::Filled(size, kClear)});
       }
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
   }
-  return straight;
+  return read;
 }
 
 /// Along the way across the quad that the picture is seen finest, so that a sprite stretched one way is still seen
@@ -251,7 +304,7 @@ void WriteFields(const Texture& texture, std::optional<int> rows) {
 
 }  // namespace
 
-TextureCache::TextureCache() : m_TakesBlocks(TakesBlocks()) {
+TextureCache::TextureCache() : m_TakesBlocks(TakesBlocks()), m_PaintsWithTheProcessor(PaintsWithTheProcessor()) {
   // Pages and the driver's copies of them take megabytes each. Freed, they should go back to the system at once,
   // which they stop doing once the heap has raised its threshold for that to the size of a large block freed earlier.
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
@@ -335,8 +388,16 @@ void TextureCache::ReadPages(std::span<const std::pair<const Texture*, Copy*>> c
     pages.emplace_back(texture, copy->level);
     names.push_back(copy->name);
   }
-  const std::vector<bool> straight = UploadAtlasPages(pages, names, m_TakesBlocks);
-  for (std::size_t index = 0; index < copies.size(); ++index) copies[index].second->straight = straight[index];
+  // Without a graphics card, mixing two levels reads twice the texels for each pixel of a shrunken picture. The shader
+  // leans towards the larger level, and the nearer of the two alone shows no step.
+  const GLint minifying = m_PaintsWithTheProcessor ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+  const std::vector<PageRead> read = UploadAtlasPages(pages, names, m_TakesBlocks, m_PaintsWithTheProcessor, minifying);
+  // The readers' bands are freed on threads of their own, whose heaps would otherwise keep that memory.
+  malloc_trim(0);
+  for (std::size_t index = 0; index < copies.size(); ++index) {
+    copies[index].second->straight = read[index].straight;
+    copies[index].second->alphas = read[index].alphas;
+  }
 }
 
 TextureCache::Binding TextureCache::Bind(const Texture& texture) {
@@ -423,7 +484,9 @@ std::size_t TextureCache::Bytes() const {
     if (const auto texture = copy.original.lock()) {
       glm::ivec2 size = texture->size >> copy.level;
       if (texture->kind == Texture::Kind::AtlasPage) {
-        bytes += m_TakesBlocks ? BlockBytesFor(size) : sizeof(Pixel) * size.x * size.y;
+        bytes += copy.alphas     ? static_cast<std::size_t>(size.x) * size.y
+                 : m_TakesBlocks ? BlockBytesFor(size)
+                                 : sizeof(Pixel) * size.x * size.y;
       } else {
         const std::size_t texelBytes =
             texture->kind == Texture::Kind::DistanceField ? sizeof(std::uint16_t) : sizeof(Pixel);

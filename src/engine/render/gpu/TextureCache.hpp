@@ -63,6 +63,7 @@ class TextureCache {
     int level = 0;          ///< The number of times that an atlas page was halved.
     int rows = 0;           ///< The rows of a distance field that the card keeps.
     bool straight = false;  ///< The atlas page's colour is apart from its alpha.
+    bool alphas = false;    ///< The atlas page is all white, and kept as its alpha alone.
     float lastUsed = 0.f;
     int scenesUnseen = 0;  ///< The scenes that have ended since an atlas page was last drawn.
     bool leftOver = false;
@@ -75,7 +76,8 @@ class TextureCache {
   void ReleaseStalestAtlas();
   std::size_t PageTexels() const;
 
-  const bool m_TakesBlocks;  ///< Whether the graphics card samples atlas pages as they are baked.
+  const bool m_TakesBlocks;             ///< Whether the graphics card samples atlas pages as they are baked.
+  const bool m_PaintsWithTheProcessor;  ///< Whether there is no graphics card, and every texel read counts.
   std::unordered_map<const Texture*, Copy> m_Copies;
   std::unordered_map<const Texture*, int> m_LevelsWanted;  ///< Of the pages in the list being painted.
 };
