@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
+#include "core/menus/WidgetTools.hpp"
 #include "core/tools/GameTools.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
@@ -11,6 +10,7 @@
 #include "data/player/RaftBuildFormat.hpp"
 #include "engine/ui/Image.hpp"
 #include "raft/Raft.hpp"
+#include "raft/RaftPreviewNames.hpp"
 #include "raft/build/RaftAssembly.hpp"
 
 namespace driftshot {
@@ -33,10 +33,10 @@ void ShowIcons(const std::array<Ref<Image>, 3>& icons, const RaftCreator::ItemId
 void RaftCreator::OnStart() { InitializeWindow(Locate::Player().UserVars); }
 
 void RaftCreator::InitializeWindow(const UserData& playerUserData) {
-  m_RaftPivot = Object().FindDescendant("RaftHold")->Child(0);
+  m_RaftPivot = FindWidget(Object(), RaftPreviewNames::kRaftHold)->Child(0);
   for (std::size_t i = 0; i < m_EquipedWeapons.size(); ++i) {
-    m_EquipedWeapons[i] = Object().FindDescendant(fmt::format("WeaponIcon{}", i + 1))->Get<Image>();
-    m_EquipedBoosters[i] = Object().FindDescendant(fmt::format("BoosterIcon{}", i + 1))->Get<Image>();
+    m_EquipedWeapons[i] = FindWidget<Image>(Object(), RaftPreviewNames::kWeaponIcons.at(i));
+    m_EquipedBoosters[i] = FindWidget<Image>(Object(), RaftPreviewNames::kBoosterIcons.at(i));
   }
   UpdateRaftPanel(playerUserData);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/ScrollSnap.hpp"
 #include "engine/ui/UiTweens.hpp"
+#include "home/profile/LevelStepNames.hpp"
 #include "home/profile/PlayerProfileData.hpp"
 
 namespace driftshot {
@@ -36,9 +37,9 @@ void LevelStepUiItem::SetLocaForLevels(int level) {
 }
 
 void MessagePlayerLevelStep::OnCreate() {
-  m_LevelStepScrollSnap = FindWidget<ScrollSnap>(Object(), "LevelStepScrollSnap");
-  m_LevelStepList = Object().FindDescendant("LevelStepList");
-  m_LevelStepPanel = Object().FindDescendant("LevelStepPanel");
+  m_LevelStepScrollSnap = FindWidget<ScrollSnap>(Object(), LevelStepNames::kLevelStepScrollSnap);
+  m_LevelStepList = FindWidget(Object(), LevelStepNames::kLevelStepList);
+  m_LevelStepPanel = FindWidget(Object(), LevelStepNames::kLevelStepPanel);
   m_LevelStepCanvasGroup = m_LevelStepPanel->Get<CanvasGroup>();
   m_LevelStepPanel->SetActive(false);
 }

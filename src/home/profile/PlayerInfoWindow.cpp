@@ -13,6 +13,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "home/profile/PlayerInfoNames.hpp"
 #include "raft/Raft.hpp"
 #include "raft/build/RaftAssembly.hpp"
 
@@ -35,11 +36,11 @@ void ShowEquipped(const std::array<Ref<Image>, 3>& slots, const std::array<std::
 }  // namespace
 
 void PlayerInfoWindow::InitializeWindow(const PlayerProfileData& profile) {
-  m_PlayerPersonalInfo = FindWidget<PlayerPersonalInfo>(Object(), "InfoBar");
-  m_RaftPivot = Object().FindDescendant("RaftHold")->Child(0);
+  m_PlayerPersonalInfo = FindWidget<PlayerPersonalInfo>(Object(), PlayerInfoNames::kInfoBar);
+  m_RaftPivot = FindWidget(Object(), RaftPreviewNames::kRaftHold)->Child(0);
   for (std::size_t i = 0; i < m_EquipedWeapons.size(); ++i) {
-    m_EquipedWeapons[i] = FindWidget<Image>(Object(), fmt::format("WeaponIcon{}", i + 1));
-    m_EquipedBoosters[i] = FindWidget<Image>(Object(), fmt::format("BoosterIcon{}", i + 1));
+    m_EquipedWeapons[i] = FindWidget<Image>(Object(), RaftPreviewNames::kWeaponIcons.at(i));
+    m_EquipedBoosters[i] = FindWidget<Image>(Object(), RaftPreviewNames::kBoosterIcons.at(i));
   }
   SetuPlayerParameters(profile);
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "home/HomeScreenMenu.hpp"
+#include "windows/missions/MissionsNames.hpp"
 #include "windows/missions/MissionsScrollerController.hpp"
 
 namespace driftshot {
@@ -34,18 +35,19 @@ void MissionsBoard::BindWidgets(SceneObject& panel, Owner owner) {
   };
 
   m_Owner = owner;
-  m_DailyToggle = bindTab("DailyToggle", &MissionsBoard::ShowDailyMissions);
-  m_WeeklyToggle = bindTab("WeeklyToggle", &MissionsBoard::ShowWeeklyMissions);
-  m_MonthlyToggle = bindTab("MonthlyToggle", &MissionsBoard::ShowMontlyMissions);
-  m_CloseMenuButton = bindButton("CloseMenuButton", &MissionsBoard::CloseMenu);
-  m_TapAnyExitBtn = bindButton("TapAnyExitBtn", &MissionsBoard::CloseMenu);
-  m_AllMissionsProgressCollectBtn = bindButton("AllMissionsProgressCollectBtn", &MissionsBoard::GetMissionsReward);
+  m_DailyToggle = bindTab(MissionsNames::kDailyToggle, &MissionsBoard::ShowDailyMissions);
+  m_WeeklyToggle = bindTab(MissionsNames::kWeeklyToggle, &MissionsBoard::ShowWeeklyMissions);
+  m_MonthlyToggle = bindTab(MissionsNames::kMonthlyToggle, &MissionsBoard::ShowMontlyMissions);
+  m_CloseMenuButton = bindButton(MissionsNames::kCloseMenuButton, &MissionsBoard::CloseMenu);
+  m_TapAnyExitBtn = bindButton(MissionsNames::kTapAnyExitBtn, &MissionsBoard::CloseMenu);
+  m_AllMissionsProgressCollectBtn =
+      bindButton(MissionsNames::kAllMissionsProgressCollectBtn, &MissionsBoard::GetMissionsReward);
 
-  m_MisionsTimeRemainingText = FindWidget<Label>(panel, "MisionsTimeRemainingText");
-  m_AllMissionsProgressText = FindWidget<Label>(panel, "AllMissionsProgressText");
-  m_AllMissionsRewardCheckIcon = panel.FindDescendant("AllMissionsRewardCheckIcon");
-  m_AllMissionsBarPivot = panel.FindDescendant("MissionBarPivot");
-  m_MissionsScrollerController = FindWidget<MissionsScrollerController>(panel, "MissionsHolder");
+  m_MisionsTimeRemainingText = FindWidget<Label>(panel, MissionsNames::kMisionsTimeRemainingText);
+  m_AllMissionsProgressText = FindWidget<Label>(panel, MissionsNames::kAllMissionsProgressText);
+  m_AllMissionsRewardCheckIcon = FindWidget(panel, MissionsNames::kAllMissionsRewardCheckIcon);
+  m_AllMissionsBarPivot = FindWidget(panel, MissionsNames::kMissionBarPivot);
+  m_MissionsScrollerController = FindWidget<MissionsScrollerController>(panel, MissionsNames::kMissionsHolder);
   m_ScrollerContainer = m_MissionsScrollerController->MissionsScroller->Content().Object();
 }
 

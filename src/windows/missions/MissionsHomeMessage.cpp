@@ -5,6 +5,7 @@
 
 #include "core/events/Cues.hpp"
 #include "core/menus/UiManager.hpp"
+#include "core/menus/WidgetTools.hpp"
 #include "data/missions/MissionsManager.hpp"
 #include "data/rewards/RewardsManager.hpp"
 #include "engine/input/Input.hpp"
@@ -15,6 +16,7 @@
 #include "engine/ui/Toggle.hpp"
 #include "home/HomeScreenMenu.hpp"
 #include "windows/TimeLeft.hpp"
+#include "windows/missions/MissionsNames.hpp"
 
 namespace driftshot {
 namespace {
@@ -27,7 +29,7 @@ void MissionsHomeMessage::Show(Action onComplete) {
   OnCompleteAction = std::move(onComplete);
   if (OverlayButton) OverlayButton->onClick.Add(this, &MissionsHomeMessage::CloseMenu);
   BindWidgets(Object(), this);
-  m_AllMissionBarPivot = Object().FindDescendant("AllMissionBarPivot");
+  m_AllMissionBarPivot = FindWidget(Object(), MissionsNames::kAllMissionBarPivot);
 
   HomeScreenMenu::Current().MoveTopBarCurrenciesTo(Object().Get<RectTransform>());
   OnBackKey([this] { CloseMenu(); });

@@ -2,6 +2,7 @@
 
 #include "core/events/Cues.hpp"
 #include "core/menus/PopUpManager.hpp"
+#include "core/menus/WidgetTools.hpp"
 #include "data/Locate.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "effects/animators/Scalers.hpp"
@@ -11,6 +12,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiTweens.hpp"
+#include "windows/rewards/LevelUpNames.hpp"
 
 namespace driftshot {
 
@@ -25,10 +27,10 @@ void MessageLevelUp::Show(Action onComplete) {
 }
 
 void MessageLevelUp::SetData(float delay) {
-  m_LevelUpHolder = Object().FindDescendant("LevelUpHolder")->Get<RectTransform>();
-  m_LevelUpStep = Object().FindDescendant("LevelUpStep")->Get<RectTransform>();
-  m_LevelUpIcon = Object().FindDescendant("LevelUpIcon")->Get<Image>();
-  m_UserLevelText = Object().FindDescendant("UserLevelText")->Get<Label>();
+  m_LevelUpHolder = FindWidget<RectTransform>(Object(), LevelUpNames::kLevelUpHolder);
+  m_LevelUpStep = FindWidget<RectTransform>(Object(), LevelUpNames::kLevelUpStep);
+  m_LevelUpIcon = FindWidget<Image>(Object(), LevelUpNames::kLevelUpIcon);
+  m_UserLevelText = FindWidget<Label>(Object(), LevelUpNames::kUserLevelText);
   InitialiseLevelUpComponent();
   PlayEntrance(delay);
 }

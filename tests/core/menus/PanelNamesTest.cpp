@@ -5,15 +5,25 @@
 #include "battle/screen/ControlsNames.hpp"
 #include "battle/screen/MatchEndNames.hpp"
 #include "core/menus/SettingsNames.hpp"
+#include "data/design/TemplateList.hpp"
 #include "data/player/WorldMapManager.hpp"
 #include "home/MainMenuNames.hpp"
 #include "home/TopBarNames.hpp"
 #include "home/arsenal/ArsenalNames.hpp"
 #include "home/builder/RaftBuildNames.hpp"
+#include "home/profile/LevelStepNames.hpp"
+#include "home/profile/PlayerInfoNames.hpp"
+#include "raft/RaftPreviewNames.hpp"
 #include "scenes/home/HomePanels.hpp"
+#include "scenes/templates/Templates.hpp"
 #include "scenes/templates/battlescreen/BattleScreen.hpp"
+#include "scenes/templates/progress/ProgressTemplates.hpp"
+#include "scenes/templates/raft/RaftTemplates.hpp"
 #include "scenes/templates/results/ResultTemplates.hpp"
+#include "scenes/templates/rewards/RewardTemplates.hpp"
 #include "support/InterfaceTest.hpp"
+#include "windows/missions/MissionsNames.hpp"
+#include "windows/rewards/LevelUpNames.hpp"
 
 namespace driftshot {
 namespace {
@@ -26,6 +36,13 @@ struct PanelNames {
   std::function<Builder()> layout;
   std::span<const char* const> bound;
 };
+
+/// A layout of the profile's, which it keeps to itself.
+Builder ProfileLayout(Template TemplateList::*layout) {
+  TemplateList list;
+  AddProfileTemplates(list);
+  return (list.*layout).Make();
+}
 
 TEST_F(PanelNamesTest, EveryNameThatAPanelBindsIsInItsLayout) {
   // The home scene places it, and the play button asks it which world the player is in.
@@ -40,6 +57,13 @@ TEST_F(PanelNamesTest, EveryNameThatAPanelBindsIsInItsLayout) {
       {"the match's controls", BattleControlsPanel, ControlsNames::kBound},
       {"the match's top bar", BattleTopBarPanel, BattleTopBarNames::kBound},
       {"the match's last screen", MatchEndPanel, MatchEndNames::kBound},
+      {"the missions window", MissionsWindow, MissionsNames::kBound},
+      {"the level-up window", LevelUpWindow, LevelUpNames::kBound},
+      {"the raft preview", RaftPreviewPanel, RaftPreviewNames::kBound},
+      {"the profile's page of a player", [] { return ProfileLayout(&TemplateList::PlayerInfoWindow); },
+       PlayerInfoNames::kBound},
+      {"the profile's ladder of levels", [] { return ProfileLayout(&TemplateList::MessagePlayerLevelStep); },
+       LevelStepNames::kBound},
   };
   for (const auto& [panel, layout, bound] : panels) {
     const Ref<SceneObject> built = Show(layout());

@@ -1,10 +1,12 @@
 #include "scenes/templates/profile/ProfileTemplates.hpp"
 
-#include <fmt/format.h>
+#include <span>
 
 #include "battle/setup/PlayerPersonalInfo.hpp"
+#include "home/profile/LevelStepNames.hpp"
 #include "home/profile/MessagePlayerLevelStep.hpp"
 #include "home/profile/MessagePlayerProfile.hpp"
+#include "home/profile/PlayerInfoNames.hpp"
 #include "home/profile/PlayerInfoWindow.hpp"
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"
@@ -25,12 +27,10 @@ Builder Statistic(std::string name, const Sprite& icon, const char* key, Ref<Lab
       });
 }
 
-/// Three tiles, whose pictures are named `iconName` and a number from 1.
-Builder Equipment(const char* iconName, const Place& place, Tone tone, const char* key) {
+/// One tile for each of `icons`, which names its picture.
+Builder Equipment(std::span<const char* const> icons, const Place& place, Tone tone, const char* key) {
   const Builder tiles = Kit::Row("Tiles", BottomBand(136), 8.f);
-  for (int slot = 1; slot <= 3; ++slot) {
-    tiles.Child(Kit::ItemCell("Tile", Sized(132, 136), tone).Rename("Icon", fmt::format("{}{}", iconName, slot)));
-  }
+  for (const char* icon : icons) tiles.Child(Kit::ItemCell("Tile", Sized(132, 136), tone).Rename("Icon", icon));
   return Kit::Box("Equipment", place.Size(412, 186))
       .Children({Kit::Text("Name", TopBand(46), Loc(key), Kit::Body(36)), tiles});
 }
@@ -50,7 +50,7 @@ Builder RaftView(const Place& place) {
               shaded("Sky", Stretch(), Color::Hex(0x45aef2), Color::Hex(0xdcf4f4)),
               Kit::Rays("Rays", Bottom(0, -420).Size(1200), kWhite.WithAlpha(0.35f)),
               shaded("FarSea", BottomBand(150), Color::Hex(0x62d8e6), Color::Hex(0x36bfe0)),
-              Kit::Box("RaftHold").With<Canvas>({.sealed = true}).Child(pivot),
+              Kit::Box(RaftPreviewNames::kRaftHold).With<Canvas>({.sealed = true}).Child(pivot),
               Kit::Wash("Foam", BottomBand(7).Shifted(0, 58), kWhite),
               shaded("NearSea", BottomBand(58), Color::Hex(0x27b2dc).WithAlpha(0.85f), Color::Hex(0x1577b8)),
           });
@@ -71,7 +71,7 @@ Builder InfoPanel() {
                   .Into(info.WinChanceContainer),
           });
   return root.Children({
-      CaptainCard("InfoBar", TopLeft(0, -10).Size(kLeftColumn, 190)),
+      CaptainCard(PlayerInfoNames::kInfoBar, TopLeft(0, -10).Size(kLeftColumn, 190)),
       statistics,
       Kit::IconTextButton("EditButton", BottomLeft().Size(332, 128), Tone::Green, Kit::Icon("Edit"),
                           Loc("PROFILE_Edit"))
@@ -80,8 +80,8 @@ Builder InfoPanel() {
                           Loc("PROFILE_Levels"))
           .Into(info.LevelStepButton),
       RaftView(Stretch(kLeftColumn + 40, 0, 0, 196)),
-      Equipment("WeaponIcon", BottomRight(-448, 0), Tone::Purple, "PROFILE_Weapons"),
-      Equipment("BoosterIcon", BottomRight(), Tone::Blue, "PROFILE_Boosters"),
+      Equipment(RaftPreviewNames::kWeaponIcons, BottomRight(-448, 0), Tone::Purple, "PROFILE_Weapons"),
+      Equipment(RaftPreviewNames::kBoosterIcons, BottomRight(), Tone::Blue, "PROFILE_Boosters"),
   });
 }
 
@@ -116,10 +116,10 @@ Builder LadderRung() {
 Builder LadderWindow() {
   const Kit::Window window("MessagePlayerLevelStep",
                            {.size = kProfileWindowSize, .title = Loc("PROFILE_Levels"), .ribbon = Tone::Gold});
-  const Kit::Widget ladder = Carousel("Ladder", Stretch(0, 0, 0, 76)).Rename("Pages", "LevelStepList");
-  ladder.Part("Panel").Named("LevelStepPanel").With<CanvasGroup>();
+  const Kit::Widget ladder = Carousel("Ladder", Stretch(0, 0, 0, 76)).Rename("Pages", LevelStepNames::kLevelStepList);
+  ladder.Part("Panel").Named(LevelStepNames::kLevelStepPanel).With<CanvasGroup>();
   window.body.Children({
-      ladder.Rename("Snap", "LevelStepScrollSnap"),
+      ladder.Rename("Snap", LevelStepNames::kLevelStepScrollSnap),
       Kit::Text("Hint", BottomBand(64), Loc("PROFILE_LevelsHint"), Kit::Body(38)),
   });
   AddProfileWindow<MessagePlayerLevelStep>(window);

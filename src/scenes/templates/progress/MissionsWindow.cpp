@@ -3,6 +3,7 @@
 #include "scenes/kit/LivingWidgets.hpp"
 #include "scenes/templates/progress/ProgressTemplates.hpp"
 #include "windows/missions/MissionsHomeMessage.hpp"
+#include "windows/missions/MissionsNames.hpp"
 #include "windows/missions/MissionsScrollerController.hpp"
 
 namespace driftshot {
@@ -38,7 +39,7 @@ Builder MissionRow() {
 
 Builder MissionWell(const Place& place) {
   const Builder list =
-      Kit::Box("MissionsHolder", Stretch(14, 0)).With<RecycledList>({.spacing = 10.f, .padding = 13.f});
+      Kit::Box(MissionsNames::kMissionsHolder, Stretch(14, 0)).With<RecycledList>({.spacing = 10.f, .padding = 13.f});
   list.With<MissionsScrollerController>([&](MissionsScrollerController& missions) {
     list.Into(missions.MissionsScroller);
     missions.RowTemplate = MissionRow;
@@ -55,11 +56,11 @@ Builder SummaryBar(const Place& place) {
   constexpr Vec2 kSlot{MissionsBoard::kBarTravel, 24.f};
   constexpr float kEnlargement = 1.7f;
   const Sprite fill = Kit::FillSprite(Tone::Gold);
-  const Builder moving = Kit::Capsule("MissionBarPivot", Centre().Size(kSlot), fill, kSlot.y);
+  const Builder moving = Kit::Capsule(MissionsNames::kMissionBarPivot, Centre().Size(kSlot), fill, kSlot.y);
   const Builder slot = Kit::Box("Slot", Centre().Size(kSlot))
                            .With<Mask>({.shape = fill, .borderScale = moving.Get<Image>()->BorderScale()})
                            .Child(moving);
-  return Kit::Capsule("AllMissionBarPivot", place.Size(kSlot + 12.f), "Kit/Panel/Track", kSlot.y + 12.f)
+  return Kit::Capsule(MissionsNames::kAllMissionBarPivot, place.Size(kSlot + 12.f), "Kit/Panel/Track", kSlot.y + 12.f)
       .Scale(kEnlargement)
       .Child(slot);
 }
@@ -71,9 +72,9 @@ Builder Summary() {
           Kit::Text("Hint", Stretch(36, 12, 590, 18), Loc("MISSIONS_FinishAll"),
                     Kit::Body(36).Left().Tinted(Palette::Cream)),
           SummaryBar(middle),
-          Kit::Text("AllMissionsProgressText", middle.Size(200, 60), "", Kit::Display(42)),
-          ClaimButton("AllMissionsProgressCollectBtn", middle.Size(340, 98)).Hidden(),
-          Kit::Picture("AllMissionsRewardCheckIcon", middle.Size(92), Kit::Icon("Tick")),
+          Kit::Text(MissionsNames::kAllMissionsProgressText, middle.Size(200, 60), "", Kit::Display(42)),
+          ClaimButton(MissionsNames::kAllMissionsProgressCollectBtn, middle.Size(340, 98)).Hidden(),
+          Kit::Picture(MissionsNames::kAllMissionsRewardCheckIcon, middle.Size(92), Kit::Icon("Tick")),
           Kit::Picture("LootBox", CentredOn({1.f, 0.5f}, -80, 8).Size(150), "SpriteBase/LootBox/LootBox")
               .With<Kit::IdleMotion>({.rock = 4.f, .period = 2.f}),
       });
@@ -86,20 +87,20 @@ Builder MissionsWindow() {
                            {.size = {1440, 860}, .title = Loc("MISSIONS_Title"), .ribbon = Tone::Purple});
   // Clear of the counters, which the window borrows from the top bar.
   window.frame.Get<RectTransform>()->SetAnchoredPosition({0.f, -76.f});
-  window.close->Object().SetName("CloseMenuButton");
-  window.overlay->Object().SetName("TapAnyExitBtn");
+  window.close->Object().SetName(MissionsNames::kCloseMenuButton);
+  window.overlay->Object().SetName(MissionsNames::kTapAnyExitBtn);
 
   const Builder tabs = Kit::TabRow("Tabs", TopLeft(0, 2).Size(924, 98))
                            .Children({
-                               PeriodTab("DailyToggle", "MISSIONS_Daily", BadgeTag::Missions_Daily),
-                               PeriodTab("WeeklyToggle", "MISSIONS_Weekly", BadgeTag::Missions_Weekly),
-                               PeriodTab("MonthlyToggle", "MISSIONS_Monthly", BadgeTag::Missions_Monthly),
+                               PeriodTab(MissionsNames::kDailyToggle, "MISSIONS_Daily", BadgeTag::Missions_Daily),
+                               PeriodTab(MissionsNames::kWeeklyToggle, "MISSIONS_Weekly", BadgeTag::Missions_Weekly),
+                               PeriodTab(MissionsNames::kMonthlyToggle, "MISSIONS_Monthly", BadgeTag::Missions_Monthly),
                            });
   tabs.Object()->Child(0)->Get<Toggle>()->SetOnWithoutNotify(true);
   window.body.Children({
       tabs,
       Kit::CurrencyPill("Timer", TopRight(0, -12).Size(350, 64), Kit::Icon("Clock"))
-          .Rename("Text", "MisionsTimeRemainingText"),
+          .Rename("Text", MissionsNames::kMisionsTimeRemainingText),
       MissionWell(TopBand(458).Shifted(0, -106)),
       Summary(),
   });

@@ -1,5 +1,7 @@
 #include "scenes/templates/raft/RaftTemplates.hpp"
 
+#include <array>
+
 #include <fmt/format.h>
 
 #include "core/Layers.hpp"
@@ -8,6 +10,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "raft/RaftCreator.hpp"
 #include "raft/RaftNames.hpp"
+#include "raft/RaftPreviewNames.hpp"
 #include "raft/grid/Dragable.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/templates/Templates.hpp"
@@ -70,11 +73,12 @@ void AddMaterial(TemplateList& list, int material, std::vector<Template>& pieceI
   list.FloatRaftPiece.push_back([=] { return DebrisTemplate(material); });
 }
 
-Builder IconRow(std::string_view kind, const Place& place, Tone tone) {
+/// `icons` names the pictures, one for each crew member.
+Builder IconRow(std::string_view kind, const std::array<const char*, kRaftCrewSize>& icons, const Place& place,
+                Tone tone) {
   const Builder row = Kit::Row(fmt::format("{}s", kind), place.Size(390.f, 120.f), 12.f);
   for (int i = 1; i <= kRaftCrewSize; ++i) {
-    row.Child(Kit::ItemCell(fmt::format("{}{}", kind, i), Centre().Size(120.f), tone)
-                  .Rename("Icon", fmt::format("{}Icon{}", kind, i)));
+    row.Child(Kit::ItemCell(fmt::format("{}{}", kind, i), Centre().Size(120.f), tone).Rename("Icon", icons.at(i - 1)));
   }
   return row;
 }
@@ -83,10 +87,11 @@ Builder IconRow(std::string_view kind, const Place& place, Tone tone) {
 
 Builder RaftPreviewPanel() {
   return Kit::Panel("RaftPreview", Centre().Size(900.f, 560.f))
-      .Children({Kit::Panel("RaftHold", TopBand(350.f, 32.f).Shifted(0.f, -32.f), Kit::Surface::CreamWell)
-                     .Child(Kit::Box("RaftPivot", CentredOn({0.5f, 0.f}, 0.f, 75.f)).With<SortingGroup>()),
-                 IconRow("Weapon", BottomLeft(36.f, 40.f), Tone::Gold),
-                 IconRow("Booster", BottomRight(-36.f, 40.f), Tone::Blue)})
+      .Children(
+          {Kit::Panel(RaftPreviewNames::kRaftHold, TopBand(350.f, 32.f).Shifted(0.f, -32.f), Kit::Surface::CreamWell)
+               .Child(Kit::Box("RaftPivot", CentredOn({0.5f, 0.f}, 0.f, 75.f)).With<SortingGroup>()),
+           IconRow("Weapon", RaftPreviewNames::kWeaponIcons, BottomLeft(36.f, 40.f), Tone::Gold),
+           IconRow("Booster", RaftPreviewNames::kBoosterIcons, BottomRight(-36.f, 40.f), Tone::Blue)})
       .With<RaftCreator>();
 }
 
