@@ -152,24 +152,6 @@ TEST_F(KeyValueStoreTest, OneGameAtATimeHoldsTheFolderAndLetsGoHoweverItEnds) {
   EXPECT_EQ(Open()->GetInt("coins"), 7);
 }
 
-TEST_F(KeyValueStoreTest, AStrayPipeInPlaceOfTheLockNeitherHoldsUpTheStartNorLetsASecondGameIn) {
-  ASSERT_EQ(mkfifo(File("save.lock").c_str(), 0644), 0);
-  const auto startOnAPipe = [&] {
-    // Opening a pipe to read waits for somebody to write to it, which nobody ever will.
-    alarm(5);
-    const auto first = Open();
-    first->SetInt("coins", 5);
-    std::fprintf(stderr, "coins=%d; ", first->GetInt("coins"));
-    try {
-      Open();
-    } catch (const std::runtime_error& error) {
-      std::fprintf(stderr, "%s", error.what());
-    }
-    std::exit(0);
-  };
-  EXPECT_EXIT(startOnAPipe(), testing::ExitedWithCode(0), "coins=5; The game is already running");
-}
-
 /// What can be found in place of the lock file, and how it is made by the player who owns the folder.
 struct LockIntruder {
   const char* what;
@@ -185,6 +167,8 @@ TEST_P(LockIntruderTest, IsSetAsideUntouchedAndAFreshLockStillLetsOneGameIn) {
   WriteWholeFile(elsewhere.Path() / "notes.txt", "mine");
   const fs::path lock = File("save.lock");
   const auto startBesideIt = [&] {
+    // Opening a pipe to read would wait for somebody to write to it, which nobody ever will.
+    alarm(5);
     BecomeTheOwnerOf(folder.Path());
     GetParam().make(lock, elsewhere.Path());
     const auto first = Open();
@@ -216,6 +200,10 @@ INSTANTIATE_TEST_SUITE_P(, LockIntruderTest,
                                                       [](const fs::path& lock, const fs::path&) {
                                                         WriteWholeFile(lock, "");
                                                         fs::permissions(lock, fs::perms::none);
+                                                      }},
+                                         LockIntruder{"Pipe",
+                                                      [](const fs::path& lock, const fs::path&) {
+                                                        ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0);
                                                       }},
                                          LockIntruder{"Folder",
                                                       [](const fs::path& lock, const fs::path&) {
