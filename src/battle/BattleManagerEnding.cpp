@@ -16,11 +16,11 @@
 #include "data/missions/MissionsManager.hpp"
 #include "data/player/PlayStatistics.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "data/saves/Counts.hpp"
 #include "data/saves/DataController.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "engine/timing/Tween.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 
 namespace driftshot {
 namespace {

@@ -1,15 +1,16 @@
 #include "battle/BattleManager.hpp"
 #include "battle/Career.hpp"
+#include "battle/MatchLessons.hpp"
 #include "battle/screen/InGameMenu.hpp"
 #include "battle/screen/widgets/FloatDamage.hpp"
 #include "battle/setup/MatchSetUp.hpp"
 #include "core/GameManager.hpp"
 #include "core/menus/UiManager.hpp"
+#include "core/singletons/Provided.hpp"
 #include "crew/weapons/Projectile.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/missions/MissionsManager.hpp"
 #include "raft/Raft.hpp"
-#include "tutorial/MainTutorialManager.hpp"
 
 namespace driftshot {
 namespace {
@@ -94,7 +95,7 @@ void BattleManager::FinishShot(bool hitOpponent) {
     return BeginWait(WaitState::WaitOnProjectileDestroyed);
   }
 
-  MainTutorialManager& tutorial = MainTutorialManager::Instance();
+  MatchLessons& tutorial = Provided<MatchLessons>();
   if (tutorial.GetCurrentTaskMustHitOpponent() && !hitOpponent) {
     tutorial.RevertStep();
   } else {

@@ -1,15 +1,15 @@
 #include "battle/BattleManager.hpp"
 #include "battle/BattleRules.hpp"
 #include "battle/Career.hpp"
+#include "battle/MatchLessons.hpp"
 #include "battle/screen/InGameControlsComponent.hpp"
 #include "battle/screen/InGameMenu.hpp"
 #include "battle/screen/widgets/TeamAttackAbility.hpp"
 #include "battle/screen/widgets/TurnTimerUI.hpp"
 #include "core/GameManager.hpp"
+#include "core/singletons/Provided.hpp"
 #include "crew/CrewMember.hpp"
 #include "raft/Raft.hpp"
-#include "tutorial/MainTutorialManager.hpp"
-#include "tutorial/TutorialSequenceHelper.hpp"
 
 namespace driftshot {
 namespace {
@@ -82,22 +82,22 @@ void BattleManager::CheckTutorialSteps() {
   if (GameEnded || Career::FinishedMatches() != kLessonMatch) return;
 
   // The opponent begins this match, so the odd rounds are the player's.
-  MainTutorialManager& tutorial = MainTutorialManager::Instance();
+  MatchLessons& tutorial = Provided<MatchLessons>();
   const auto isFirstTime = [](bool& shown) { return !std::exchange(shown, true); };
   if (GameRound == 0 && isFirstTime(m_Rule_Match2_AiFixedShot)) {
     const Ref<CrewMember> target = TeamOf(kPlayerSide).Member(kLastSlot);
-    if (target) tutorial.ChangeFixedHitPosition(target->Object());
+    if (target) SetFixedHitPosition(target->Object());
   } else if (GameRound == 1 && isFirstTime(m_Rule_Match2_PlayerPressSwipeButton)) {
     AttackState = false;
-    tutorial.TutorialSeqHelper->ShowTutorialMoveCharacter();
+    tutorial.ShowTutorialMoveCharacter();
   } else if (GameRound == 3 && isFirstTime(m_Rule_Match2_TeamAttack)) {
     AttackState = false;
-    tutorial.TutorialSeqHelper->ShowTutorialTeamAttackPt1();
+    tutorial.ShowTutorialTeamAttackPt1();
   } else if (GameRound == 4) {
     FillUpAITeamAttack();
   } else if (GameRound == 5) {
     AttackState = false;
-    tutorial.TutorialSeqHelper->ShowTutorialTeamAttackPt2();
+    tutorial.ShowTutorialTeamAttackPt2();
   }
 }
 
@@ -201,7 +201,7 @@ int BattleManager::StopCrewControllers() {
 
 void BattleManager::OnCrewShoot() {
   if (!Career::IsTutorialFinished()) {
-    MainTutorialManager& tutorial = MainTutorialManager::Instance();
+    MatchLessons& tutorial = Provided<MatchLessons>();
     if (tutorial.GetCurrentTaskCompleteOnShot()) tutorial.StepCompleted();
   }
 

@@ -1,4 +1,6 @@
 #include "battle/MainCameraController.hpp"
+#include "battle/MatchLessons.hpp"
+#include "core/singletons/Provided.hpp"
 
 #include "battle/BattleManager.hpp"
 #include "battle/BattleRules.hpp"
@@ -16,7 +18,6 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/timing/Tween.hpp"
 #include "raft/Raft.hpp"
-#include "tutorial/MainTutorialManager.hpp"
 
 namespace driftshot {
 namespace {
@@ -118,8 +119,8 @@ void MainCameraController::OnArrived() {
     case CameraState::MoveToRaft: comeToRest(); return BattleManager::Instance().OnReachRaft();
     case CameraState::MoveToRaftTutorial:
       comeToRest();
-      if (!Career::IsTutorialFinished() && !MainTutorialManager::Instance().GetCurrentTaskCompleteOnShot()) {
-        MainTutorialManager::Instance().StepCompleted();
+      if (!Career::IsTutorialFinished() && !Provided<MatchLessons>().GetCurrentTaskCompleteOnShot()) {
+        Provided<MatchLessons>().StepCompleted();
       }
       return GameManager::Instance().Eventmanager->TriggerEvent(Notices::TargetReached);
     default: return;

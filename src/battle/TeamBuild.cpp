@@ -1,4 +1,6 @@
 #include "battle/TeamBuild.hpp"
+#include "battle/MatchLessons.hpp"
+#include "core/singletons/Provided.hpp"
 
 #include "battle/BattleManager.hpp"
 #include "battle/BattleRules.hpp"
@@ -20,7 +22,6 @@
 #include "raft/Raft.hpp"
 #include "raft/build/RaftAssembly.hpp"
 #include "raft/build/Raft_Save_Load.hpp"
-#include "tutorial/MainTutorialManager.hpp"
 
 namespace driftshot {
 namespace {
@@ -82,7 +83,7 @@ void TeamBuild::StartTeamBuild() {
   } else {
     _GameplayType = GameplayType::Tutorial;
     GameManager::Instance().InitialiseTutorialScene(*this);
-    MainTutorialManager::Instance().InitializeManager(*this);
+    Provided<MatchLessons>().InitializeManager(*this);
     BattleTopBar().SetTutorialAiInfos();
   }
   BattleControls().InitComponent();

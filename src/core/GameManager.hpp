@@ -102,7 +102,6 @@ class GameManager : public Component {
                                   Action onPositiveResponse, Action onNegativeResponse,
                                   const std::string& actionBtnText);
 
-  void Debug_DailyLogin();
   void InitDailyRewardList();
 
   // The game's running commentary, which the shipped game keeps to itself. Tests and playtests hear its warnings
@@ -120,6 +119,16 @@ class GameManager : public Component {
   }
 
   // Set by the scene
+
+  /// What start-up makes and sets up on the floors above this one, which only the scenes know. Each may be empty.
+  struct StartUpSteps {
+    /// Makes the managers that start-up needs, right after it has begun on the player's data.
+    Action makeManagers;
+    /// Each sets up its scene, once the scene is loaded and its game state set.
+    Action setUpHomeScene;
+    Action setUpBattleScene;
+  };
+  StartUpSteps StartUp;
 
   driftshot::GameConstants GameConstants;
   std::shared_ptr<PlayerDataSO> Player;

@@ -1,11 +1,9 @@
 #include "core/GameManager.hpp"
 #include "core/menus/PopUpManager.hpp"
-#include "core/menus/UiManager.hpp"
+#include "core/messages/MessageWithWaitFor.hpp"
+#include "core/messages/MessageYesOrNo.hpp"
 #include "data/daily/DailyRewardsManager.hpp"
 #include "data/design/TemplateList.hpp"
-#include "home/HomeScreenMenu.hpp"
-#include "windows/messages/MessageWithWaitFor.hpp"
-#include "windows/messages/MessageYesOrNo.hpp"
 
 namespace driftshot {
 
@@ -28,8 +26,6 @@ void GameManager::ShowMessageUIPrefabHandler(const std::string& title, const std
   message->SetLocaKeys(LocaTitle, LocaMessage, "GENERAL_Retry");
   message->SetData(std::move(onPositiveResponse), title, messageText, actionBtnText, std::move(onNegativeResponse));
 }
-
-void GameManager::Debug_DailyLogin() { UiManager::Instance().HomeScreenMenu->TurnDailyBonusToggleOn(); }
 
 void GameManager::InitDailyRewardList() { DailyRewardsManager::InitDailyRewardList(); }
 

@@ -1,5 +1,4 @@
-#include "battle/BattleManager.hpp"
-#include "battle/screen/InGameMenu.hpp"
+#include "core/ActionQueue.hpp"
 #include "core/GameManager.hpp"
 #include "core/events/EventManagerScriptable.hpp"
 #include "core/loading/LoadingScreen.hpp"
@@ -11,11 +10,6 @@
 #include "engine/host/FramePacer.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "engine/timing/Time.hpp"
-#include "home/HomeScreenMainMenuComponent.hpp"
-#include "home/HomeScreenMenu.hpp"
-#include "raft/build/Raft_Save_Load.hpp"
-#include "tutorial/MainTutorialManager.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
 
 namespace driftshot {
 namespace {
@@ -39,7 +33,6 @@ bool GameManager::AwakeInit() {
   }
   StoredInstance<GameManager>() = this;
   Service<FramePacer>().SetTargetFrameRate(kTargetFrameRate);
-  m_RaftSaveLoad = std::make_shared<Raft_Save_Load>();
   GameServiceClr = Object().Get<GameServiceController>();
   GameInitiazation();
   return true;
@@ -54,7 +47,7 @@ void GameManager::GameInitiazation() {
 
 void GameManager::InitManagers() {
   SoundManager->Initialize();
-  HighlighterManager::Instance().Initialize();
+  RunIfSet(StartUp.makeManagers);
   SetState(GameState::Loading);
   UiManager::Instance().InitLoadingMenu();
 
@@ -98,21 +91,12 @@ Routine GameManager::DelayedStartForNewScene() {
 
 void GameManager::SetUpHomeScene() {
   SetState(GameState::HomeScreen);
-  UiManager& ui = UiManager::Instance();
-  ui.PopulateMenuDictionary(true);
-  ui.InitHomeScreenMenu();
-  ui.HomeScreenMenu->Show(true);
-  ui.HomeScreenMenu->m_HomeScreenMainMenuComponent->OnSceneLoaded_Init_HomeScreenMainMenuComponent(Scenes::MainMenu);
+  RunIfSet(StartUp.setUpHomeScene);
 }
 
 void GameManager::SetUpBattleScene() {
   SetState(GameState::PlayerVSAI);
-  BattleManager::Instance().Initialize();
-  UiManager& ui = UiManager::Instance();
-  ui.PopulateMenuDictionary(true);
-  ui.InitInGameMenu();
-  ui.InGameMenu->Show(true);
-  if (!Player->UserVars.TutorialFinished) MainTutorialManager::Instance().BeginTutorialSequence();
+  RunIfSet(StartUp.setUpBattleScene);
 }
 
 }  // namespace driftshot

@@ -2,11 +2,11 @@
 
 #include "core/GameManager.hpp"
 #include "core/menus/PopUpManager.hpp"
+#include "core/messages/ErrorMessagePopup.hpp"
 #include "data/design/TemplateList.hpp"
 #include "engine/base/Services.hpp"
 #include "engine/storage/KeyValueStore.hpp"
 #include "engine/timing/Time.hpp"
-#include "windows/messages/ErrorMessagePopup.hpp"
 
 namespace driftshot {
 namespace {

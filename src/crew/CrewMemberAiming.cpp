@@ -1,8 +1,10 @@
 #include "battle/BattleManager.hpp"
 #include "battle/Career.hpp"
 #include "battle/MainCameraController.hpp"
+#include "battle/MatchLessons.hpp"
 #include "battle/screen/InGameControlsComponent.hpp"
 #include "battle/screen/InGameMenu.hpp"
+#include "core/singletons/Provided.hpp"
 #include "core/tools/GetCalc.hpp"
 #include "crew/CrewAnimation.hpp"
 #include "crew/CrewMember.hpp"
@@ -14,7 +16,6 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
-#include "tutorial/MainTutorialManager.hpp"
 
 namespace driftshot {
 namespace {
@@ -56,7 +57,7 @@ void CrewMember::StartAiming() {
   band->InitRubberBand(Ref<CrewMember>(this));
 
   _events.onStartAiming.Invoke();
-  if (!Career::IsTutorialFinished()) MainTutorialManager::Instance().SetRubberBand(band);
+  if (!Career::IsTutorialFinished()) Provided<MatchLessons>().SetRubberBand(band);
 }
 
 void CrewMember::AimingUpdate(Vec2 screenPosition) {
@@ -123,7 +124,7 @@ void CrewMember::PreviewShot() {
 
 void CrewMember::StopAiming() {
   if (!Career::IsTutorialFinished() && aimDragClone) {
-    MainTutorialManager::Instance().OnAimStopCheck(aimDragClone->Get<RubberBand>()->GetPower(), angle);
+    Provided<MatchLessons>().OnAimStopCheck(aimDragClone->Get<RubberBand>()->GetPower(), angle);
   }
   if (canFire && !BattleManager::Instance().State().LockedShooting) {
     FirePlayerShots();
@@ -133,7 +134,7 @@ void CrewMember::StopAiming() {
     canFire = false;
     HideAimGuides();
     // A new player cannot tell a release that fires nothing from one that went unnoticed.
-    if (!Career::IsTutorialFinished() && aimDragClone) MainTutorialManager::Instance().OnAimRefused();
+    if (!Career::IsTutorialFinished() && aimDragClone) Provided<MatchLessons>().OnAimRefused();
   }
   EndDrag();
 }

@@ -1,6 +1,7 @@
 #include "battle/BattleManager.hpp"
 #include "battle/BattleRules.hpp"
 #include "battle/Career.hpp"
+#include "battle/OpponentEmoji.hpp"
 #include "battle/screen/InGameControlsComponent.hpp"
 #include "battle/screen/InGameMenu.hpp"
 #include "battle/screen/InGameTopBarComponent.hpp"

@@ -5,9 +5,8 @@
 #include "battle/BattleManager.hpp"
 #include "battle/Career.hpp"
 #include "battle/TeamBuildManager.hpp"
-#include "battle/screen/MessageBattleLobbyVersus.hpp"
 #include "battle/screen/widgets/TeamAttackAbility.hpp"
-#include "battle/setup/MatchKeys.hpp"
+#include "battle/setup/NextMatch.hpp"
 #include "core/GameManager.hpp"
 #include "core/events/Cues.hpp"
 #include "core/locale/LocaleManager.hpp"
@@ -18,6 +17,7 @@
 #include "data/facade/GameServiceController.hpp"
 #include "data/missions/MissionsManager.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/scene/SceneLoader.hpp"
@@ -32,7 +32,6 @@
 #include "home/PlayButtonController.hpp"
 #include "home/arsenal/InventoryItemRowCellView.hpp"
 #include "home/worldmap/MessageWorldMap.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 #include "windows/gifts/GiftDelivery.hpp"
 #include "windows/rewards/MessageLevelUp.hpp"
 
@@ -134,18 +133,6 @@ void HomeScreenMainMenuComponent::PlayMatch(MatchType matchType) {
 }
 
 void HomeScreenMainMenuComponent::PlayGame() { OpenBattleLobbyVersus(MatchType::Normal); }
-
-void HomeScreenMainMenuComponent::SetupMatchData(MatchType type) {
-  MissionsManager::Instance().InitialiseMatchFinishedData(type);
-  Service<KeyValueStore>().SetString(MatchKeys::kMode, std::string(EnumName(type)));
-  BattleManager::SetBattleType(type);
-  TeamBuildManager::Instance().CurrentMatchType = type;
-}
-
-void HomeScreenMainMenuComponent::OpenBattleLobbyVersus(MatchType type) {
-  SetupMatchData(type);
-  PopUpManager::Instance().ShowSimple<MessageBattleLobbyVersus>(Templates().MessageBattleLobbyVersus)->SetData();
-}
 
 void HomeScreenMainMenuComponent::OnMissionsAvailable() {
   MissionsManager::Instance().HasRewardWaitingCheck(TimeScope::AllTime);

@@ -37,9 +37,6 @@ class HomeScreenMainMenuComponent : public MenuComponent {
 
   static void PlayMatch(MatchType matchType);
   static void PlayGame();
-  /// Starts a fresh tally, and tells the battle what kind of match is coming.
-  static void SetupMatchData(MatchType type);
-  static void OpenBattleLobbyVersus(MatchType type);
 
   // What it shows
 

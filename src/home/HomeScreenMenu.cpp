@@ -8,6 +8,7 @@
 #include "data/design/TemplateList.hpp"
 #include "data/design/WorldMap_SO.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "effects/scenery/WaterColor.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/Builder.hpp"
@@ -15,9 +16,8 @@
 #include "home/HomeScreenRankingComponent.hpp"
 #include "home/HomeScreenTopBarComponent.hpp"
 #include "home/arsenal/HomeScreenArsenalDressRoomComponent.hpp"
+#include "home/builder/HomeScreenRaftBuildComponent.hpp"
 #include "home/settings/HomeScreenSettingsPanelComponent.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
-#include "raft/builder/HomeScreenRaftBuildComponent.hpp"
 #include "raft/grid/ThrowOff.hpp"
 #include "windows/missions/MissionsHomeMessage.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/menus/Menu.hpp"
+#include "core/menus/HomeScreen.hpp"
 #include "effects/currency/RewadCoins.hpp"
 #include "engine/ui/Pointer.hpp"
 
@@ -40,7 +40,7 @@ enum class QuitRaftBuildFrom {
 
 /// The screen between matches: the top bar over one of five panels, and the player's raft before the current world.
 /// Panels and windows reach one another through it. Each topic below has a source file of its own.
-class HomeScreenMenu : public Menu {
+class HomeScreenMenu : public HomeScreen {
  public:
   struct RaftBuild {
     /// Asks before the raft is cleared.
@@ -77,7 +77,7 @@ class HomeScreenMenu : public Menu {
   /// Makes the back key run `action`; without one, nothing changes.
   void SetOnNativeBackButtonAction(Action action);
   /// Makes the back key ask whether to leave the game.
-  void SetOnNativeBackButtonActionForMainMenu();
+  void SetOnNativeBackButtonActionForMainMenu() override;
 
   // Forwarding to the panels
 
@@ -97,7 +97,7 @@ class HomeScreenMenu : public Menu {
   void ShowCurrencies(bool status);
   Ref<SceneObject> GetCurrencyTransform(RewadCoins::Type type) const;
   /// Fills the top bar from the player's data again.
-  void InitialiseHomeScreenTopBarComponent();
+  void InitialiseHomeScreenTopBarComponent() override;
   void TurnHomeScreenTopBarTogglesOff();
   void TurnHomeScreenTopBarTogglesInteractivityOff(Ref<Toggle> activeToggle, bool status);
   void TurnRaftToggleOn();

@@ -4,7 +4,7 @@
 #include "home/HomeScreenMenu.hpp"
 #include "home/HomeScreenTopBarComponent.hpp"
 #include "home/arsenal/HomeScreenArsenalDressRoomComponent.hpp"
-#include "raft/builder/HomeScreenRaftBuildComponent.hpp"
+#include "home/builder/HomeScreenRaftBuildComponent.hpp"
 
 namespace driftshot {
 

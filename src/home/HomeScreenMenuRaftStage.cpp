@@ -12,9 +12,9 @@
 #include "engine/scene/Behaviour.hpp"
 #include "engine/scene/Builder.hpp"
 #include "home/HomeScreenMenu.hpp"
+#include "home/builder/HomeScreenRaftBuildComponent.hpp"
 #include "raft/Raft.hpp"
 #include "raft/build/Raft_Save_Load.hpp"
-#include "raft/builder/HomeScreenRaftBuildComponent.hpp"
 #include "raft/grid/Dragable.hpp"
 #include "raft/grid/ThrowOff.hpp"
 

@@ -10,6 +10,7 @@
 #include "data/Locate.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "effects/currency/CurrenciesUI.hpp"
 #include "engine/scene/SceneLoader.hpp"
 #include "engine/ui/Button.hpp"
@@ -21,7 +22,6 @@
 #include "home/HomeScreenMenu.hpp"
 #include "home/TopBarNames.hpp"
 #include "home/profile/MessagePlayerProfile.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 #include "tutorial/TutorialFocusHelper.hpp"
 
 namespace driftshot {

@@ -5,6 +5,7 @@
 #include "core/locale/LocaleManager.hpp"
 #include "core/menus/UiManager.hpp"
 #include "data/missions/MatchFinishRequest.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
@@ -12,7 +13,6 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "home/HomeScreenMainMenuComponent.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 
 namespace driftshot {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "crew/TimedDamageTask.hpp"
+#include "data/player/RaftBuild.hpp"
 #include "engine/scene/Behaviour.hpp"
-#include "raft/build/RaftBuild.hpp"
 
 namespace driftshot {
 

@@ -8,10 +8,10 @@
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/RaftBuildFormat.hpp"
 #include "engine/ui/Image.hpp"
 #include "raft/Raft.hpp"
 #include "raft/build/RaftAssembly.hpp"
-#include "raft/build/RaftBuildFormat.hpp"
 
 namespace driftshot {
 namespace {

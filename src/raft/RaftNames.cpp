@@ -7,7 +7,7 @@
 #include "core/GameManager.hpp"
 #include "data/catalog/ItemKinds.hpp"
 #include "data/design/TemplateList.hpp"
-#include "raft/build/RaftBuild.hpp"
+#include "data/player/RaftBuild.hpp"
 
 namespace driftshot {
 namespace {

@@ -2,6 +2,9 @@
 
 namespace driftshot {
 
+/// Tells the lower floors of the game where to find what the higher ones fill in. Part of `StartGame`.
+void ProvideUpwardServices();
+
 /// Registers the scenes and loads the first.
 void StartGame();
 

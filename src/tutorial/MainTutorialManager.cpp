@@ -188,4 +188,10 @@ void MainTutorialManager::OnAimRefused() {
   if (IsInCharge() && m_Init && !m_DragPassedPower) TutorialSeqHelper->OnAimRefused();
 }
 
+void MainTutorialManager::ShowTutorialMoveCharacter() { TutorialSeqHelper->ShowTutorialMoveCharacter(); }
+
+void MainTutorialManager::ShowTutorialTeamAttackPt1() { TutorialSeqHelper->ShowTutorialTeamAttackPt1(); }
+
+void MainTutorialManager::ShowTutorialTeamAttackPt2() { TutorialSeqHelper->ShowTutorialTeamAttackPt2(); }
+
 }  // namespace driftshot

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/BattleManager.hpp"
+#include "battle/MatchLessons.hpp"
 #include "core/singletons/SingletonObj.hpp"
 #include "effects/EventList.hpp"
 
@@ -14,7 +15,7 @@ class TutorialSequenceHelper;
 
 /// Leads a new player through the first battle, one task of the scene's list at a time. It is there in every battle,
 /// and deaf to all but that one.
-class MainTutorialManager : public SingletonObj<MainTutorialManager> {
+class MainTutorialManager : public SingletonObj<MainTutorialManager>, public MatchLessons {
  public:
   enum class GoTo { LeftRaft, RightRaft };
 
@@ -77,16 +78,16 @@ class MainTutorialManager : public SingletonObj<MainTutorialManager> {
 
   void BeginTutorialSequence();
   /// Clears the screen, plays the comic and then starts the first task.
-  void InitializeManager(Ref<TeamBuild> teamBuild);
+  void InitializeManager(Ref<TeamBuild> teamBuild) override;
 
   // Moving through the list. None of these leaves it.
-  void StepCompleted();
-  void RevertStep();
+  void StepCompleted() override;
+  void RevertStep() override;
   void JumpTaskTo(int index);
 
   const TutorialTask& GetCurrentTast() const { return _TutorialTask.at(m_TaskIndex); }
-  bool GetCurrentTaskCompleteOnShot() const { return IsInCharge() && GetCurrentTast().CompleteOnShot; }
-  bool GetCurrentTaskMustHitOpponent() const { return IsInCharge() && GetCurrentTast().MustHitOpponent; }
+  bool GetCurrentTaskCompleteOnShot() const override { return IsInCharge() && GetCurrentTast().CompleteOnShot; }
+  bool GetCurrentTaskMustHitOpponent() const override { return IsInCharge() && GetCurrentTast().MustHitOpponent; }
   float GetCurrentTaskCounter() const { return m_TaskCounter; }
   float GetCurrentTaskLength() const { return GetCurrentTast()._TaskDuration.Duration; }
   int GetCurrentTaskIndex() const { return m_TaskIndex; }
@@ -98,11 +99,16 @@ class MainTutorialManager : public SingletonObj<MainTutorialManager> {
   // Watching the player's aim
   void StartCheckForPowerTask() { m_CheckForPowerTask = true; }
   void StartCheckForAngleTask() { m_CheckForAngleTask = true; }
-  void SetRubberBand(Ref<RubberBand> band);
+  void SetRubberBand(Ref<RubberBand> band) override;
   /// The release, before it fires. The power runs from 0 to 1, and the angle is in degrees.
-  void OnAimStopCheck(float power, float angle);
+  void OnAimStopCheck(float power, float angle) override;
   /// A release that fired nothing, after its check.
-  void OnAimRefused();
+  void OnAimRefused() override;
+
+  // The second match's lessons, which the sequence helper shows
+  void ShowTutorialMoveCharacter() override;
+  void ShowTutorialTeamAttackPt1() override;
+  void ShowTutorialTeamAttackPt2() override;
 
   // What tasks and lessons can do to the match (TutorialActions.cpp)
   static void ChangeTeamRound(int side);

@@ -14,7 +14,7 @@
 #include "home/HomeScreenMainMenuComponent.hpp"
 #include "home/HomeScreenMenu.hpp"
 #include "home/arsenal/HomeScreenArsenalDressRoomComponent.hpp"
-#include "raft/builder/HomeScreenRaftBuildComponent.hpp"
+#include "home/builder/HomeScreenRaftBuildComponent.hpp"
 #include "tutorial/comic/MessageComicStory.hpp"
 #include "tutorial/overlay/Backdrops.hpp"
 #include "tutorial/overlay/MessageTeachingFocus.hpp"

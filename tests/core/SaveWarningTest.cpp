@@ -3,12 +3,12 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 
+#include "core/messages/ErrorMessagePopup.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/saves/DataController.hpp"
 #include "engine/scene/World.hpp"
 #include "support/GameTest.hpp"
-#include "windows/messages/ErrorMessagePopup.hpp"
 
 namespace driftshot {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/messages/MessageYesOrNo.hpp"
 #include "effects/widgets/InternetConnectivity.hpp"
 #include "engine/host/Device.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "support/GameTest.hpp"
 #include "support/LoopbackServer.hpp"
-#include "windows/messages/MessageYesOrNo.hpp"
 
 namespace driftshot {
 namespace {

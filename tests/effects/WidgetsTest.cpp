@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/menus/WaitTransactionController.hpp"
 #include "effects/currency/CurrenciesUI.hpp"
 #include "effects/currency/RankingAnimationSystem.hpp"
 #include "effects/relays/EventRelays.hpp"
@@ -13,8 +14,7 @@
 #include "effects/widgets/Swaps.hpp"
 #include "effects/widgets/TextWobble.hpp"
 #include "effects/widgets/UI_FlashEffect.hpp"
-#include "effects/widgets/WaitTransactionController.hpp"
-#include "home/arsenal/WeaponElement.hpp"
+#include "effects/widgets/WeaponElement.hpp"
 #include "scenes/templates/effects/WidgetTemplates.hpp"
 #include "support/InterfaceTest.hpp"
 #include "support/LogCapture.hpp"

@@ -1,8 +1,10 @@
+#include "battle/setup/NextMatch.hpp"
 #include "core/menus/UiManager.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/league/LeaderboardManager.hpp"
 #include "data/missions/MissionsManager.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "data/saves/DataController.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/World.hpp"
@@ -10,7 +12,6 @@
 #include "home/HomeScreenMainMenuComponent.hpp"
 #include "home/HomeScreenMenu.hpp"
 #include "home/HomeScreenTopBarComponent.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 #include "raft/Raft.hpp"
 #include "raft/build/Raft_Save_Load.hpp"
 #include "raft/grid/BoatSlot.hpp"
@@ -215,7 +216,7 @@ TEST_F(HomeScreenTest, AtTheEndOfItsWindowTheLeagueOffersItsBoxOutsideTheTopThre
 TEST_F(HomeScreenTest, AMatchCanBeSetUpWithoutTheHomeScreen) {
   SkipTo(Scenes::PlayerVSAI);
   MissionsManager::Instance().HeadShot();
-  HomeScreenMainMenuComponent::SetupMatchData(MatchType::Normal);
+  SetupMatchData(MatchType::Normal);
   EXPECT_EQ(MissionsManager::Instance().ReturnMatchData().Headshots, 0);
   EXPECT_EQ(Store().GetString("MatchMode"), "Normal");
 }

@@ -112,7 +112,7 @@ void MatchMysteryBoxController::PrepareRewardPopup(Offer kind) {
   const Action resume = WhileAlive(this, &MatchMysteryBoxController::ResumePlay);
   const Action accept =
       kind == Offer::MysteryBoxEnd ? resume : WhileAlive(this, &MatchMysteryBoxController::AcceptOffer);
-  m_Message = MessageGiftDeliveryAd::Open(kind, m_CurrencyBoxRewardAmount, m_CurrencyBoxRewardIsSC, accept, resume);
+  m_Message = OpenOffer(kind, m_CurrencyBoxRewardAmount, m_CurrencyBoxRewardIsSC, accept, resume);
 }
 
 // There is no video to watch first, so `InMatchAd` never has to be set.

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "battle/hazards/OfferWindow.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/scene/Behaviour.hpp"
 #include "engine/timing/Tween.hpp"
-#include "windows/gifts/MessageGiftDeliveryAd.hpp"
 
 namespace driftshot {
 
@@ -34,9 +35,13 @@ class MatchMysteryBoxController : public Component, public ContactListener {
   // What the game services say is in it
   int m_CurrencyBoxRewardAmount = 0;
   bool m_CurrencyBoxRewardIsSC = true;
+  /// Opens the window that offers what the box holds, with the usual texts. Set by the template.
+  std::function<Ref<OfferWindow>(OfferWindow::GiftDeliveryType type, int amount, bool softCurrency, Action onYes,
+                                 Action onNo)>
+      OpenOffer;
 
  private:
-  using Offer = MessageGiftDeliveryAd::GiftDeliveryType;
+  using Offer = OfferWindow::GiftDeliveryType;
 
   void OnStart() override;
   void Update() override;
@@ -59,7 +64,7 @@ class MatchMysteryBoxController : public Component, public ContactListener {
   Tween m_Descent;
   bool m_FallInWater = false;
 
-  Ref<MessageGiftDeliveryAd> m_Message;
+  Ref<OfferWindow> m_Message;
   Offer m_CurrentGiftDeliveryType = Offer::MysteryBoxNormal;
   /// Otherwise the offer is a full team attack.
   bool m_RewardIsCurrency = false;

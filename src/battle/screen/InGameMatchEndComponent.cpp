@@ -10,11 +10,13 @@
 #include "battle/screen/InGameTopBarComponent.hpp"
 #include "battle/screen/MatchEndNames.hpp"
 #include "battle/screen/widgets/ProgressLevelUI.hpp"
+#include "battle/setup/NextMatch.hpp"
 #include "battle/setup/PlayerPersonalInfo.hpp"
 #include "core/GameManager.hpp"
 #include "core/events/Cues.hpp"
 #include "core/loading/LoadSceneManager.hpp"
 #include "core/menus/PopUpManager.hpp"
+#include "core/messages/MessageWaitForOpponentResponse.hpp"
 #include "data/Locate.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/facade/GameServiceController.hpp"
@@ -28,8 +30,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiTweens.hpp"
-#include "home/HomeScreenMainMenuComponent.hpp"
-#include "windows/messages/MessageWaitForOpponentResponse.hpp"
 
 namespace driftshot {
 namespace {
@@ -59,7 +59,7 @@ void FadeAway(SceneObject& panel) {
 
 void StartRematch() {
   // Without a fresh tally, the last match's score and mission progress would count again.
-  HomeScreenMainMenuComponent::SetupMatchData(MatchType::Normal);
+  SetupMatchData(MatchType::Normal);
   LoadSceneManager::Instance().ChangeScene(Scenes::PlayerVSAI, false, false);
 }
 
@@ -201,7 +201,7 @@ void InGameMatchEndComponent::PlayNormalMatch(bool rematch) {
         .Show<MessageWaitForOpponentResponse>(window, {}, false)
         ->SetData(StartRematch, [replay = m_ReplayButtonBtn] { replay->Object().SetActive(false); });
   } else {
-    HomeScreenMainMenuComponent::OpenBattleLobbyVersus(MatchType::Normal);
+    OpenBattleLobbyVersus(MatchType::Normal);
   }
   GameManager::Instance().SaveRaftUserData();
 }

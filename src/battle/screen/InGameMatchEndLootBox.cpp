@@ -7,18 +7,18 @@
 #include "core/events/Cues.hpp"
 #include "core/locale/LocaleManager.hpp"
 #include "core/menus/Menu.hpp"
+#include "core/menus/WaitTransactionController.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/missions/MissionsManager.hpp"
 #include "data/rewards/RewardsManager.hpp"
+#include "effects/widgets/ItemCells.hpp"
 #include "effects/widgets/NotificationPanel.hpp"
-#include "effects/widgets/WaitTransactionController.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiTweens.hpp"
-#include "home/cells/ItemCells.hpp"
 
 namespace driftshot {
 namespace {

@@ -9,10 +9,10 @@
 #include "core/menus/UiManager.hpp"
 #include "core/sound/SoundManager.hpp"
 #include "data/design/TemplateList.hpp"
+#include "effects/widgets/LootboxSlot.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
-#include "windows/rewards/LootboxSlot.hpp"
 
 namespace driftshot {
 namespace {

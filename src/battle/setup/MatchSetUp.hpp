@@ -1,6 +1,6 @@
 #pragma once
 
-#include "raft/build/RaftBuild.hpp"
+#include "data/player/RaftBuild.hpp"
 
 // The choice of the opponent, as the lobby stores it and the battle reads it back.
 namespace driftshot {

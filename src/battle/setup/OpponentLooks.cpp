@@ -5,10 +5,10 @@
 #include "crew/Opponent.hpp"
 #include "data/Locate.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/RaftBuild.hpp"
 #include "engine/base/Random.hpp"
 #include "engine/base/Services.hpp"
 #include "engine/storage/KeyValueStore.hpp"
-#include "raft/build/RaftBuild.hpp"
 
 namespace driftshot {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "data/player/RaftBuild.hpp"
 #include "engine/render/Sprite.hpp"
-#include "raft/build/RaftBuild.hpp"
 
 // A premade opponent's looks. Each is drawn from all but the last of its kind, and stored for the battle.
 namespace driftshot {

@@ -5,12 +5,12 @@
 
 #include "core/GameManager.hpp"
 #include "core/menus/PopUpManager.hpp"
+#include "core/menus/WaitTransactionController.hpp"
+#include "core/messages/MessageYesOrNo.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/player/PlayerDataSO.hpp"
-#include "effects/widgets/WaitTransactionController.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
-#include "windows/messages/MessageYesOrNo.hpp"
 
 namespace driftshot {
 

@@ -2,11 +2,11 @@
 
 #include "core/events/Cues.hpp"
 #include "core/menus/BackButton.hpp"
+#include "core/menus/HomeScreen.hpp"
 #include "core/menus/PopUpManager.hpp"
 #include "core/menus/UiManager.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
-#include "home/HomeScreenMenu.hpp"
 
 namespace driftshot {
 
@@ -15,7 +15,7 @@ void PopUp::OnDestroy() {
 }
 
 void PopUp::OnBackKey(Action action) {
-  const auto home = UiManager::Instance().HomeScreenMenu;
+  const auto home = UiManager::Instance().Home;
   if (home) home->Object().GetInChildren<BackButton>()->Lend(this, std::move(action));
 }
 

@@ -12,6 +12,8 @@ class PopUp : public Component {
  public:
   /// Called as the window opens, with the action that closes it. That action is safe to run twice, or too late.
   virtual void Show(Action onComplete) = 0;
+  /// Whether the player may aim through it, as through a lesson's overlay.
+  virtual bool LetsThePlayerAim() const { return false; }
 
   /// It is on its way out, and takes no more presses.
   bool IsClosing() const { return m_Closing; }

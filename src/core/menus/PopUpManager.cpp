@@ -1,13 +1,13 @@
 #include "core/menus/PopUpManager.hpp"
 
 #include "core/events/Cues.hpp"
+#include "core/menus/HomeScreen.hpp"
 #include "core/menus/UIBlur.hpp"
 #include "core/menus/UiManager.hpp"
 #include "engine/scene/World.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiTweens.hpp"
-#include "home/HomeScreenMenu.hpp"
 
 namespace driftshot {
 namespace {
@@ -133,7 +133,7 @@ void PopUpManager::BackButtonReset() const {
   const UiManager& ui = UiManager::Instance();
   const bool atMainPanel = ui.ReturnMenuState() == MenuState::HomeScreenMenu &&
                            ui.GetSubState() == SubMenuState::HomeScreenMainMenuComponent;
-  if (atMainPanel && !AnyOpen() && ui.HomeScreenMenu) ui.HomeScreenMenu->SetOnNativeBackButtonActionForMainMenu();
+  if (atMainPanel && !AnyOpen() && ui.Home) ui.Home->SetOnNativeBackButtonActionForMainMenu();
 }
 
 void PopUpManager::ShowBlur(Ref<SceneObject> parent, bool isCustom, float Delay) {

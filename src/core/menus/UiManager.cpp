@@ -2,11 +2,10 @@
 
 #include <stdexcept>
 
-#include "battle/screen/InGameMenu.hpp"
 #include "core/GameManager.hpp"
+#include "core/menus/Menu.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/scene/World.hpp"
-#include "home/HomeScreenMenu.hpp"
 
 namespace driftshot {
 
@@ -38,17 +37,6 @@ void UiManager::PopulateMenuDictionary(bool clear) {
     if (!MenuDictionary.emplace(name, menu).second) throw std::invalid_argument("Two menus are named " + name);
     menu->Show(false);
   }
-}
-
-void UiManager::InitHomeScreenMenu() {
-  HomeScreenMenu = MenuOf(MenuState::HomeScreenMenu).As<driftshot::HomeScreenMenu>();
-  SetState(MenuState::HomeScreenMenu);
-  HomeScreenMenu->IniHomeScreenMenuOnLoadScene();
-}
-
-void UiManager::InitInGameMenu() {
-  InGameMenu = MenuOf(MenuState::InGameMenu).As<driftshot::InGameMenu>();
-  SetState(MenuState::InGameMenu);
 }
 
 }  // namespace driftshot

@@ -11,6 +11,7 @@
 
 namespace driftshot {
 
+class HomeScreen;
 class HomeScreenMenu;
 class InGameMenu;
 class Menu;
@@ -59,18 +60,17 @@ class UiManager : public Singleton<UiManager> {
   /// Collects and hides the scene's active menus. Throws `std::invalid_argument` if two share a name.
   void PopulateMenuDictionary(bool clear);
 
-  /// These two throw when the scene has no such menu.
-  void InitHomeScreenMenu();
-  void InitInGameMenu();
+  /// The scene's menu for that state, which the scene's set-up takes as its own kind. Throws when there is none.
+  Ref<Menu> MenuOf(MenuState state) const { return MenuDictionary.at(std::string(EnumName(state))); }
   void InitLoadingMenu() { SetState(MenuState::LoadingMenu); }
 
-  /// Each is empty outside its own scene.
+  /// Each is empty outside its own scene. The scene's set-up sets them.
   Ref<driftshot::HomeScreenMenu> HomeScreenMenu;
   Ref<driftshot::InGameMenu> InGameMenu;
+  /// The same as `HomeScreenMenu`, for the floors below the home screen.
+  Ref<HomeScreen> Home;
 
  private:
-  Ref<Menu> MenuOf(MenuState state) const { return MenuDictionary.at(std::string(EnumName(state))); }
-
   MenuState m_CurrentMenuState = MenuState::LoadingMenu;
   std::optional<SubMenuState> m_currentSubState;
   std::map<std::string, Ref<Menu>, std::less<>> MenuDictionary;

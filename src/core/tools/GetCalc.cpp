@@ -1,29 +1,13 @@
 #include "core/tools/GetCalc.hpp"
 
 #include <fmt/core.h>
-#include "battle/BattleManager.hpp"
-#include "battle/screen/InGameMenu.hpp"
-#include "battle/screen/InGameTopBarComponent.hpp"
-#include "core/menus/UiManager.hpp"
 #include "engine/host/Screen.hpp"
-#include "engine/render/Sprite.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "engine/timing/Curve.hpp"
 
 namespace driftshot::Calculations::GetCalc {
 
 namespace {
-
-constexpr float kCopyEmojiPercent = 30.f;
-constexpr float kSadPercent = 30.f;
-constexpr float kAngryPercent = 50.f;
-
-bool Happens(float percent) { return Random::Range(0.f, 100.f) <= percent; }
-
-void ShowOpponentEmoji(const Sprite& emoji) {
-  constexpr float kSeconds = 2.f;
-  constexpr int kOpponentTeam = 1;
-  UiManager::Instance().InGameMenu->m_InGameTopBarComponent->ShowEmojiUI(emoji, kSeconds, kOpponentTeam);
-}
 
 /// The index of the pattern that gives `name` when one of the materials is put into it, or -1.
 int IndexOfPattern(std::string_view name, std::initializer_list<std::string_view> patterns,
@@ -105,18 +89,6 @@ int GetRaftPieceIndexByItemID(std::string_view iconName) {
 
 int GetRaftSizeIndexByItemID(std::string_view itemID) {
   return IndexOfPattern(itemID, {"RAFT_HULL_{}_S", "RAFT_HULL_{}_M", "RAFT_HULL_{}_L"}, {"PLASTIC", "WOOD", "METAL"});
-}
-
-void AiCopyPlayerEmoji(const Sprite& sprite) {
-  if (Happens(kCopyEmojiPercent)) BattleManager::Instance().AiUsePlayerEmoji(sprite);
-}
-
-void AiSadEmoji() {
-  if (Happens(kSadPercent)) ShowOpponentEmoji("SpriteBase/Emojies/Sad1");
-}
-
-void AiAngryEmoji() {
-  if (Happens(kAngryPercent)) ShowOpponentEmoji("SpriteBase/Emojies/Angry");
 }
 
 std::string RemoveNumbersS(std::string text) {

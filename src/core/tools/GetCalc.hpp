@@ -12,7 +12,6 @@ namespace driftshot {
 
 class Curve;
 class SceneObject;
-class Sprite;
 
 /// Small formulas that the crew, the battle and the screens share.
 inline namespace Calculations {
@@ -52,12 +51,6 @@ bool GetScreenAimBounds(Vec2 screenPosition, float top, float bottom, float left
 int GetRaftPieceIndexByItemID(std::string_view iconName);
 /// The size (0 to 2) of the hull with exactly that id, or -1.
 int GetRaftSizeIndexByItemID(std::string_view itemID);
-
-// The opponent's feelings, each of which it only shows now and then
-
-void AiCopyPlayerEmoji(const Sprite& sprite);
-void AiSadEmoji();
-void AiAngryEmoji();
 
 std::string RemoveNumbersS(std::string text);
 /// Only the digits. Throws if there are none, or if they make too large an `int`.

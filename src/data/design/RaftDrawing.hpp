@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "raft/build/RaftBuild.hpp"
+#include "data/player/RaftBuild.hpp"
 
 namespace driftshot {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "data/Locate.hpp"
+#include "data/player/HighlighterManager.hpp"
 #include "data/saves/DataController.hpp"
 #include "engine/base/Log.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
 
 namespace driftshot {
 namespace {

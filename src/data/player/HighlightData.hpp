@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "data/player/BadgeTag.hpp"
 #include "engine/base/OrderedMap.hpp"
 #include "engine/storage/JsonFields.hpp"
-#include "tutorial/badges/BadgeTag.hpp"
 
 namespace driftshot {
 

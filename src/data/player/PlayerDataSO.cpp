@@ -6,13 +6,13 @@
 
 #include "core/GameManager.hpp"
 #include "core/events/EventManager.hpp"
+#include "core/menus/HomeScreen.hpp"
 #include "core/menus/UiManager.hpp"
 #include "core/tools/GameTools.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/saves/DataController.hpp"
 #include "engine/text/Font.hpp"
-#include "home/HomeScreenMenu.hpp"
 
 namespace driftshot {
 namespace {
@@ -83,7 +83,7 @@ void PlayerDataSO::SetPlayerAvatar(std::string id) {
 void PlayerDataSO::SetPlayerCountry(std::string code) {
   PLAYERCOUNTRYCODE = std::move(code);
   m_PlayerFlag = Sprite::Find("SpriteBase/Countries/" + PLAYERCOUNTRYCODE);
-  if (const auto home = UiManager::Instance().HomeScreenMenu) home->InitialiseHomeScreenTopBarComponent();
+  if (const auto home = UiManager::Instance().Home) home->InitialiseHomeScreenTopBarComponent();
 }
 
 void PlayerDataSO::InitPlayerCrew() {

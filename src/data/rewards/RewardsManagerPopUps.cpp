@@ -2,25 +2,14 @@
 #include <utility>
 
 #include "core/GameManager.hpp"
-#include "core/menus/PopUpManager.hpp"
-#include "data/design/TemplateList.hpp"
-#include "data/rewards/RewardsManager.hpp"
-#include "windows/rewards/MessageChestAnimation.hpp"
-#include "windows/rewards/MessageRandomRoullete.hpp"
-#include "windows/rewards/MessageRewardedItem.hpp"
+#include "core/singletons/Provided.hpp"
+#include "data/rewards/RewardWindows.hpp"
 
 namespace driftshot {
 namespace {
 
-template <class Window>
-Ref<Window> OpenUnblurred(Template TemplateList::*window) {
-  return PopUpManager::Instance().Show<Window>(*GameManager::Instance().Templates.*window, {}, false);
-}
-
 void OpenChest(const ItemRewardList& items, Action onNext) {
-  const auto chest = OpenUnblurred<MessageChestAnimation>(&TemplateList::MessageChestAnimation);
-  chest->SetLocaKeys("DBL_CHEST", "GENERAL_Next");
-  chest->SetData(RewardsManager::ReturnItemDataPackList(items), std::move(onNext), "Purchased Items", "Next");
+  Provided<RewardWindows>().OpenChest(items, std::move(onNext));
 }
 
 }  // namespace
@@ -61,11 +50,8 @@ void RewardsManager::BeginChestSequence() {
 }
 
 void RewardsManager::ShowNormalRewardPopUp(const ItemRewardList& items) {
-  const auto list = OpenUnblurred<MessageRewardedItem>(&TemplateList::MessageRewardItem);
-  list->SetLocaKeys("DBL_RewardedItems", "GENERAL_Next", "");
-  list->SetData(
-      ReturnItemDataPackList(items), std::exchange(m_ClaimX2Action, {}), [this] { RunIfSet(m_ExitRewardAction); },
-      false, "Rewarded Item(s)", "Next", "Claim");
+  Provided<RewardWindows>().OpenRewardedItems(items, std::exchange(m_ClaimX2Action, {}),
+                                              [this] { RunIfSet(m_ExitRewardAction); });
 }
 
 void RewardsManager::ShowNormalRewardPopUp(const std::shared_ptr<ItemReward>& item) {
@@ -74,7 +60,7 @@ void RewardsManager::ShowNormalRewardPopUp(const std::shared_ptr<ItemReward>& it
 
 void RewardsManager::ShowPopUpRoullete(const std::shared_ptr<BoxReward>& box) {
   if (!box) return;
-  OpenUnblurred<MessageRandomRoullete>(&TemplateList::MessageRandomRullete)->SetData(box, [this] { DequeueNext(); });
+  Provided<RewardWindows>().OpenRoulette(box, [this] { DequeueNext(); });
 }
 
 void RewardsManager::ShowChestPopUp(const BundleReward& bundle) {

@@ -7,13 +7,13 @@
 #include "data/league/LeaderboardManager.hpp"
 #include "data/missions/Mission.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "data/saves/Counts.hpp"
 #include "data/saves/SaveKeys.hpp"
 #include "data/saves/StoredRecord.hpp"
 #include "data/tables/CallCenter.hpp"
 #include "data/tables/LocalInventory.hpp"
 #include "data/tables/LocalUsers.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 
 namespace driftshot {
 

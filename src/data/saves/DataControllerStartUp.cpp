@@ -7,6 +7,7 @@
 #include "data/league/LeaderboardManager.hpp"
 #include "data/missions/Mission.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "data/saves/DataController.hpp"
 #include "data/saves/RecordRepairs.hpp"
 #include "data/saves/SaveKeys.hpp"
@@ -18,7 +19,6 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Services.hpp"
 #include "engine/storage/KeyValueStore.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 
 namespace driftshot {
 namespace {

@@ -5,10 +5,10 @@
 #include "data/league/LeaderboardData.hpp"
 #include "data/missions/MissionRules.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/RaftBuildFormat.hpp"
 #include "data/rewards/RewardRecords.hpp"
 #include "data/saves/StoredRecord.hpp"
 #include "data/saves/SummaryRecords.hpp"
-#include "raft/build/RaftBuildFormat.hpp"
 
 namespace driftshot {
 namespace {

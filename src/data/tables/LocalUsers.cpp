@@ -1,9 +1,9 @@
 #include "data/tables/LocalUsers.hpp"
 
 #include "data/design/RaftDrawing.hpp"
+#include "data/player/RaftBuildFormat.hpp"
 #include "data/tables/DesignTable.hpp"
 #include "engine/base/Random.hpp"
-#include "raft/build/RaftBuildFormat.hpp"
 
 namespace driftshot {
 namespace {

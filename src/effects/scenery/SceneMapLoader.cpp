@@ -1,9 +1,9 @@
 #include "effects/scenery/SceneMapLoader.hpp"
 
 #include "data/design/WorldMap_SO.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "effects/scenery/WaterColor.hpp"
 #include "engine/scene/Behaviour.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 
 namespace driftshot {
 namespace {

@@ -1,9 +1,9 @@
 #include "effects/widgets/Carousels.hpp"
 
+#include "effects/widgets/WeaponElement.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Toggle.hpp"
-#include "home/arsenal/WeaponElement.hpp"
 
 namespace driftshot {
 namespace {

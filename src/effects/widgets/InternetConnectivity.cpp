@@ -1,9 +1,9 @@
 #include "effects/widgets/InternetConnectivity.hpp"
 
 #include "core/menus/PopUpManager.hpp"
+#include "core/messages/MessageYesOrNo.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/host/Device.hpp"
-#include "windows/messages/MessageYesOrNo.hpp"
 
 namespace driftshot {
 namespace {

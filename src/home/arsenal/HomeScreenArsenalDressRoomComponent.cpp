@@ -8,6 +8,7 @@
 #include "core/menus/PopUpManager.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
+#include "data/player/HighlighterManager.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -15,7 +16,6 @@
 #include "home/HomeScreenMenu.hpp"
 #include "home/arsenal/InventoryScrollerController.hpp"
 #include "tutorial/TutorialFocusHelper.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
 
 namespace driftshot {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/menus/MenuComponent.hpp"
+#include "data/player/BadgeTag.hpp"
 #include "engine/ui/Pointer.hpp"
 #include "home/arsenal/InventoryItemData.hpp"
-#include "tutorial/badges/BadgeTag.hpp"
 
 namespace driftshot {
 

@@ -7,6 +7,7 @@
 #include "core/events/Cues.hpp"
 #include "core/tools/GameTools.hpp"
 #include "data/design/TemplateList.hpp"
+#include "effects/widgets/WeaponElement.hpp"
 #include "engine/base/Services.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -14,7 +15,6 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "home/HomeScreenMenu.hpp"
-#include "home/arsenal/WeaponElement.hpp"
 
 namespace driftshot {
 namespace {

@@ -11,9 +11,9 @@
 #include "home/arsenal/EquipedUiItem.hpp"
 #include "home/arsenal/InventoryItemRowCellView.hpp"
 #include "home/arsenal/InventoryRules.hpp"
+#include "home/builder/HomeScreenRaftBuildComponent.hpp"
+#include "home/builder/UiDrag.hpp"
 #include "raft/RaftNames.hpp"
-#include "raft/builder/HomeScreenRaftBuildComponent.hpp"
-#include "raft/builder/UiDrag.hpp"
 #include "raft/grid/Dragable.hpp"
 
 namespace driftshot {

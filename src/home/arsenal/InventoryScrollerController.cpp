@@ -7,7 +7,7 @@
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "home/HomeScreenMenu.hpp"
-#include "raft/builder/HomeScreenRaftBuildComponent.hpp"
+#include "home/builder/HomeScreenRaftBuildComponent.hpp"
 
 namespace driftshot {
 namespace {

@@ -3,6 +3,7 @@
 #include "core/ActionQueue.hpp"
 #include "core/events/Cues.hpp"
 #include "core/tools/GameTools.hpp"
+#include "data/player/HighlighterManager.hpp"
 #include "data/rewards/RewardRecords.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/UiTweens.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
 
 namespace driftshot {
 namespace {

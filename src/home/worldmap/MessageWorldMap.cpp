@@ -2,6 +2,8 @@
 
 #include "core/events/Cues.hpp"
 #include "core/menus/UiManager.hpp"
+#include "data/player/WorldMapManager.hpp"
+#include "effects/widgets/ItemCells.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -9,8 +11,6 @@
 #include "home/HomeScreenMenu.hpp"
 #include "home/HomeScreenTopBarComponent.hpp"
 #include "home/PlayButtonController.hpp"
-#include "home/cells/ItemCells.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 
 namespace driftshot {
 namespace {

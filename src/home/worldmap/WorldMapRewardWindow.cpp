@@ -4,13 +4,13 @@
 #include "core/GameManager.hpp"
 #include "core/events/Cues.hpp"
 #include "core/locale/LocaleManager.hpp"
+#include "data/player/HighlighterManager.hpp"
 #include "data/rewards/RewardsManager.hpp"
 #include "data/tables/WorldMapInfo.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiTweens.hpp"
 #include "home/cells/ItemDataCell.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
 
 namespace driftshot {
 namespace {

@@ -4,11 +4,11 @@
 #include "core/menus/PopUpManager.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/design/WorldMap_SO.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "effects/scenery/WaterColor.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "home/HomeScreenMenu.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 #include "home/worldmap/WorldMapRewardWindow.hpp"
 
 namespace driftshot {

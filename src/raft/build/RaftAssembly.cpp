@@ -6,10 +6,10 @@
 #include "core/Layers.hpp"
 #include "crew/CrewMember.hpp"
 #include "data/design/TemplateList.hpp"
+#include "data/player/RaftBuildFormat.hpp"
 #include "engine/physics/Body.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "raft/Raft.hpp"
-#include "raft/build/RaftBuildFormat.hpp"
 #include "raft/grid/BoatSlot.hpp"
 #include "raft/grid/Dragable.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/player/RaftBuild.hpp"
 #include "engine/base/Ref.hpp"
-#include "raft/build/RaftBuild.hpp"
 
 // From a build to a raft in the scene, and back.
 namespace driftshot {

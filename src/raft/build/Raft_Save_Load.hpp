@@ -3,8 +3,8 @@
 #include <string>
 
 #include "data/catalog/ItemKinds.hpp"
+#include "data/player/RaftBuildFormat.hpp"
 #include "engine/scene/Template.hpp"
-#include "raft/build/RaftBuildFormat.hpp"
 
 namespace driftshot {
 

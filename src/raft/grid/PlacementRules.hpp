@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "raft/build/RaftBuild.hpp"
+#include "data/player/RaftBuild.hpp"
 
 // Where pieces and crew may go. `BoatSlot::SurroundingsFor` and `Dragable::Shape` supply the arguments.
 namespace driftshot {

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "data/player/RaftBuild.hpp"
 #include "engine/base/Math.hpp"
-#include "raft/build/RaftBuild.hpp"
 
 namespace driftshot {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/World.hpp"
 #include "home/HomeScreenMenu.hpp"
+#include "home/builder/Carrying.hpp"
 #include "raft/Raft.hpp"
-#include "raft/builder/Carrying.hpp"
 #include "raft/grid/BoatSlot.hpp"
 #include "scenes/home/HomePanels.hpp"
 #include "scenes/templates/tutorial/TutorialTemplates.hpp"

@@ -1,6 +1,6 @@
 #include "scenes/kit/LivingWidgets.hpp"
 
-#include "home/cells/ItemCells.hpp"
+#include "effects/widgets/ItemCells.hpp"
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "tutorial/badges/Highlights.hpp"

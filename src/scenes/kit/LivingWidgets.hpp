@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/tools/GameTools.hpp"
+#include "data/player/BadgeTag.hpp"
 #include "scenes/kit/Widget.hpp"
-#include "tutorial/badges/BadgeTag.hpp"
 
 namespace driftshot {
 

@@ -15,11 +15,13 @@
 #include "data/facade/GameServiceController.hpp"
 #include "data/league/LeaderboardManager.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "data/saves/DataController.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
+#include "raft/build/Raft_Save_Load.hpp"
 #include "scenes/SceneParts.hpp"
 #include "scenes/kit/Panels.hpp"
 #include "scenes/loading/Sounds.hpp"
+#include "scenes/loading/StartUpSteps.hpp"
 #include "scenes/templates/Templates.hpp"
 
 namespace driftshot {
@@ -38,6 +40,8 @@ void GiveDesignData(GameManager& game, const std::shared_ptr<WorldMap_SO>& world
   game.LootBoxSOHelper = std::make_shared<LootboxScriptable>();
   game.ArsenalCollectionSO = std::make_shared<ArsenalItemCollectionSO>();
   game.Templates = std::make_shared<TemplateList>(AllTemplates(worlds));
+  game.m_RaftSaveLoad = std::make_shared<Raft_Save_Load>();
+  game.StartUp = StartUpSteps();
 }
 
 }  // namespace

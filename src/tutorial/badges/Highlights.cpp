@@ -1,8 +1,8 @@
 #include "tutorial/badges/Highlights.hpp"
 
 #include "core/GameManager.hpp"
+#include "data/player/HighlighterManager.hpp"
 #include "engine/scene/SceneObject.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
 
 namespace driftshot {
 

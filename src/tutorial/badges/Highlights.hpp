@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "data/player/BadgeTag.hpp"
 #include "engine/scene/Component.hpp"
-#include "tutorial/badges/BadgeTag.hpp"
 
 namespace driftshot {
 

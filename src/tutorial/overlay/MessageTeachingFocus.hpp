@@ -45,6 +45,7 @@ class MessageTeachingFocus : public PopUp {
   /// Opens an overlay without a step, which meanwhile keeps the pointer from the screen.
   static MessageTeachingFocus& Open(const Template& overlay);
   void Show(Action onComplete) override { OnComplete = std::move(onComplete); }
+  bool LetsThePlayerAim() const override { return true; }
 
   // Each of these fills one part of `tutorialData`.
   MessageTeachingFocus& AddSpeechData(std::string text, SpeechAnchor anchor, int avatar, int width);

@@ -1,6 +1,7 @@
 #include "tutorial/overlay/TutorialSpeech.hpp"
 
 #include "core/events/Cues.hpp"
+#include "effects/widgets/ItemCells.hpp"
 #include "engine/base/Services.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -9,7 +10,6 @@
 #include "engine/ui/LayoutGroups.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "engine/ui/UiTweens.hpp"
-#include "home/cells/ItemCells.hpp"
 
 namespace driftshot {
 namespace {

@@ -3,9 +3,9 @@
 #include "core/ActionQueue.hpp"
 #include "core/WhileAlive.hpp"
 #include "core/events/Cues.hpp"
+#include "core/menus/WaitTransactionController.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
-#include "effects/widgets/WaitTransactionController.hpp"
 #include "engine/render/Camera.hpp"
 #include "windows/gifts/GiftHolder.hpp"
 

@@ -2,27 +2,15 @@
 
 #include <string>
 
-#include "core/menus/PopUp.hpp"
+#include "battle/hazards/OfferWindow.hpp"
 
 namespace driftshot {
 
 class Label;
 
 /// Offers what the player has caught: a carrier's bag at home, or the mystery box in a battle.
-class MessageGiftDeliveryAd : public PopUp {
+class MessageGiftDeliveryAd : public OfferWindow {
  public:
-  enum class GiftDeliveryType {
-    SeagullShark,
-    /// The box's currency.
-    MysteryBoxNormal,
-    /// A full team attack.
-    MysteryBoxTopUp,
-    /// Another box, unopened.
-    MysteryBoxSecond,
-    /// What was in that, which is only left to collect.
-    MysteryBoxEnd,
-  };
-
   /// Opens one with the usual texts.
   static Ref<MessageGiftDeliveryAd> Open(GiftDeliveryType type, int amount, bool softCurrency, Action onYes,
                                          Action onNo);
@@ -39,7 +27,7 @@ class MessageGiftDeliveryAd : public PopUp {
 
   // Both fly the currency to the top bar, and then close the window.
   void ShowFlyingCurrencyMain(Action afterFlyingCurrencyAction = {});
-  void ShowFlyingCurrencyMatch(Action afterFlyingCurrencyAction = {});
+  void ShowFlyingCurrencyMatch(Action afterFlyingCurrencyAction = {}) override;
 
   // Set by the template
   Ref<Label> TitleTextUI;
@@ -51,7 +39,6 @@ class MessageGiftDeliveryAd : public PopUp {
   Ref<Button> ExitButton;
   Ref<Button> OverlayButton;
   Ref<Button> NegativeButton;
-  Ref<Button> PositiveButton;
   /// Their parent is the row that holds the amount.
   Ref<SceneObject> SoftIcon;
   Ref<SceneObject> HardIcon;
@@ -59,9 +46,6 @@ class MessageGiftDeliveryAd : public PopUp {
   Ref<SceneObject> AdButtonIcon;
   Ref<SceneObject> LeftConfeti;
   Ref<SceneObject> RightConfeti;
-
-  /// Closes it.
-  Action OnComplete;
 
  private:
   void ChooseKeys();

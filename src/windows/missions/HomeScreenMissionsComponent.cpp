@@ -4,9 +4,9 @@
 
 #include "core/WhileAlive.hpp"
 #include "core/events/Cues.hpp"
+#include "core/menus/WaitTransactionController.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
-#include "effects/widgets/WaitTransactionController.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Toggle.hpp"

@@ -8,12 +8,12 @@
 #include "data/Locate.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/facade/GameServiceController.hpp"
+#include "effects/widgets/LootboxSlot.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Layout.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiTweens.hpp"
-#include "windows/rewards/LootboxSlot.hpp"
 #include "windows/rewards/PackItemConverter.hpp"
 
 namespace driftshot {

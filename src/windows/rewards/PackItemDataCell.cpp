@@ -4,12 +4,12 @@
 
 #include "core/GameManager.hpp"
 #include "core/locale/LocaleManager.hpp"
+#include "core/menus/WaitTransactionController.hpp"
+#include "data/player/HighlighterManager.hpp"
 #include "data/rewards/BaseReward.hpp"
-#include "effects/widgets/WaitTransactionController.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
 #include "windows/rewards/PackItemsData.hpp"
 
 namespace driftshot {

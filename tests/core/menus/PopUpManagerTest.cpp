@@ -2,6 +2,10 @@
 
 #include "core/menus/BackButton.hpp"
 #include "core/menus/UIBlur.hpp"
+#include "core/messages/MessageNotification.hpp"
+#include "core/messages/MessageWaitForOpponentResponse.hpp"
+#include "core/messages/MessageWithWaitFor.hpp"
+#include "core/messages/MessageYesOrNo.hpp"
 #include "engine/host/Device.hpp"
 #include "engine/host/Window.hpp"
 #include "engine/render/Pixels.hpp"
@@ -9,10 +13,6 @@
 #include "engine/scene/World.hpp"
 #include "support/GameTest.hpp"
 #include "support/LoopbackServer.hpp"
-#include "windows/messages/MessageNotification.hpp"
-#include "windows/messages/MessageWaitForOpponentResponse.hpp"
-#include "windows/messages/MessageWithWaitFor.hpp"
-#include "windows/messages/MessageYesOrNo.hpp"
 
 namespace driftshot {
 namespace {

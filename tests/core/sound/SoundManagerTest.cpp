@@ -1,7 +1,7 @@
+#include "core/messages/ErrorMessagePopup.hpp"
 #include "core/sound/SoundManager.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "support/GameTest.hpp"
-#include "windows/messages/ErrorMessagePopup.hpp"
 
 namespace driftshot {
 namespace {

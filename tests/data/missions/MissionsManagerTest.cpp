@@ -1,7 +1,7 @@
 #include "data/missions/MissionsManager.hpp"
 
+#include "data/player/HighlighterManager.hpp"
 #include "support/GameDataTest.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
 
 namespace driftshot {
 namespace {

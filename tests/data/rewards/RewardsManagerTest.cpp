@@ -2,9 +2,9 @@
 
 #include "core/GameManager.hpp"
 #include "core/menus/PopUpManager.hpp"
+#include "core/menus/WaitTransactionController.hpp"
 #include "data/design/TemplateList.hpp"
 #include "data/league/LeaderboardManager.hpp"
-#include "effects/widgets/WaitTransactionController.hpp"
 #include "engine/ui/Ui.hpp"
 #include "scenes/templates/Templates.hpp"
 #include "support/GameDataTest.hpp"

@@ -3,16 +3,16 @@
 #include "data/backend/GameServiceApiImpl.hpp"
 #include "data/daily/DailyRewardResult.hpp"
 #include "data/league/LeaderboardManager.hpp"
+#include "data/player/HighlighterManager.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "data/saves/Counts.hpp"
 #include "data/saves/RecordRepairs.hpp"
 #include "data/saves/SaveKeys.hpp"
 #include "data/saves/StoredRecord.hpp"
 #include "data/tables/LocalInventory.hpp"
 #include "engine/audio/AudioMixer.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 #include "raft/build/Raft_Save_Load.hpp"
 #include "support/GameDataTest.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
 
 namespace driftshot {
 namespace {

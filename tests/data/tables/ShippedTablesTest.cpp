@@ -8,12 +8,12 @@
 #include "data/design/BasicEconomy.hpp"
 #include "data/league/LeaderboardData.hpp"
 #include "data/missions/Mission.hpp"
+#include "data/player/RaftBuildFormat.hpp"
 #include "data/rewards/RewardsManager.hpp"
 #include "data/tables/CallCenter.hpp"
 #include "data/tables/DesignTable.hpp"
 #include "data/tables/LocalUsers.hpp"
 #include "engine/resources/Resources.hpp"
-#include "raft/build/RaftBuildFormat.hpp"
 #include "support/GameDataTest.hpp"
 
 namespace driftshot {

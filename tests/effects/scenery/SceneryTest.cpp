@@ -1,4 +1,5 @@
 #include "data/design/WorldMap_SO.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "effects/scenery/Ambience.hpp"
 #include "effects/scenery/SceneSounds.hpp"
 #include "effects/scenery/SkeletonAnimationController.hpp"
@@ -7,7 +8,6 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/World.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 #include "scenes/templates/Templates.hpp"
 #include "scenes/templates/worlds/SeaAndSky.hpp"
 #include "support/EngineTest.hpp"

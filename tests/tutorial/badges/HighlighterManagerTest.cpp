@@ -1,4 +1,4 @@
-#include "tutorial/badges/HighlighterManager.hpp"
+#include "data/player/HighlighterManager.hpp"
 
 #include "data/saves/SaveKeys.hpp"
 #include "support/GameDataTest.hpp"

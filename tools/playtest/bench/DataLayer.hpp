@@ -9,12 +9,13 @@
 #include "data/design/BasicEconomy.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/league/LeaderboardManager.hpp"
+#include "data/player/HighlighterManager.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "data/saves/DataController.hpp"
 #include "engine/storage/KeyValueStore.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 #include "raft/build/Raft_Save_Load.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
+#include "scenes/Game.hpp"
 
 namespace driftshot {
 
@@ -22,6 +23,7 @@ namespace driftshot {
 /// and no screen. For benchmarks and tests.
 inline void StartDataLayer(const std::filesystem::path& saveFolder) {
   Service<KeyValueStore>().Open(saveFolder);
+  ProvideUpwardServices();
 
   Ref<GameManager> game;
   Build("GameManager")

@@ -5,7 +5,7 @@
 #include "battle/Career.hpp"
 #include "data/Locate.hpp"
 #include "data/player/PlayerDataSO.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "playtest/Finding.hpp"
 #include "playtest/Registry.hpp"
 #include "playtest/battle/Gunnery.hpp"

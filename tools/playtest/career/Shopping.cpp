@@ -8,10 +8,10 @@
 #include "data/catalog/CatalogKinds.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
+#include "data/player/RaftBuildFormat.hpp"
 #include "playtest/Finding.hpp"
 #include "playtest/builder/Shipwright.hpp"
 #include "playtest/career/Prompts.hpp"
-#include "raft/build/RaftBuildFormat.hpp"
 
 namespace driftshot {
 namespace {

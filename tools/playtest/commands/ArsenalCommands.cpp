@@ -5,10 +5,10 @@
 #include "battle/TeamBuild.hpp"
 #include "crew/CrewMember.hpp"
 #include "data/Locate.hpp"
+#include "data/player/HighlighterManager.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "data/saves/DataController.hpp"
 #include "playtest/Registry.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
 
 namespace driftshot {
 namespace {

@@ -1,5 +1,5 @@
 #include "core/GameManager.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "playtest/Registry.hpp"
 
 namespace driftshot {

@@ -1,4 +1,5 @@
 #include "battle/Sides.hpp"
+#include "devtools/DebugSizes.hpp"
 #include "effects/animators/CurveAnimators.hpp"
 #include "effects/animators/Movers.hpp"
 #include "effects/animators/PatternScrollers.hpp"
@@ -7,7 +8,6 @@
 #include "effects/animators/TweenAnimators.hpp"
 #include "effects/currency/CurrenciesUI.hpp"
 #include "effects/currency/RewadCoins.hpp"
-#include "effects/devtools/DebugSizes.hpp"
 #include "effects/placement/FillHandles.hpp"
 #include "effects/placement/MU_Raycast.hpp"
 #include "effects/placement/PointsPath.hpp"

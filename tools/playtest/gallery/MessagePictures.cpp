@@ -1,10 +1,10 @@
 #include "core/GameManager.hpp"
 #include "core/menus/PopUpManager.hpp"
+#include "core/messages/ErrorMessagePopup.hpp"
+#include "core/messages/MessageNotification.hpp"
+#include "core/messages/MessageWaitForOpponentResponse.hpp"
 #include "data/design/TemplateList.hpp"
 #include "playtest/Registry.hpp"
-#include "windows/messages/ErrorMessagePopup.hpp"
-#include "windows/messages/MessageNotification.hpp"
-#include "windows/messages/MessageWaitForOpponentResponse.hpp"
 
 namespace driftshot {
 namespace {

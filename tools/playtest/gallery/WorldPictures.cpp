@@ -1,9 +1,9 @@
 // Each world's backdrop by itself, as the battle's camera sees it.
 #include <fmt/format.h>
 
+#include "data/player/WorldMapManager.hpp"
 #include "engine/base/Services.hpp"
 #include "engine/scene/World.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 #include "playtest/Registry.hpp"
 #include "scenes/SceneParts.hpp"
 #include "scenes/templates/worlds/SeaAndSky.hpp"

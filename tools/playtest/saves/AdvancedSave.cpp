@@ -4,9 +4,9 @@
 #include "data/facade/GameServiceController.hpp"
 #include "data/league/LeaderboardManager.hpp"
 #include "data/missions/MatchFinishRequest.hpp"
+#include "data/player/HighlighterManager.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "playtest/battle/Preparation.hpp"
-#include "tutorial/badges/HighlighterManager.hpp"
 
 namespace driftshot {
 

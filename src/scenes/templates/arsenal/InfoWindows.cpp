@@ -1,6 +1,6 @@
 #include "core/menus/StillBelow.hpp"
+#include "effects/widgets/WeaponElement.hpp"
 #include "home/arsenal/InfoUI.hpp"
-#include "home/arsenal/WeaponElement.hpp"
 #include "raft/RaftNames.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/templates/arsenal/ArsenalTemplates.hpp"

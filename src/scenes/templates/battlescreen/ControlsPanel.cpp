@@ -2,8 +2,8 @@
 
 #include "battle/screen/ControlsNames.hpp"
 #include "battle/screen/InGameControlsComponent.hpp"
+#include "battle/screen/TimeOutCheck.hpp"
 #include "battle/screen/widgets/TeamAttackAbility.hpp"
-#include "core/menus/TimeOutCheck.hpp"
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/kit/PopIn.hpp"

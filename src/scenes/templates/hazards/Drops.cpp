@@ -11,6 +11,7 @@
 #include "scenes/templates/hazards/HazardTemplates.hpp"
 #include "scenes/templates/weapons/EffectParts.hpp"
 #include "scenes/templates/weapons/ShotEffects.hpp"
+#include "windows/gifts/MessageGiftDeliveryAd.hpp"
 
 namespace driftshot {
 namespace {
@@ -84,6 +85,7 @@ Builder MysteryBox() {
   const Builder root = Build("MysteryBox").With<MatchMysteryBoxController>();
   MatchMysteryBoxController& box = *root.Get<MatchMysteryBoxController>();
   box.HitSounds = AudioClip::Variants("Sound/Impact/Box");
+  box.OpenOffer = MessageGiftDeliveryAd::Open;
 
   const Builder twinkle = Fx::Emitter("Twinkle", {.sprites = {Fx::Picture("Sparkle")},
                                                   .rate = 4.f,

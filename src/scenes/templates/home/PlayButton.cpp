@@ -1,6 +1,6 @@
+#include "effects/widgets/ItemCells.hpp"
 #include "home/MainMenuNames.hpp"
 #include "home/PlayButtonController.hpp"
-#include "home/cells/ItemCells.hpp"
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/kit/LivingWidgets.hpp"

@@ -1,14 +1,14 @@
 #include "scenes/templates/messages/MessageTemplates.hpp"
 
 #include "core/menus/UIBlur.hpp"
+#include "core/messages/ErrorMessagePopup.hpp"
+#include "core/messages/MessageNotification.hpp"
+#include "core/messages/MessageWaitForOpponentResponse.hpp"
+#include "core/messages/MessageWithWaitFor.hpp"
+#include "core/messages/MessageYesOrNo.hpp"
 #include "engine/render/Blur.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/templates/Templates.hpp"
-#include "windows/messages/ErrorMessagePopup.hpp"
-#include "windows/messages/MessageNotification.hpp"
-#include "windows/messages/MessageWaitForOpponentResponse.hpp"
-#include "windows/messages/MessageWithWaitFor.hpp"
-#include "windows/messages/MessageYesOrNo.hpp"
 
 namespace driftshot {
 

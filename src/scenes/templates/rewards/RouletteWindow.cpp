@@ -1,9 +1,9 @@
+#include "effects/widgets/LootboxSlot.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "scenes/kit/Festive.hpp"
 #include "scenes/kit/IdleMotion.hpp"
 #include "scenes/kit/Kit.hpp"
 #include "scenes/templates/rewards/RewardTemplates.hpp"
-#include "windows/rewards/LootboxSlot.hpp"
 #include "windows/rewards/MessageRandomRoullete.hpp"
 
 namespace driftshot {

@@ -2,12 +2,12 @@
 
 #include "core/Layers.hpp"
 #include "data/design/WorldMap_SO.hpp"
+#include "data/player/WorldMapManager.hpp"
 #include "effects/scenery/Perspective.hpp"
 #include "effects/scenery/SceneMapLoader.hpp"
 #include "effects/scenery/SceneSounds.hpp"
 #include "effects/scenery/WaterColor.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "home/worldmap/WorldMapManager.hpp"
 
 namespace driftshot {
 namespace {
