@@ -73,14 +73,19 @@ void Remove(const fs::path& path) {
 StoredValues BestOf(std::vector<const Copy*> copies, KeySet& damagedKeys) {
   const auto revision = [](const Copy* copy) { return copy->contents.revision; };
   std::ranges::stable_sort(copies, std::greater{}, revision);
+  // A whole copy holds every row of its revision, so a damaged row that it lacks in a copy no newer was either deleted
+  // or had its key damaged: there is nothing of it to keep.
+  std::optional<int> settled;
   if (const auto whole = std::ranges::find_if(copies, &Copy::IsWhole); whole != copies.end()) {
-    std::erase_if(copies, [&, oldest = revision(*whole)](const Copy* copy) { return revision(copy) < oldest; });
+    settled = revision(*whole);
+    std::erase_if(copies, [&](const Copy* copy) { return revision(copy) < *settled; });
   }
 
   StoredValues values;
   for (const Copy* copy : copies) values.insert(copy->contents.values.begin(), copy->contents.values.end());
   StoredValues damaged;
   for (const Copy* copy : copies) {
+    if (settled && revision(copy) <= *settled) continue;
     for (const auto& row : copy->contents.damaged) {
       if (!values.contains(row.first)) damaged.insert(row);
     }

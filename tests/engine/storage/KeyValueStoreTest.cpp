@@ -257,6 +257,8 @@ struct DamagedCopies {
   std::vector<std::string> alteredInSpare;
   StoredValues expected;
   KeySet damaged;
+  /// Keys altered in the spare wherever it holds them, so that its row stands under another name.
+  std::vector<std::string> renamedInSpare = {};
 };
 
 class DamagedCopiesTest : public KeyValueStoreTest, public testing::WithParamInterface<DamagedCopies> {};
@@ -271,6 +273,7 @@ TEST_P(DamagedCopiesTest, EverySoundRowOfEitherCopyIsKeptAndTheNewestWins) {
     WriteCopy(File(name), values, revision);
     for (const std::string& key : altered) Alter(File(name), fmt::format("{}@{}", key, revision));
   }
+  for (const std::string& key : copies.renamedInSpare) Alter(File("spare.sqlite"), key);
   for (int start = 0; start < 2; ++start) {
     const auto store = Open();
     EXPECT_EQ(store->Values(), copies.expected) << "start " << start;
@@ -307,7 +310,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"user"},
                                   {"user", "gems"},
                                   {{"coins", "coins@3"}, {"gems", "gems@3"}, {"user.damaged", "user@!"}},
-                                  {"user"}}),
+                                  {"user"}},
+                    // A whole copy that is as new holds every row there was, so a name that it lacks is damaged.
+                    DamagedCopies{"OneAsNewInTheNameOfARecord",
+                                  2,
+                                  2,
+                                  {},
+                                  {},
+                                  {{"coins", "coins@2"}, {"gems", "gems@2"}, {"user", "user@2"}},
+                                  {},
+                                  {"gems"}}),
     [](const auto& info) { return info.param.what; });
 
 /// One file in the save folder, as a commit of the game would have left it, with the texts that are then altered in it.

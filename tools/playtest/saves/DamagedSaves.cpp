@@ -221,7 +221,14 @@ class Trials {
       const Json::Array kept = RecordIn(found, key).Items();
       for (int part = 0; part < std::ssize(sound.Items()); ++part) {
         const Json& item = sound.Items()[part];
-        Require(part == damagedPart || std::ranges::count(kept, item) > 0, item.Dump() + " was lost");
+        // An entry damaged into another's item is merged into it as a second grant would be, adding its uses.
+        const auto holdsAsMuch = [&](const Json& entry) {
+          const Json& uses = entry["RemainingUses"];
+          const Json& soundUses = item["RemainingUses"];
+          return entry == item || (entry["ItemId"] == item["ItemId"] && uses.IsInteger() && soundUses.IsInteger() &&
+                                   uses.AsInt() >= soundUses.AsInt());
+        };
+        Require(part == damagedPart || std::ranges::any_of(kept, holdsAsMuch), item.Dump() + " was lost");
       }
     } else if (key == kUserData || key == kSummary || key == kCurrencies) {
       const Json kept = RecordIn(found, key);
