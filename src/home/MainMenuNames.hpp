@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 /// The names by which the home screen's main panel finds the widgets that its layout makes.
 namespace driftshot::MainMenuNames {
 
@@ -19,22 +17,5 @@ inline constexpr const char* kNextBigResultDayText = "NextBigResultDayText";
 inline constexpr const char* kArsenalDressRoomPreviewPanel = "ArsenalDressRoomPreviewPanel";
 inline constexpr const char* kHighlightBoosterNotificaton = "HighlightBoosterNotificaton";
 inline constexpr const char* kTeamAbility = "TeamAbility";
-
-/// Every name that the panel binds, for a test that resolves them all.
-inline constexpr std::array kBound{
-    kPlayButtonHolder,
-    kBattleModeButton,
-    kBossModeButton,
-    kOpenRaftBuildPanelButton,
-    kEditRaftButton,
-    kMissionsButtonWithInfo,
-    kMissionProgressBar,
-    kMissionProgressText,
-    kMissionTittleText,
-    kNextBigResultDayText,
-    kArsenalDressRoomPreviewPanel,
-    kHighlightBoosterNotificaton,
-    kTeamAbility,
-};
 
 }  // namespace driftshot::MainMenuNames

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 /// The names by which the home screen's top bar finds the widgets that its layout makes.
 namespace driftshot::TopBarNames {
 
@@ -20,23 +18,5 @@ inline constexpr const char* kOpenMenuButton = "OpenMenuButton";
 inline constexpr const char* kCloseMenuPanelButton = "CloseMenuPanelButton";
 inline constexpr const char* kOverlayMenuButton2 = "OverlayMenuButton2";
 inline constexpr const char* kButtonVerticalLayoutHolder = "ButtonVerticalLayoutHolder";
-
-/// Every name that the panel binds, for a test that resolves them all.
-inline constexpr std::array kBound{
-    kUserInfoPanel,
-    kOpenProfileEditButton,
-    kPlayerPersonalInfo,
-    kCurrenciesParent,
-    kCurrenciesGrandParent,
-    kSCamount,
-    kHCamount,
-    kCoinIconSC,
-    kCoinIconHC,
-    kUserMenuPanel,
-    kOpenMenuButton,
-    kCloseMenuPanelButton,
-    kOverlayMenuButton2,
-    kButtonVerticalLayoutHolder,
-};
 
 }  // namespace driftshot::TopBarNames

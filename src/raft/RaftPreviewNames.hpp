@@ -10,9 +10,4 @@ inline constexpr const char* kRaftHold = "RaftHold";
 inline constexpr std::array kWeaponIcons{"WeaponIcon1", "WeaponIcon2", "WeaponIcon3"};
 inline constexpr std::array kBoosterIcons{"BoosterIcon1", "BoosterIcon2", "BoosterIcon3"};
 
-/// Every name that the preview looks for, for a test that resolves them all.
-inline constexpr std::array kBound{
-    kRaftHold, kWeaponIcons[0], kWeaponIcons[1], kWeaponIcons[2], kBoosterIcons[0], kBoosterIcons[1], kBoosterIcons[2],
-};
-
 }  // namespace driftshot::RaftPreviewNames

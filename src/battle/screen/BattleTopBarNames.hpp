@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 /// The names by which the match's top bar finds the widgets that its layout makes.
 namespace driftshot::BattleTopBarNames {
 
@@ -26,29 +24,5 @@ inline constexpr const char* kMissionText = "MissionText";
 inline constexpr const char* kProgressText = "ProgressText";
 inline constexpr const char* kMissionBarPivot = "MissionBarPivot";
 inline constexpr const char* kMissionToggleButton = "MissionToggleButton";
-
-/// Every name that the panel binds, for a test that resolves them all.
-inline constexpr std::array kBound{
-    kPlayerPersonalInfoLeft,
-    kPlayerPersonalInfoRight,
-    kRightPlayer,
-    kHealthBarL,
-    kHealthBarR,
-    kEmojiControllerL,
-    kEmojiControllerR,
-    kTimer,
-    kTimerTurn,
-    kTimerText,
-    kBarrelLeft,
-    kBarrelRight,
-    kBackButton,
-    kSpecialShotContainer,
-    kMissionsTab,
-    kMissionPivot,
-    kMissionText,
-    kProgressText,
-    kMissionBarPivot,
-    kMissionToggleButton,
-};
 
 }  // namespace driftshot::BattleTopBarNames

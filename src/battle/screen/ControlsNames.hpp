@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 /// The names by which the match's controls finds the widgets that its layout makes.
 namespace driftshot::ControlsNames {
 
@@ -21,12 +19,5 @@ inline constexpr const char* kSettingsButton = "_SettingsButton";
 inline constexpr const char* kTimeOut = "TimeOut";
 inline constexpr const char* kTimeOutPanel = "TimeOutPanel";
 inline constexpr const char* kTimeOutButton = "TimeOutButton";
-
-/// Every name that the panel binds, for a test that resolves them all.
-inline constexpr std::array kBound{
-    kButtonWeapon, kIconWeapon,           kSwapPosition, kAxepickBtn,       kButtonChangeCharacter,
-    kZoomButton,   kLeftButtonsContainer, kEmojiParent,  kEmojiButtonPanel, kEmojiButton,
-    kTeamAbility,  kSettingsButton,       kTimeOut,      kTimeOutPanel,     kTimeOutButton,
-};
 
 }  // namespace driftshot::ControlsNames

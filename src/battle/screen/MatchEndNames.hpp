@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 /// The names by which the match's last screen finds the widgets that its layout makes.
 namespace driftshot::MatchEndNames {
 
@@ -31,33 +29,5 @@ inline constexpr const char* kRewardBoxImg = "RewardBoxImg";
 inline constexpr const char* kAdIcon = "AdIcon";
 inline constexpr const char* kLootboxRemainingText = "LootboxRemainingText";
 inline constexpr const char* kRemainTimeText = "RemainTimeText";
-
-/// Every name that the panel binds, for a test that resolves them all.
-inline constexpr std::array kBound{
-    kGoToMainMenuButton,
-    kPlayButton,
-    kReplayButton,
-    kPlayerPersonalInfo,
-    kCurrenciesUI,
-    kWinUI,
-    kLoseUI,
-    kLeft,
-    kRight,
-    kSoftCurText,
-    kScoreCurText,
-    kSpecialShotScoreText,
-    kSpecialShotScoreStarUI,
-    kSoftCurrencyIcon,
-    kScoreCurrencyIcon,
-    kCoinIconSC,
-    kProgressText,
-    kLootInfoLayout,
-    kGetFreeBtn,
-    kGetFreeButtonText,
-    kRewardBoxImg,
-    kAdIcon,
-    kLootboxRemainingText,
-    kRemainTimeText,
-};
 
 }  // namespace driftshot::MatchEndNames

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 /// The names by which the settings, at home and in a match, find the widgets that their layouts make.
 namespace driftshot::SettingsNames {
 
@@ -33,35 +31,5 @@ inline constexpr const char* kLogInButton = "LogInButton";
 // Only the match's.
 inline constexpr const char* kMatchPanel = "SettingsPanel";
 inline constexpr const char* kGiveUpBtn = "GiveUpBtn";
-
-/// Every name that the home screen's settings bind, for a test that resolves them all.
-inline constexpr std::array kBoundAtHome{
-    kMusicSlider,
-    kSoundSlider,
-    kVibrationSlider,
-    kSettingsPopup,
-    kCloseSettingButton,
-    kTapToExitBtn,
-    kGiveUpPopupBtn,
-    kExitConfirmPopup,
-    kCloseGiveUpButton,
-    kReturnToGameBtn,
-    kPrivacyPolicy,
-    kTermsAndConditions,
-    kInfoText,
-    kLanguageLabel,
-    kLanguageButton,
-    kPrivacyPolicyButton,
-    kClosePrivacyPolicyButton,
-    kTermsAndConditionsButton,
-    kCloseTermsButton,
-    kLogInButton,
-};
-
-/// Every name that the match's settings bind, for a test that resolves them all.
-inline constexpr std::array kBoundInAMatch{
-    kMusicSlider,    kSoundSlider,      kVibrationSlider,   kSettingsPopup,   kCloseSettingButton, kTapToExitBtn,
-    kGiveUpPopupBtn, kExitConfirmPopup, kCloseGiveUpButton, kReturnToGameBtn, kGiveUpBtn,
-};
 
 }  // namespace driftshot::SettingsNames

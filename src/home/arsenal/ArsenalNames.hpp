@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -40,37 +39,5 @@ inline constexpr const char* kCharacterWorldPosPanel = "CharacterWorldPosPanel";
 inline std::string KindTab(std::string_view kind) { return std::string(kind) + "TabToggle"; }
 inline std::string KindInventory(std::string_view kind) { return std::string(kind) + "Inventory"; }
 inline std::string KindScroller(std::string_view kind) { return std::string(kind) + "Scroller"; }
-
-/// Every name that the panel binds but the kinds', for a test that resolves them all., for a test that resolves them
-/// all.
-inline constexpr std::array kBound{
-    kInventoryPanel,
-    kBackToHomeScreenButton,
-    kGoToTechTree,
-    kLeftWeaponTabs,
-    kToggleTennis,
-    kToggleAcid,
-    kToggleFire,
-    kToggleCannon,
-    kHighlightNotificatonWeapon,
-    kVacant,
-    kArsenalItemInfo,
-    kItemDisplayName,
-    kItemExtraDescription,
-    kItemDescriptionImage,
-    kInfoButton,
-    kOwned,
-    kLevelNote,
-    kCostPanel,
-    kCostValueText,
-    kCurrencyIcon,
-    kSetAmountBar,
-    kAmountText,
-    kDecreaseAmountBtn,
-    kIncreaseAmountBtn,
-    kBuyItemButton,
-    kItemDetonationButton,
-    kCharacterWorldPosPanel,
-};
 
 }  // namespace driftshot::ArsenalNames

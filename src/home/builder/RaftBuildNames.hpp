@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -37,33 +36,5 @@ inline std::string MaterialToggle(std::string_view material) {
   return "Show" + std::string(material) + "RaftPieceToggle";
 }
 inline std::string MaterialLock(std::string_view material) { return std::string(material) + "Lock"; }
-
-/// Every name that the panel binds but the materials', for a test that resolves them all., for a test that resolves
-/// them all.
-inline constexpr std::array kBound{
-    kBackToMainMenuButton,
-    kRaftBuildClearButton,
-    kHelpText,
-    kGoToTechTree,
-    kLockedTextInfo,
-    kRaftPartsBarNew,
-    kRaftPiecesToggle,
-    kHullSizeToggle,
-    kRaftStickersToggle,
-    kHighlightNotificatonStaticSizes,
-    kPiecesScroller,
-    kDestroyIconRaft,
-    kHullDropZone,
-    kRaftItemInfoShopPanel,
-    kPriceValue,
-    kBuyItemButton,
-    kBuyItemButtonAds,
-    kRaftShopPanel,
-    kInfoPanelPrice,
-    kInfoPanelName,
-    kInfoPanelOwnedText,
-    kInfoPanelIcon,
-    kBuyShopButton,
-};
 
 }  // namespace driftshot::RaftBuildNames

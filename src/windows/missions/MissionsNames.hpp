@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 /// The names by which the missions window finds the widgets that its layout makes.
 namespace driftshot::MissionsNames {
 
@@ -17,21 +15,5 @@ inline constexpr const char* kAllMissionsRewardCheckIcon = "AllMissionsRewardChe
 inline constexpr const char* kMissionBarPivot = "MissionBarPivot";
 inline constexpr const char* kAllMissionBarPivot = "AllMissionBarPivot";
 inline constexpr const char* kMissionsHolder = "MissionsHolder";
-
-/// Every name that the window binds, for a test that resolves them all.
-inline constexpr std::array kBound{
-    kDailyToggle,
-    kWeeklyToggle,
-    kMonthlyToggle,
-    kCloseMenuButton,
-    kTapAnyExitBtn,
-    kAllMissionsProgressCollectBtn,
-    kMisionsTimeRemainingText,
-    kAllMissionsProgressText,
-    kAllMissionsRewardCheckIcon,
-    kMissionBarPivot,
-    kAllMissionBarPivot,
-    kMissionsHolder,
-};
 
 }  // namespace driftshot::MissionsNames

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 /// The names by which the level-up window finds the widgets that its layout makes.
 namespace driftshot::LevelUpNames {
 
@@ -9,8 +7,5 @@ inline constexpr const char* kLevelUpHolder = "LevelUpHolder";
 inline constexpr const char* kLevelUpStep = "LevelUpStep";
 inline constexpr const char* kLevelUpIcon = "LevelUpIcon";
 inline constexpr const char* kUserLevelText = "UserLevelText";
-
-/// Every name that the window looks for, for a test that resolves them all.
-inline constexpr std::array kBound{kLevelUpHolder, kLevelUpStep, kLevelUpIcon, kUserLevelText};
 
 }  // namespace driftshot::LevelUpNames
