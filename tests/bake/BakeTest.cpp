@@ -163,7 +163,7 @@ TEST_F(BakeTest, RecordsWhereAPictureLetsNothingShowThroughAtAnyLevelThatIsRead)
   for (int level = 0; level < kAtlasLevels; ++level) {
     levels.push_back(Pixels::Filled(AtlasLevelSize(page.size, level), kClear));
   }
-  ASSERT_TRUE(ReadAtlasPageInBands(page.file, page.size, 0, [&](const PageBand& band) {
+  ASSERT_TRUE(ReadAtlasPageInBands(page.file, page.size, 0, kAtlasLevels - 1, [&](const PageBand& band) {
     const Pixels pixels = DecodeBlocks(band.blocks, band.size);
     for (int y = 0; y < band.size.y && band.top + y < levels[band.level].size.y; ++y) {
       for (int x = 0; x < band.size.x; ++x) levels[band.level].At(x, band.top + y) = pixels.At(x, y);
@@ -229,7 +229,7 @@ TEST_F(BakeTest, RecordsAnOutlineThatHoldsAllThatCanBeReadOfARoundOrStarryPictur
       return false;
     };
     int checked = 0;
-    ASSERT_TRUE(ReadAtlasPageInBands(page.file, page.size, 0, [&](const PageBand& band) {
+    ASSERT_TRUE(ReadAtlasPageInBands(page.file, page.size, 0, kAtlasLevels - 1, [&](const PageBand& band) {
       const Pixels pixels = DecodeBlocks(band.blocks, band.size);
       const float scale = static_cast<float>(AtlasLevelSize(page.size, band.level).x) / page.size.x;
       for (int y = 0; y < band.size.y; ++y) {

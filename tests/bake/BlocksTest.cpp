@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <tuple>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -149,9 +150,10 @@ TEST(BlocksTest, KeepsTheColoursOfSoftArtApartFromAlphaSoThatAFadeStaysAsSmoothA
   const std::string file = folder.Path() / "page.zst";
   // Premultiplied, each block rounds the fading colour its own way: the beam's body shows stripes a block wide.
   for (const bool soft : {false, true}) {
-    std::ofstream(file, std::ios::binary) << PackedPage(beam, kAtlasLevels, soft);
+    std::ofstream(file, std::ios::binary) << PackedPage(beam, kAtlasLevels, {.soft = soft});
     std::vector<BlockColours> told;
-    ASSERT_TRUE(ReadAtlasPageInBands(file, size, 0, [&](const PageBand& band) { told.push_back(band.colours); }));
+    ASSERT_TRUE(ReadAtlasPageInBands(file, size, 0, kAtlasLevels - 1,
+                                     [&](const PageBand& band) { told.push_back(band.colours); }));
     EXPECT_THAT(told, testing::Each(soft ? BlockColours::Straight : BlockColours::Premultiplied));
     const Pixels read = LoadAtlasPage(file, size).value();
     if (soft) {
@@ -175,20 +177,24 @@ TEST(BlocksTest, KeepsTheColoursOfSoftArtApartFromAlphaSoThatAFadeStaysAsSmoothA
   }
 }
 
-TEST(BlocksTest, SaysThatAPageIsWhiteSoThatItsColourIsReadAsItsAlpha) {
+TEST(BlocksTest, SaysThatAPageIsWhiteOrOfBackdropsSoThatTheGameReadsItThatWay) {
   const glm::ivec2 size(32, 16);
   const TemporaryFolder folder;
   const std::string file = folder.Path() / "page.zst";
-  // White to be tinted, premultiplied and a little off where drawing rounds; then the same with a pale blue in it.
-  for (const bool tinted : {false, true}) {
+  // White to be tinted, premultiplied and a little off where drawing rounds; then the same with a pale blue in it. A
+  // page of backdrops says so beside its colours.
+  for (const auto& [tinted, backdrop] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}}) {
     const Colours page = Drawn(size, [&](int x, int y) -> Pixel {
       const auto alpha = static_cast<std::uint8_t>(8 * x);
       if (tinted && x == 20 && y == 5) return {200, 220, 250, 250};
       return {static_cast<std::uint8_t>(std::max(0, alpha - 2)), alpha, alpha, alpha};
     });
-    std::ofstream(file, std::ios::binary) << PackedPage(page, kAtlasLevels);
+    std::ofstream(file, std::ios::binary) << PackedPage(page, kAtlasLevels, {.backdrop = backdrop});
     std::vector<BlockColours> told;
-    ASSERT_TRUE(ReadAtlasPageInBands(file, size, 0, [&](const PageBand& band) { told.push_back(band.colours); }));
+    ASSERT_TRUE(ReadAtlasPageInBands(file, size, 0, kAtlasLevels - 1, [&](const PageBand& band) {
+      told.push_back(band.colours);
+      EXPECT_EQ(band.backdrop, backdrop);
+    }));
     EXPECT_THAT(told, testing::Each(tinted ? BlockColours::Premultiplied : BlockColours::White));
     if (tinted) continue;
     const Pixels read = LoadAtlasPage(file, size).value();
@@ -207,7 +213,7 @@ TEST(BlocksTest, AGameReadsABakedPageAndRefusesItWithAByteChanged) {
   const std::string file = folder.Path() / "page.zst";
   const auto reads = [&](const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
-    return ReadAtlasPageInBands(file, size, 0, [](const PageBand&) {});
+    return ReadAtlasPageInBands(file, size, 0, kAtlasLevels - 1, [](const PageBand&) {});
   };
   EXPECT_TRUE(reads(page));
   // A change inside the packed blocks would still unpack, to other colours: the frame's checksum catches it.

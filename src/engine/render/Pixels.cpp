@@ -60,7 +60,7 @@ std::optional<Pixels> DecodeImage(std::string_view bytes) {
 
 glm::ivec2 AtlasLevelSize(glm::ivec2 size, int level) { return glm::max(size >> level, 1); }
 
-bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size, int first,
+bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size, int first, int last,
                           const std::function<void(const PageBand& band)>& take) {
   // About a megabyte of pixels at the widest.
   constexpr std::size_t kBandBytes = 1 << 18;
@@ -69,19 +69,21 @@ bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size, int first,
   if (!packed || size.x <= 0 || size.y <= 0) return false;
   const std::unique_ptr<ZSTD_DCtx, decltype(&ZSTD_freeDCtx)> unpacker(ZSTD_createDCtx(), ZSTD_freeDCtx);
   const auto* bytes = static_cast<const char*>(packed.get());
-  std::uint8_t colours = 0;
+  std::uint8_t marks = 0;
   std::size_t start = ZSTD_findFrameCompressedSize(bytes, packedBytes);
-  if (ZSTD_isError(start) || ZSTD_decompressDCtx(unpacker.get(), &colours, 1, bytes, start) != 1 ||
-      colours > static_cast<std::uint8_t>(BlockColours::White)) {
+  if (ZSTD_isError(start) || ZSTD_decompressDCtx(unpacker.get(), &marks, 1, bytes, start) != 1 ||
+      (marks & ~kBackdropPage) > static_cast<std::uint8_t>(BlockColours::White)) {
     return false;
   }
+  const auto colours = static_cast<BlockColours>(marks & ~kBackdropPage);
+  const bool backdrop = (marks & kBackdropPage) != 0;
   std::vector<std::uint8_t> blocks;
   for (int level = 0; level < kAtlasLevels; ++level) {
     const std::size_t frameBytes = ZSTD_findFrameCompressedSize(bytes + start, packedBytes - start);
     if (ZSTD_isError(frameBytes)) return false;
     const std::size_t frameStart = std::exchange(start, start + frameBytes);
-    // The levels before the first wanted are passed over unread.
-    if (level < first) continue;
+    // The levels that are not wanted are passed over unread.
+    if (level < first || level > last) continue;
 
     const glm::ivec2 levelSize = AtlasLevelSize(size, level);
     const std::size_t rowBytes = BlockBytesFor({levelSize.x, kBlockSide});
@@ -100,7 +102,7 @@ bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size, int first,
       }
       const int top = row * kBlockSide;
       const glm::ivec2 bandSize(levelSize.x, std::min(rows * kBlockSide, levelSize.y - top));
-      take({level, top, bandSize, blocks, static_cast<BlockColours>(colours)});
+      take({level, top, bandSize, blocks, colours, backdrop});
     }
     if (left != 0) {
       // The frame may still have its checksum to read.
@@ -115,8 +117,7 @@ bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size, int first,
 
 std::optional<Pixels> LoadAtlasPage(const std::string& file, glm::ivec2 size) {
   Pixels pixels{size, std::vector<Pixel>(static_cast<std::size_t>(std::max(size.x, 0)) * std::max(size.y, 0))};
-  const bool read = ReadAtlasPageInBands(file, size, 0, [&](const PageBand& band) {
-    if (band.level != 0) return;
+  const bool read = ReadAtlasPageInBands(file, size, 0, 0, [&](const PageBand& band) {
     const Pixels decoded = DecodeBlocks(band.blocks, band.size, band.colours);
     std::ranges::copy(decoded.data, pixels.data.begin() + static_cast<std::ptrdiff_t>(band.top) * size.x);
   });

@@ -57,6 +57,10 @@ glm::ivec2 AtlasLevelSize(glm::ivec2 size, int level);
 /// colour is its alpha, which the blocks' eight steps of alpha keep better than their 5:6:5 colours do.
 enum class BlockColours : std::uint8_t { Premultiplied, Straight, White };
 
+/// Set beside the colours in a page's first byte when its pictures are backdrops, which a match paints all over every
+/// frame: without a graphics card, sampling blocks for those costs more than the memory that pixels take.
+inline constexpr std::uint8_t kBackdropPage = 0x80;
+
 /// Some rows of blocks of one level of an atlas page.
 struct PageBand {
   int level = 0;
@@ -64,13 +68,14 @@ struct PageBand {
   glm::ivec2 size{0};  ///< In pixels: the level's width, and the rows that the blocks cover.
   std::span<const std::uint8_t> blocks;
   BlockColours colours = BlockColours::Premultiplied;  ///< Of the whole page.
+  bool backdrop = false;                               ///< The whole page is marked as one of backdrops.
 };
 
 /// Reads a baked atlas page a band at a time, so that the whole of it is never in memory at once. The page holds a
-/// byte that says how its blocks hold colour, then each level's blocks (see `Blocks.hpp`), the largest first, each
-/// packed by Zstandard in a frame of its own. The levels from `first` on go to `take` in order, each from its top. Says
-/// whether the file held exactly a page of that size.
-bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size, int first,
+/// byte that says how its blocks hold colour and whether it is one of backdrops, then each level's blocks (see
+/// `Blocks.hpp`), the largest first, each packed by Zstandard in a frame of its own. The levels from `first` to `last`
+/// go to `take` in order, each from its top. Says whether the file held exactly a page of that size.
+bool ReadAtlasPageInBands(const std::string& file, glm::ivec2 size, int first, int last,
                           const std::function<void(const PageBand& band)>& take);
 
 /// The pixels of a baked atlas page at its full size.

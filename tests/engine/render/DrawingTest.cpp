@@ -696,7 +696,7 @@ TEST_F(DrawingTest, PaintsAPageThatKeepsColourApartFromAlphaAsItWasBaked) {
       std::ranges::copy(std::array{pixel.r, pixel.g, pixel.b, pixel.a}, &colours.bytes[(y * 100 + x) * 4]);
     }
   }
-  std::ofstream(texture->file, std::ios::binary) << bake::PackedPage(colours, kAtlasLevels, true);
+  std::ofstream(texture->file, std::ios::binary) << bake::PackedPage(colours, kAtlasLevels, {.soft = true});
   Build("Beam").With<SpriteRenderer>({.sprite = Sprite::FromTexture(texture), .size = {10.f, 10.f}}).Spawn();
   RunFrames();
   Capture();

@@ -1,6 +1,7 @@
 #include "engine/render/Pixels.hpp"
 
 #include <fstream>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <zstd.h>
@@ -53,9 +54,10 @@ TEST(PixelsTest, ReadsAPageInBandsOfWholeRowsOfBlocksFromAnyLevelAndRefusesOneOf
   const glm::ivec2 size(2048, 302);
   const std::vector<std::string> levels = NumberedLevels(size);
 
-  for (const int first : {0, 2}) {
+  // From the first level wanted to the last: all of them, the smallest alone, and the largest alone.
+  for (const auto& [first, last] : {std::pair{0, 2}, std::pair{2, 2}, std::pair{0, 0}}) {
     // Each band tells how the page holds colour, which its first frame says.
-    const BlockColours colours = first == 0 ? BlockColours::Premultiplied : BlockColours::Straight;
+    const BlockColours colours = last == 2 ? BlockColours::Premultiplied : BlockColours::Straight;
     std::ofstream(file, std::ios::binary) << Packed(levels, colours);
     std::vector<std::string> read(kAtlasLevels);
     std::vector<int> bandsOf(kAtlasLevels);
@@ -72,18 +74,18 @@ TEST(PixelsTest, ReadsAPageInBandsOfWholeRowsOfBlocksFromAnyLevelAndRefusesOneOf
       read[band.level].append(band.blocks.begin(), band.blocks.end());
       ++bandsOf[band.level];
     };
-    ASSERT_TRUE(ReadAtlasPageInBands(file, size, first, take));
+    ASSERT_TRUE(ReadAtlasPageInBands(file, size, first, last, take));
     for (int level = 0; level < kAtlasLevels; ++level) {
-      EXPECT_EQ(read[level], level < first ? "" : levels[level]) << level;
+      EXPECT_EQ(read[level], level < first || level > last ? "" : levels[level]) << level;
     }
-    EXPECT_GT(bandsOf[2], 0);
+    EXPECT_EQ(bandsOf[2] > 0, last == 2);
     EXPECT_EQ(bandsOf[0] > 1, first == 0);
   }
   EXPECT_EQ(AtlasLevelSize(size, 2), glm::ivec2(512, 75));
 
   const auto refused = [&](const std::string& bytes, glm::ivec2 as) {
     std::ofstream(file, std::ios::binary) << bytes;
-    return !ReadAtlasPageInBands(file, as, 0, [](const PageBand&) {});
+    return !ReadAtlasPageInBands(file, as, 0, kAtlasLevels - 1, [](const PageBand&) {});
   };
   for (const glm::ivec2 wrong : {glm::ivec2(2048, 298), glm::ivec2(2048, 306), glm::ivec2(2044, 302)}) {
     EXPECT_TRUE(refused(Packed(levels), wrong)) << wrong.x << " " << wrong.y;
@@ -96,7 +98,7 @@ TEST(PixelsTest, ReadsAPageInBandsOfWholeRowsOfBlocksFromAnyLevelAndRefusesOneOf
   // Cut short inside the last level's frame, as a file that was not written to the end.
   const std::string whole = Packed(levels);
   EXPECT_TRUE(refused(whole.substr(0, whole.size() - 5), size));
-  EXPECT_FALSE(ReadAtlasPageInBands(folder.Path() / "missing.zst", size, 0, [](const PageBand&) {}));
+  EXPECT_FALSE(ReadAtlasPageInBands(folder.Path() / "missing.zst", size, 0, kAtlasLevels - 1, [](const PageBand&) {}));
 }
 
 TEST(PixelsTest, HalvesByTheMeanOfFourAndLeavesOutAnOddEdge) {

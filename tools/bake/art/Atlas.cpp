@@ -13,7 +13,7 @@ namespace driftshot::bake {
 namespace {
 
 /// Raise this when the same sources would give other pages, so that cached ones are not used.
-constexpr int kAtlasVersion = 16;
+constexpr int kAtlasVersion = 17;
 
 /// Pixels round each sprite, enough to keep its neighbours out of two smaller mipmap levels.
 constexpr int kPadding = 4;
@@ -62,17 +62,19 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
 
   const Packing packing = Pack(paddedSizes, kLargestSide);
   std::vector<Picture> pages(packing.pageSizes.begin(), packing.pageSizes.end());
-  std::vector<bool> soft(pages.size());
+  std::vector<PageMarks> marks(pages.size());
   for (size_t index = 0; index < sprites.size(); ++index) {
     Paste(pictures[index], sprites[index]->tiled, packing.boxes[index].origin + kPadding,
           pages[packing.boxes[index].page]);
-    if (sprites[index]->soft) soft[packing.boxes[index].page] = true;
+    PageMarks& page = marks[packing.boxes[index].page];
+    page.soft |= sprites[index]->soft;
+    page.backdrop |= sprites[index]->backdrop;
   }
 
   std::string layout = fmt::format("{}\n", pages.size());
   std::vector<std::vector<glm::vec2>> outlines(sprites.size());
   for (size_t page = 0; page < pages.size(); ++page) {
-    const PageCover cover = WritePage(pages[page], soft[page], PageFile(folder, page));
+    const PageCover cover = WritePage(pages[page], marks[page], PageFile(folder, page));
     std::vector<PixelRect> areas;
     for (size_t index = 0; index < sprites.size(); ++index) {
       if (packing.boxes[index].page != static_cast<int>(page)) continue;

@@ -206,7 +206,7 @@ bool IsWhite(const Colours& page) {
 
 }  // namespace
 
-std::string PackedPage(Colours page, int levels, bool soft, std::vector<Opacity>* opacity,
+std::string PackedPage(Colours page, int levels, const PageMarks& marks, std::vector<Opacity>* opacity,
                        std::vector<Opacity>* clearness) {
   constexpr int kEffort = 7;
   const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
@@ -224,6 +224,7 @@ std::string PackedPage(Colours page, int levels, bool soft, std::vector<Opacity>
   // Each level is halved from the premultiplied one above it, as a graphics card would filter it, and a page of soft
   // art compressed both ways.
   constexpr std::array kWays{BlockColours::Premultiplied, BlockColours::Straight};
+  const bool soft = marks.soft;
   const size_t ways = soft ? kWays.size() : 1;
   std::array<std::vector<std::string>, kWays.size()> blocks;
   std::array<std::int64_t, kWays.size()> errors{};
@@ -239,7 +240,8 @@ std::string PackedPage(Colours page, int levels, bool soft, std::vector<Opacity>
     }
   }
   const size_t way = soft && errors[1] < errors[0] ? 1 : 0;
-  pack(std::string(1, static_cast<char>(way == 0 && white ? BlockColours::White : kWays[way])));
+  const auto colours = static_cast<std::uint8_t>(way == 0 && white ? BlockColours::White : kWays[way]);
+  pack(std::string(1, static_cast<char>(colours | (marks.backdrop ? kBackdropPage : 0))));
   for (size_t level = 0; level < blocks[way].size(); ++level) {
     pack(blocks[way][level]);
     if (opacity) opacity->push_back(OpaqueIn(blocks[way][level], sizes[level]));

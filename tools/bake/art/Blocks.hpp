@@ -48,13 +48,20 @@ Opacity OpaqueIn(std::string_view blocks, glm::ivec2 size);
 /// still add light; one of a page that keeps colour apart is multiplied by its alpha when it is read.
 Opacity ClearIn(std::string_view blocks, glm::ivec2 size, BlockColours storage);
 
-/// An atlas page as the game reads it: a byte that says how its blocks hold colour, then each of its levels, smaller
-/// by half each time, compressed, each packed by Zstandard in a frame of its own. A page of `soft` art keeps colour
+/// What the art on a page asks of it.
+struct PageMarks {
+  bool soft = false;      ///< Large soft translucent art, such as a beam of light.
+  bool backdrop = false;  ///< Scenery that a match paints all over every frame.
+};
+
+/// An atlas page as the game reads it: a byte that says how its blocks hold colour and whether the page is one of
+/// backdrops, then each of its levels, smaller by half each time, compressed, each packed by Zstandard in a frame of
+/// its own. A page of `soft` art keeps colour
 /// apart from alpha if that gives it back, multiplied again, closer to what it was. That is so for most pages, but
 /// without a graphics card they are drawn a slower way that takes more memory, so only those that need it ask. If
 /// asked, also says which pixels of each level come out opaque, and which clear. A page that is all white says so, for
 /// a card that samples pixels to take its colour from its alpha.
-std::string PackedPage(Colours page, int levels, bool soft = false, std::vector<Opacity>* opacity = nullptr,
+std::string PackedPage(Colours page, int levels, const PageMarks& marks = {}, std::vector<Opacity>* opacity = nullptr,
                        std::vector<Opacity>* clearness = nullptr);
 
 }  // namespace driftshot::bake

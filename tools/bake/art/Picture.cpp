@@ -300,7 +300,7 @@ std::optional<PixelRect> LargestOpaqueArea(const Opacity& opacity, const PixelRe
   return best;
 }
 
-PageCover WritePage(const Picture& picture, bool soft, const Path& file) {
+PageCover WritePage(const Picture& picture, const PageMarks& marks, const Path& file) {
   Colours page{picture.size, std::vector<uint8_t>(picture.pixels.size() * 4)};
   for (size_t index = 0; index < picture.pixels.size(); ++index) {
     const uint32_t word = picture.pixels[index];
@@ -309,7 +309,7 @@ PageCover WritePage(const Picture& picture, bool soft, const Path& file) {
   }
   std::vector<Opacity> opaque;
   std::vector<Opacity> clear;
-  WriteFile(file, PackedPage(std::move(page), kPageLevels, soft, &opaque, &clear));
+  WriteFile(file, PackedPage(std::move(page), kPageLevels, marks, &opaque, &clear));
   return {SetWhereverRead(opaque), SetWhereverRead(clear)};
 }
 

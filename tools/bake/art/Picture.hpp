@@ -58,9 +58,8 @@ struct PageCover {
 };
 
 /// Writes an atlas page as the game uploads it: each level, smaller by half each time, as blocks that the graphics
-/// card samples as they are, packed by Zstandard in a frame of its own. A page of `soft` art may keep colour apart from
-/// alpha (see `PackedPage`).
-PageCover WritePage(const Picture& picture, bool soft, const Path& file);
+/// card samples as they are, packed by Zstandard in a frame of its own, with its marks (see `PackedPage`).
+PageCover WritePage(const Picture& picture, const PageMarks& marks, const Path& file);
 
 /// Opaque areas smaller than this either way are not worth what they cost to use.
 inline constexpr int kLeastOpaqueSide = 32;

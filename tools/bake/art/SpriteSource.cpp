@@ -112,6 +112,7 @@ void ApplySettings(const Settings& settings, SpriteSource& sprite) {
     sprite.tiled = {axes->find('x') != axes->npos, axes->find('y') != axes->npos};
   }
   if (const auto soft = settings.Text("data-soft")) sprite.soft = *soft == "true";
+  if (const auto backdrop = settings.Text("data-backdrop")) sprite.backdrop = *backdrop == "true";
 
   if (std::min({sprite.size.x, sprite.size.y, sprite.units, sprite.density}) <= 0.f) {
     throw std::invalid_argument(fmt::format("the size, units and density of \"{}\" must be above zero", sprite.path));
@@ -166,8 +167,8 @@ std::string SpriteSource::Document() const {
 }
 
 std::string SpriteSource::Fingerprint() const {
-  return fmt::format("{} {} {} {} {} {} {} {} {} {} {}\n", shared->digest, Digest(body), origin.x, origin.y, size.x,
-                     size.y, density, tiled.x, tiled.y, IsTrimmed(), soft);
+  return fmt::format("{} {} {} {} {} {} {} {} {} {} {} {}\n", shared->digest, Digest(body), origin.x, origin.y, size.x,
+                     size.y, density, tiled.x, tiled.y, IsTrimmed(), soft, backdrop);
 }
 
 std::vector<SpriteSource> ReadSprites(const Path& artFolder, const Path& fileOrFolder) {

@@ -32,6 +32,8 @@ struct SpriteSource {
   glm::bvec2 tiled{false};
   /// Large soft translucent art, such as a beam of light, whose page may keep colour apart from alpha.
   bool soft = false;
+  /// Scenery that a match paints all over every frame, whose page a driver without a graphics card is given as pixels.
+  bool backdrop = false;
   float units = 100.f;
   float density = 2.f;
   std::shared_ptr<const SharedMarkup> shared;

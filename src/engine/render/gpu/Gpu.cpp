@@ -27,7 +27,8 @@ void CutTo(const Rect& area, const Affine& projection, glm::ivec2 targetSize) {
 }
 
 Shader::Surface SurfaceOf(const Texture& texture, bool recoloured) {
-  if (texture.kind == Texture::Kind::White) return Shader::Surface::Plain;
+  if (texture.kind == Texture::Kind::White)
+    return recoloured ? Shader::Surface::RecolouredPlain : Shader::Surface::Plain;
   if (texture.kind == Texture::Kind::DistanceField) return Shader::Surface::Lettering;
   return recoloured ? Shader::Surface::RecolouredPicture : Shader::Surface::Picture;
 }

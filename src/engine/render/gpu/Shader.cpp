@@ -63,9 +63,11 @@ void main() {
   vec2 within = clamp((depth - shading) / softness + vec2(0.5, -0.5), 0.0, 1.0);
   result = color * (within.x - within.y);
 #elif PLAIN
-  // The flash goes on after the tint, so that a wash over a tinted quad can always be folded into its flash.
   result = color;
+#if RECOLOURED
+  // The flash goes on after the tint, so that a wash over a tinted quad can always be folded into its flash.
   result.rgb = result.rgb * (1.0 - flash.a) + flash.rgb * result.a;
+#endif
 #else
   vec4 texel = texture(picture, uv, kSharpening);
 #if STRAIGHT
@@ -123,8 +125,8 @@ void Shader::DescribeVertices() {
 Shader::Shader(Surface surface, Masking masking, bool straight) : m_Program(glCreateProgram()) {
   std::string preamble = "#version 300 es\n";
   const auto define = [&](std::string_view name, bool on) { preamble += fmt::format("#define {} {:d}\n", name, on); };
-  define("PLAIN", surface == Surface::Plain);
-  define("RECOLOURED", surface == Surface::RecolouredPicture);
+  define("PLAIN", surface == Surface::Plain || surface == Surface::RecolouredPlain);
+  define("RECOLOURED", surface == Surface::RecolouredPlain || surface == Surface::RecolouredPicture);
   define("LETTERING", surface == Surface::Lettering);
   define("STRAIGHT", straight);
   define("MASKED", masking != Masking::None);

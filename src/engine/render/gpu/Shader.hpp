@@ -8,7 +8,8 @@ namespace driftshot {
 /// processor pays for every instruction at every pixel.
 class Shader {
  public:
-  enum class Surface { Plain, Picture, RecolouredPicture, Lettering };
+  /// A recoloured surface takes its quads' flashes, and a picture its greying too.
+  enum class Surface { Plain, RecolouredPlain, Picture, RecolouredPicture, Lettering };
   enum class Masking { None, Inside, Outside };
 
   static constexpr int kPictureUnit = 0;

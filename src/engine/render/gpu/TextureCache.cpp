@@ -78,6 +78,32 @@ void UploadWithSmallerVersions(const Pixels& pixels) {
 /// texel that is read as the colour too.
 enum class PageForm { Blocks, Pixels, Alphas };
 
+/// How pages suit the driver.
+struct PageSettings {
+  bool asBlocks = true;            ///< It samples blocks, else it is given pixels.
+  bool backdropsAsPixels = false;  ///< Even so, pages of backdrops are given as pixels.
+  bool whiteAsAlphas = false;      ///< A page that is all white is given as its alpha alone.
+  /// It is given the level that a page is kept at alone, without the smaller ones, and reads that for any size.
+  bool oneLevel = false;
+
+  int LastLevel(int first) const { return oneLevel ? first : kSmallestAtlasLevel; }
+
+  PageForm FormOf(const PageBand& band) const {
+    if (whiteAsAlphas && band.colours == BlockColours::White) return PageForm::Alphas;
+    return asBlocks && !(backdropsAsPixels && band.backdrop) ? PageForm::Blocks : PageForm::Pixels;
+  }
+};
+
+/// None for blocks, which take a byte to a texel only as a whole.
+std::size_t BytesPerTexel(PageForm form) {
+  switch (form) {
+    case PageForm::Blocks: return 0;
+    case PageForm::Pixels: return sizeof(Pixel);
+    case PageForm::Alphas: return 1;
+  }
+  return 0;
+}
+
 std::vector<std::uint8_t> AlphasOf(const Pixels& pixels) {
   std::vector<std::uint8_t> alphas(pixels.data.size());
   std::ranges::transform(pixels.data, alphas.begin(), [](const Pixel& pixel) { return pixel.a; });
@@ -85,8 +111,7 @@ std::vector<std::uint8_t> AlphasOf(const Pixels& pixels) {
 }
 
 /// Reads pages each on a thread of its own, so that a screen that needs several waits for about the largest alone.
-/// The threads hand over bands, as blocks for a graphics card that samples them and else as pixels, or alphas for a
-/// page that is all white, and wait while a page has some not yet taken.
+/// The threads hand over bands, in the form that suits the driver, and wait while a page has some not yet taken.
 class PageReading {
  public:
   struct Band {
@@ -99,9 +124,9 @@ class PageReading {
     Pixels pixels;
   };
 
-  /// Each page from the level that it is kept at. A page that is all white may be read as its alpha alone.
-  PageReading(std::span<const std::pair<const Texture*, int>> pages, bool asBlocks, bool whiteAsAlphas)
-      : m_AsBlocks(asBlocks), m_WhiteAsAlphas(whiteAsAlphas), m_Pages(pages.size()) {
+  /// Each page from the level that it is kept at.
+  PageReading(std::span<const std::pair<const Texture*, int>> pages, const PageSettings& settings)
+      : m_Settings(settings), m_Pages(pages.size()) {
     for (std::size_t index = 0; index < pages.size(); ++index) {
       m_Readers.emplace_back([this, index, page = pages[index]] { Read(static_cast<int>(index), page); });
     }
@@ -134,18 +159,17 @@ class PageReading {
 
   void Read(int index, std::pair<const Texture*, int> page) {
     const auto [texture, first] = page;
-    BlockColours colours = BlockColours::Premultiplied;
-    const bool read = ReadAtlasPageInBands(texture->file, texture->size, first, [&](const PageBand& read) {
-      Band band{index, read.level - first, read.top, read.size};
-      colours = read.colours;
-      if (m_WhiteAsAlphas && colours == BlockColours::White) {
-        band.form = PageForm::Alphas;
-        band.bytes = AlphasOf(DecodeBlocks(read.blocks, read.size, read.colours));
-      } else if (m_AsBlocks) {
-        band.bytes.assign(read.blocks.begin(), read.blocks.end());
-      } else {
-        band.form = PageForm::Pixels;
-        band.pixels = DecodeBlocks(read.blocks, read.size, read.colours);
+    bool straight = false;
+    const int last = m_Settings.LastLevel(first);
+    const bool read = ReadAtlasPageInBands(texture->file, texture->size, first, last, [&](const PageBand& read) {
+      Band band{index, read.level - first, read.top, read.size, m_Settings.FormOf(read)};
+      switch (band.form) {
+        case PageForm::Blocks:
+          band.bytes.assign(read.blocks.begin(), read.blocks.end());
+          straight = read.colours == BlockColours::Straight;
+          break;
+        case PageForm::Pixels: band.pixels = DecodeBlocks(read.blocks, read.size, read.colours); break;
+        case PageForm::Alphas: band.bytes = AlphasOf(DecodeBlocks(read.blocks, read.size, read.colours)); break;
       }
       std::unique_lock lock(m_Mutex);
       m_Changed.wait(lock, [&] { return m_Pages[index].waiting < kBandsWaiting; });
@@ -155,13 +179,12 @@ class PageReading {
     });
     const std::scoped_lock lock(m_Mutex);
     m_Pages[index].failed = !read;
-    m_Pages[index].straight = read && m_AsBlocks && colours == BlockColours::Straight;
+    m_Pages[index].straight = read && straight;
     ++m_Finished;
     m_Changed.notify_all();
   }
 
-  const bool m_AsBlocks;
-  const bool m_WhiteAsAlphas;
+  const PageSettings m_Settings;
   std::mutex m_Mutex;
   std::condition_variable m_Changed;
   std::deque<Band> m_Bands;
@@ -204,23 +227,22 @@ void MakeStorage(PageForm form, glm::ivec2 size, int levels) {
 /// What reading a page told of it.
 struct PageRead {
   bool straight = false;  ///< Its colour is apart from its alpha.
-  bool alphas = false;    ///< It is kept as its alpha alone.
+  PageForm form = PageForm::Blocks;
 };
 
 /// The driver's copy is made once at its final size, when the first band tells in what form, and filled a band at a
 /// time: no whole copy of a page is ever alive beside it. The smaller versions are baked too.
 std::vector<PageRead> UploadAtlasPages(std::span<const std::pair<const Texture*, int>> pages,
-                                       std::span<const unsigned> names, bool asBlocks, bool whiteAsAlphas,
-                                       GLint minifying) {
+                                       std::span<const unsigned> names, const PageSettings& settings) {
   std::vector<std::optional<PageForm>> forms(pages.size());
   const auto bind = [&](std::size_t index, PageForm form) {
     glBindTexture(GL_TEXTURE_2D, names[index]);
     if (forms[index]) return;
     forms[index] = form;
     const auto [page, level] = pages[index];
-    MakeStorage(form, AtlasLevelSize(page->size, level), kSmallestAtlasLevel - level + 1);
+    MakeStorage(form, AtlasLevelSize(page->size, level), settings.LastLevel(level) - level + 1);
   };
-  PageReading reading(pages, asBlocks, whiteAsAlphas);
+  PageReading reading(pages, settings);
   while (const std::optional<PageReading::Band> band = reading.Next()) {
     bind(band->page, band->form);
     UploadBand(*band);
@@ -228,19 +250,20 @@ std::vector<PageRead> UploadAtlasPages(std::span<const std::pair<const Texture*,
   std::vector<PageRead> read(pages.size());
   for (std::size_t index = 0; index < pages.size(); ++index) {
     const auto [page, first] = pages[index];
-    bind(index, asBlocks ? PageForm::Blocks : PageForm::Pixels);
-    read[index] = {reading.Straight(static_cast<int>(index)), forms[index] == PageForm::Alphas};
+    bind(index, settings.asBlocks ? PageForm::Blocks : PageForm::Pixels);
+    read[index] = {reading.Straight(static_cast<int>(index)), *forms[index]};
     if (reading.Failed(static_cast<int>(index))) {
       Log::Error("The picture file \"{}\" is missing or damaged.", page->file);
       // Blocks of zeros are clear, as pixels and alphas of zeros are.
-      for (int level = first; level <= kSmallestAtlasLevel; ++level) {
+      for (int level = first; level <= settings.LastLevel(first); ++level) {
         const glm::ivec2 size = AtlasLevelSize(page->size, level);
         const std::size_t bytes = std::max(BlockBytesFor(size), static_cast<std::size_t>(size.x) * size.y);
         UploadBand(
             {0, level - first, 0, size, *forms[index], std::vector<std::uint8_t>(bytes), Pixels::Filled(size, kClear)});
       }
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);
+    // The shader leans towards the larger of two levels, and the graphics card mixes them at no cost.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, settings.oneLevel ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
   }
   return read;
 }
@@ -388,15 +411,19 @@ void TextureCache::ReadPages(std::span<const std::pair<const Texture*, Copy*>> c
     pages.emplace_back(texture, copy->level);
     names.push_back(copy->name);
   }
-  // Without a graphics card, mixing two levels reads twice the texels for each pixel of a shrunken picture. The shader
-  // leans towards the larger level, and the nearer of the two alone shows no step.
-  const GLint minifying = m_PaintsWithTheProcessor ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-  const std::vector<PageRead> read = UploadAtlasPages(pages, names, m_TakesBlocks, m_PaintsWithTheProcessor, minifying);
+  // Without a graphics card, choosing a level for each pixel and mixing two of them costs more than all else that the
+  // sampler does. A page is kept at the level that its finest picture in view needs, so the rest of it shrinks from
+  // there, by no more than half for a picture as large as its neighbours, and that shows no step.
+  const PageSettings settings{.asBlocks = m_TakesBlocks,
+                              .backdropsAsPixels = m_PaintsWithTheProcessor,
+                              .whiteAsAlphas = m_PaintsWithTheProcessor,
+                              .oneLevel = m_PaintsWithTheProcessor};
+  const std::vector<PageRead> read = UploadAtlasPages(pages, names, settings);
   // The readers' bands are freed on threads of their own, whose heaps would otherwise keep that memory.
   malloc_trim(0);
   for (std::size_t index = 0; index < copies.size(); ++index) {
     copies[index].second->straight = read[index].straight;
-    copies[index].second->alphas = read[index].alphas;
+    copies[index].second->bytesPerTexel = BytesPerTexel(read[index].form);
   }
 }
 
@@ -484,9 +511,7 @@ std::size_t TextureCache::Bytes() const {
     if (const auto texture = copy.original.lock()) {
       glm::ivec2 size = texture->size >> copy.level;
       if (texture->kind == Texture::Kind::AtlasPage) {
-        bytes += copy.alphas     ? static_cast<std::size_t>(size.x) * size.y
-                 : m_TakesBlocks ? BlockBytesFor(size)
-                                 : sizeof(Pixel) * size.x * size.y;
+        bytes += copy.bytesPerTexel == 0 ? BlockBytesFor(size) : copy.bytesPerTexel * size.x * size.y;
       } else {
         const std::size_t texelBytes =
             texture->kind == Texture::Kind::DistanceField ? sizeof(std::uint16_t) : sizeof(Pixel);

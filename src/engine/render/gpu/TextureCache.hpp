@@ -60,10 +60,10 @@ class TextureCache {
     unsigned name = 0;
     unsigned framebuffer = 0;
     int revision = -1;
-    int level = 0;          ///< The number of times that an atlas page was halved.
-    int rows = 0;           ///< The rows of a distance field that the card keeps.
-    bool straight = false;  ///< The atlas page's colour is apart from its alpha.
-    bool alphas = false;    ///< The atlas page is all white, and kept as its alpha alone.
+    int level = 0;                  ///< The number of times that an atlas page was halved.
+    int rows = 0;                   ///< The rows of a distance field that the card keeps.
+    bool straight = false;          ///< The atlas page's colour is apart from its alpha.
+    std::size_t bytesPerTexel = 0;  ///< Of an atlas page as the card keeps it: none for blocks.
     float lastUsed = 0.f;
     int scenesUnseen = 0;  ///< The scenes that have ended since an atlas page was last drawn.
     bool leftOver = false;
