@@ -132,13 +132,10 @@ void TutorialFocusHelper::ShowArsenalMenuItem(Action OnFinish, ItemType type, bo
       HomeScreenMenu::Current().GetHomeScreenArsenalDressRoomComponent();
   const Ref<SceneObject> row = ObjectOf(arsenal.GetFirstInventoryItem(type));
   const auto item = row && row->ChildCount() > 0 ? row->Child(0)->Get<RectTransform>() : nullptr;
-  // Above the booster, the label would cover the names of the tabs.
-  InSight tabs;
-  for (const Ref<SceneObject>& tab : arsenal.GetTabs()) tabs.Keep(tab);
   Show({DragLesson("FOCUS_ARSENALMENU_DRAG", LabelledHole(item, Side::TopCenter),
                    withTemplate ? TeachingPanelBooster : Template(), OrNoteAsShown(std::move(OnFinish), "ArsenalMenu_"),
                    Delay)},
-       std::move(tabs));
+       arsenal.BoostersInSight());
 }
 
 void TutorialFocusHelper::ShowRaftMenuItem(Action OnFinish, ItemType type, bool withTemplate, float Delay) {

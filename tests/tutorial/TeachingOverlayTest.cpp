@@ -242,6 +242,42 @@ TEST(GuideCorner, MovesAcrossOnlyWhenThatClearsTheHole) {
   for (const auto& [hole, asked, given] : cases) EXPECT_EQ(AnchorClearOf(hole, asked, speech, screen), given);
 }
 
+TEST(HoleLabel, TakesTheFirstSideThatCoversNothingElseTheLeastMove) {
+  const Rect screen{{-960.f, -540.f}, {960.f, 540.f}};
+  const Vec2 label{240.f, 60.f};
+  // A card in a grid, with the tabs above it and the next cards below and beside it, each 20 away; and the way of a
+  // drag that leaves it to the left.
+  const Rect hole = Rect::Around({500.f, 200.f}, {200.f, 100.f});
+  const Rect tabs{{hole.min.x, hole.max.y + 20.f}, {hole.max.x + 400.f, hole.max.y + 120.f}};
+  const Rect below{{hole.min.x, hole.min.y - 120.f}, {hole.max.x, hole.min.y - 20.f}};
+  const Rect beside{{hole.max.x + 20.f, hole.min.y}, {hole.max.x + 220.f, hole.max.y}};
+  const Rect drag{{-700.f, 180.f}, {500.f, 220.f}};
+  const Rect atLeftEdge = Rect::Around({-800.f, 0.f}, {200.f, 100.f});
+  const struct {
+    Rect hole;
+    std::vector<Rect> kept;
+    AnchorPresets preferred;
+    LabelSpot expected;
+  } cases[] = {
+      {hole, {}, AnchorPresets::TopCenter, {AnchorPresets::TopCenter}},
+      {hole, {tabs}, AnchorPresets::TopCenter, {AnchorPresets::BottomCenter}},
+      {hole, {tabs, below}, AnchorPresets::TopCenter, {AnchorPresets::MiddleRight}},
+      {hole, {tabs, below, beside}, AnchorPresets::TopCenter, {AnchorPresets::MiddleLeft}},
+      // Every side is taken, and the corner above on the left only touches the tabs: it moves just past them.
+      {hole, {tabs, below, beside, drag}, AnchorPresets::TopCenter, {AnchorPresets::TopLeft, {-4.f, 0.f}}},
+      // What the hole shows, and what holds it, it covers anyway.
+      {hole, {hole, Rect{screen.min, screen.max}}, AnchorPresets::TopCenter, {AnchorPresets::TopCenter}},
+      // Kept on the screen on the left, the label would lie on its hole.
+      {atLeftEdge, {}, AnchorPresets::MiddleLeft, {AnchorPresets::MiddleRight}},
+  };
+  for (const auto& [around, kept, preferred, expected] : cases) {
+    const LabelSpot spot = LabelSpotClearOf(around, preferred, label, kept, screen, std::nullopt);
+    EXPECT_EQ(spot.side, expected.side) << kept.size() << " kept";
+    EXPECT_NEAR(spot.offset.x, expected.offset.x, 0.01f) << kept.size() << " kept";
+    EXPECT_NEAR(spot.offset.y, expected.offset.y, 0.01f) << kept.size() << " kept";
+  }
+}
+
 TEST(GuideLine, SaysATapGoesOnOnlyWhenAnyTapDoes) {
   const TutorialTransparencyData blind{.alpha = 0.f, .Interactable = false};
   const struct {

@@ -17,6 +17,8 @@ inline constexpr const char* kToggleFire = "ToggleFire";
 inline constexpr const char* kToggleCannon = "ToggleCannon";
 inline constexpr const char* kHighlightNotificatonWeapon = "HighlightNotificaton_Weapon";
 inline constexpr const char* kVacant = "Vacant";
+/// The frame round a row of slots.
+inline constexpr const char* kRack = "Rack";
 inline constexpr const char* kArsenalItemInfo = "ArsenalItemInfo";
 inline constexpr const char* kItemDisplayName = "ItemDisplayName";
 inline constexpr const char* kItemExtraDescription = "ItemExtraDescription";

@@ -195,9 +195,15 @@ void HomeScreenArsenalDressRoomComponent::DragBoosterTutorial() {
   });
 }
 
-std::array<Ref<SceneObject>, 4> HomeScreenArsenalDressRoomComponent::GetTabs() const {
-  return {m_Boosters.toggle->Object(), m_Weapons.toggle->Object(), m_Skins.toggle->Object(),
-          m_Emojies.toggle->Object()};
+InSight HomeScreenArsenalDressRoomComponent::BoostersInSight() const {
+  InSight kept;
+  for (const Tab* tab : {&m_Boosters, &m_Weapons, &m_Skins, &m_Emojies}) kept.Keep(tab->toggle->Object());
+  kept.Keep(m_Boosters.equipedPanel->FindChild(ArsenalNames::kRack));
+  // A recycled list is not scrolled during a lesson, so the rows in view now are those that stay in view.
+  for (const Ref<ListCell>& row : m_Boosters.scrollerController->scroller->ActiveCells()) {
+    for (const Ref<SceneObject>& card : row->Object().Children()) kept.Keep(card);
+  }
+  return kept;
 }
 
 Ref<RectTransform> HomeScreenArsenalDressRoomComponent::GetFirstInventoryItem(ItemType type) const {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "core/menus/InSight.hpp"
 #include "core/menus/MenuComponent.hpp"
 #include "data/player/BadgeTag.hpp"
 #include "engine/ui/Pointer.hpp"
@@ -58,8 +59,9 @@ class HomeScreenArsenalDressRoomComponent : public MenuComponent {
   void DragBoosterTutorial();
   /// What the lesson points at: the first booster's cell for any of the arsenal's kinds, else the whole inventory.
   Ref<RectTransform> GetFirstInventoryItem(ItemType type) const;
-  /// The tabs, whose names a hint must leave in sight.
-  std::array<Ref<SceneObject>, 4> GetTabs() const;
+  /// What a hint over the boosters must leave in sight: the tabs' names, the slots, and every card of the list
+  /// that is shown now.
+  InSight BoostersInSight() const;
 
   // Slots and crew
 

@@ -118,7 +118,7 @@ Builder Rack(const std::string& anchorName, int slots, float scale) {
   constexpr Vec2 kPitch{232.f, 256.f};
   const int lines = slots / kPerLine;
   const Vec2 size = Vec2(kPerLine, lines) * kPitch * scale + Vec2(90.f, 80.f);
-  const Builder rack = Kit::Panel("Rack", Centre(0, -30).Size(size), Kit::Surface::Window);
+  const Builder rack = Kit::Panel(ArsenalNames::kRack, Centre(0, -30).Size(size), Kit::Surface::Window);
   for (int i = 0; i < slots; ++i) {
     const Vec2 cell(static_cast<float>(i % kPerLine - 1),
                     static_cast<float>(lines - 1) / 2.f - static_cast<float>(i / kPerLine));

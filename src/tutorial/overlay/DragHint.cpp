@@ -35,6 +35,13 @@ Vec2 DragHint::Destination() const {
   return target ? target->Position2D() + goalOffset : hand->Parent()->ToWorld(travel);
 }
 
+Rect DragHint::Path() const {
+  const SceneObject& space = *hand->Parent();
+  const Vec2 halfWidth(glm::length(space.WorldMatrix().Vector(Vec2(0.f, trail->Size().y / 2.f))));
+  const Rect way = Union(Rect{space.ToWorld(Vec2(0.f)), space.ToWorld(Vec2(0.f))}, Destination());
+  return {way.min - halfWidth, way.max + halfWidth};
+}
+
 void DragHint::Pose() {
   const Vec2 whole = hand->Parent()->ToLocal(Destination());
   const Vec2 pulled = whole * Eased(Ease::InOutSine, InverseLerp(kPressed, kPulled, m_Seconds));

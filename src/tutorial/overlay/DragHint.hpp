@@ -28,6 +28,8 @@ class DragHint : public Configured<DragHintSettings> {
 
   /// Where the drag ends, in the world.
   Vec2 Destination() const;
+  /// Where the trail reaches over a whole showing, in the world: round the way from the middle to the destination.
+  Rect Path() const;
 
  private:
   void OnEnable() override;

@@ -168,6 +168,7 @@ void MessageTeachingFocus::Setup() {
   TemplateDataSetup();
   RunIfSet(ActiveTutorialData.OnStart);
   // The start may hide or show what must be seen.
+  PlaceLabel();
   if (ActiveTutorialData.speechData) LeaveInSight(*ActiveTutorialData.speechData);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,6 +32,18 @@ Vec2 MarginsOnScreen(const Rect& target, float margins, const Rect& screen);
 /// What a hole round that target may add to its width and height, at most `margins`, so that it shows nothing of its
 /// neighbours, also when it swells by that factor as it breathes.
 Vec2 MarginsClearOf(const Rect& target, Vec2 margins, std::span<const Rect> neighbours, float swell);
+
+/// A side of a hole for its label, and how far the label moves from there.
+struct LabelSpot {
+  GameExtensions::AnchorPresets side{};
+  Vec2 offset{0.f};
+};
+
+/// Where a label of that size goes beside a hole: out from under the finger (anchored where `finger` is, if there is
+/// one) and in from the sides of the screen, on the first side of the hole, from the one preferred, where it stays on
+/// the screen and covers none of what must stay in sight; or else where it covers least of it. All in one space.
+LabelSpot LabelSpotClearOf(const Rect& hole, GameExtensions::AnchorPresets preferred, Vec2 size,
+                           std::span<const Rect> kept, const Rect& screen, std::optional<Vec2> finger);
 
 /// The overlay that every guided step is shown on: a backdrop, perhaps with a hole over one thing, and a guide who
 /// speaks. It shows one step or a queue of them, and closes after the last.
@@ -84,6 +97,8 @@ class MessageTeachingFocus : public PopUp {
   /// of special shots. A guide that would hide any of it goes to the other corner of its side, or else narrows its
   /// bubble; and so it does again when more of it comes into view.
   InSight KeepInSight;
+  /// What the hole's label must leave in sight, in the world: all of that, and the way of a hint's drag.
+  std::vector<Rect> LabelMustClear() const;
 
   /// The step that is being put together.
   TutorialData tutorialData;
@@ -130,10 +145,8 @@ class MessageTeachingFocus : public PopUp {
   void SetUpFingerAligment(AnchorPresets preset);
   /// The preset, or the one across the hole if something of that size would be off the screen there.
   AnchorPresets WithRoomFor(AnchorPresets preset, Vec2 size) const;
-  /// The preset, or another side of the hole where the label leaves in sight what must be seen.
-  AnchorPresets LabelInSight(AnchorPresets preset) const;
-  /// Moves the label out from under the finger, and in from the sides of the screen.
-  void KeepLabelClear();
+  /// Sets the label beside the hole, as `LabelSpotClearOf` chooses, once the step's extras are there.
+  void PlaceLabel();
   /// Where the hole will be once it has grown, in the overlay's space.
   Rect OpenHole() const;
   void AnimateFocus();

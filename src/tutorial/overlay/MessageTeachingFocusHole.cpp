@@ -1,6 +1,8 @@
 // The hole in the overlay's backdrop, with its label, finger and glow.
 #include "tutorial/overlay/MessageTeachingFocus.hpp"
 
+#include <limits>
+
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/Button.hpp"
@@ -9,6 +11,7 @@
 #include "engine/ui/Label.hpp"
 #include "engine/ui/Mask.hpp"
 #include "engine/ui/UiTweens.hpp"
+#include "tutorial/overlay/DragHint.hpp"
 
 namespace driftshot {
 namespace {
@@ -21,6 +24,10 @@ constexpr float kLabelFadeSeconds = 0.2f;
 constexpr float kLabelGap = 24.f;
 constexpr Vec3 kLabelSquash{0.8f, 0.3f, 1.f};
 constexpr float kFingerReach = 110.f;
+/// What a label that moves aside leaves between itself and what it would have covered.
+constexpr float kLabelClearance = 4.f;
+/// How many moves a label makes at most to uncover what must stay in sight.
+constexpr int kMostSlides = 3;
 constexpr float kFingerPop = 1.2f;
 constexpr float kBreathScale = 1.05f;
 constexpr float kBreathSeconds = 1.f;
@@ -65,6 +72,15 @@ Rect LabelPlace(const Rect& hole, AnchorPresets preset, Vec2 size) {
   return {min, min + size};
 }
 
+Rect Shifted(const Rect& rect, Vec2 by) { return {rect.min + by, rect.max + by}; }
+
+/// Where on the hole a label on that side is anchored, as shares of its width and height.
+Vec2 AnchorOf(AnchorPresets preset) {
+  const Vec2 cell(static_cast<float>(CellOf(preset) % kGridSide), static_cast<float>(CellOf(preset) / kGridSide));
+  const Vec2 share = cell / static_cast<float>(kGridSide - 1);
+  return {share.x, 1.f - share.y};
+}
+
 }  // namespace
 
 Vec2 MarginsClearOf(const Rect& target, Vec2 margins, std::span<const Rect> neighbours, float swell) {
@@ -82,6 +98,99 @@ Vec2 MarginsClearOf(const Rect& target, Vec2 margins, std::span<const Rect> neig
     margins[axis] = std::max(0.f, reaching[axis]);
   }
   return margins;
+}
+
+LabelSpot LabelSpotClearOf(const Rect& hole, AnchorPresets preferred, Vec2 size, std::span<const Rect> kept,
+                           const Rect& screen, std::optional<Vec2> finger) {
+  if (!IsCell(preferred)) return {preferred};
+  const auto place = [&](const LabelSpot& spot) { return Shifted(LabelPlace(hole, spot.side, size), spot.offset); };
+  const auto spotOn = [&](AnchorPresets side) {
+    const Vec2 anchor = AnchorOf(side);
+    // A long label reaches the corners of its side, too.
+    const bool meetsFinger = finger && (*finger == anchor || (finger->y == anchor.y && anchor.x == 0.5f));
+    LabelSpot spot{side, meetsFinger ? (2.f * anchor - 1.f) * kFingerReach : Vec2(0.f)};
+    const Rect at = place(spot);
+    spot.offset.x += std::max(0.f, screen.min.x - at.min.x) - std::max(0.f, at.max.x - screen.max.x);
+    return spot;
+  };
+  // What the hole shows is what it points at, and the label lies outside the hole anyway; nor can it leave what holds
+  // the hole.
+  std::vector<Rect> others;
+  for (const Rect& area : kept) {
+    if (!Encloses(hole, area) && !Encloses(area, hole)) others.push_back(area);
+  }
+  // Touching counts, for an outline shows there; the hole's own edge may be shared.
+  const auto blocker = [&](const Rect& label) -> const Rect* {
+    for (const Rect& other : others) {
+      if (other.Overlaps(label)) return &other;
+    }
+    return Intersection(hole, label).Width() > 0.f && Intersection(hole, label).Height() > 0.f ? &hole : nullptr;
+  };
+  const auto covered = [&](const Rect& label) {
+    float area = 0.f;
+    for (const Rect& other : others) {
+      if (other.Overlaps(label)) area += 1.f + Intersection(other, label).Width() * Intersection(other, label).Height();
+    }
+    return area;
+  };
+  // The least move, of a few steps each just past what it would cover, that leaves nothing covered. Half its width
+  // across or its height up or down, the label still stands beside its side of the hole.
+  const Vec2 reach{0.5f * size.x, size.y};
+  const auto slide = [&](const Rect& from) {
+    std::optional<Vec2> best;
+    const auto search = [&](const auto& self, Vec2 moved, int steps) -> void {
+      const Rect at = Shifted(from, moved);
+      if (std::abs(moved.x) > reach.x || std::abs(moved.y) > reach.y || !Encloses(screen, at)) return;
+      if (best && glm::length(moved) >= glm::length(*best)) return;
+      const Rect* other = blocker(at);
+      if (!other) {
+        best = moved;
+        return;
+      }
+      if (steps == 0) return;
+      for (const Vec2 step :
+           {Vec2(other->min.x - at.max.x - kLabelClearance, 0.f), Vec2(other->max.x - at.min.x + kLabelClearance, 0.f),
+            Vec2(0.f, other->min.y - at.max.y - kLabelClearance),
+            Vec2(0.f, other->max.y - at.min.y + kLabelClearance)}) {
+        self(self, moved + step, steps - 1);
+      }
+    };
+    search(search, Vec2(0.f), kMostSlides);
+    return best;
+  };
+
+  const int column = CellOf(preferred) % kGridSide;
+  const int row = CellOf(preferred) / kGridSide;
+  const auto at = [](int cellRow, int cellColumn) {
+    return static_cast<AnchorPresets>(1 + cellRow * kGridSide + cellColumn);
+  };
+  constexpr int kHigh = kGridSide - 1;
+  // Across the hole first, then beside it, then at its corners.
+  std::vector<LabelSpot> spots;
+  for (const AnchorPresets side : {preferred, at(kHigh - row, column), at(row, kHigh - column), at(1, kHigh), at(1, 0),
+                                   at(0, 1), at(kHigh, 1), at(0, 0), at(0, kHigh), at(kHigh, 0), at(kHigh, kHigh)}) {
+    if (side == AnchorPresets::MiddleCenter ||
+        std::ranges::any_of(spots, [&](const LabelSpot& spot) { return spot.side == side; })) {
+      continue;
+    }
+    const LabelSpot spot = spotOn(side);
+    if (!Encloses(screen, place(spot))) continue;
+    if (!blocker(place(spot))) return spot;
+    spots.push_back(spot);
+  }
+  // Else where it moves least, and else where it covers least.
+  std::optional<LabelSpot> slid;
+  float leastMoved = std::numeric_limits<float>::infinity();
+  for (const LabelSpot& spot : spots) {
+    const std::optional<Vec2> moved = slide(place(spot));
+    if (!moved || glm::length(*moved) >= leastMoved) continue;
+    leastMoved = glm::length(*moved);
+    slid = LabelSpot{spot.side, spot.offset + *moved};
+  }
+  if (slid) return *slid;
+  const auto least = std::ranges::min_element(
+      spots, [&](const LabelSpot& one, const LabelSpot& other) { return covered(place(one)) < covered(place(other)); });
+  return least != spots.end() ? *least : spotOn(preferred);
 }
 
 Vec2 MarginsOnScreen(const Rect& target, float margins, const Rect& screen) {
@@ -117,9 +226,7 @@ void MessageTeachingFocus::FocusSetup() {
     m_Margins = MarginsClearOf(target, m_Margins, Neighbours(*focus->targetTrans, toOverlay), swell);
   }
 
-  SetUpFocusTextAligment(LabelInSight(WithRoomFor(focus->childAligment, MessageRect->Size())));
   SetUpFingerAligment(WithRoomFor(focus->fingerAligment, FingerPointer->Size() / 2.f));
-  KeepLabelClear();
   AnimateFocus();
 }
 
@@ -128,43 +235,29 @@ Rect MessageTeachingFocus::OpenHole() const {
   return Rect::Around(centre, focusRectContainer->Size() + m_Margins);
 }
 
-AnchorPresets MessageTeachingFocus::LabelInSight(AnchorPresets preset) const {
-  const std::vector<Rect> seen = KeepInSight.Areas();
-  if (!IsCell(preset) || MessageTextUI->Text().empty() || seen.empty()) return preset;
-  const Rect screen = focusRectContainer->ParentRect()->LocalRect();
-  const Affine toWorld = focusRectContainer->ParentRect()->Object().WorldMatrix();
-  const auto clear = [&](AnchorPresets side) {
-    const Rect label = LabelPlace(OpenHole(), side, MessageRect->Size());
-    const bool onScreen = Encloses(screen, label);
-    const Rect world = BoundsOf(toWorld, label);
-    return onScreen && std::ranges::none_of(seen, [&](const Rect& area) { return area.Overlaps(world); });
-  };
-  const int column = CellOf(preset) % kGridSide;
-  const int row = CellOf(preset) / kGridSide;
-  const auto at = [](int cellRow, int cellColumn) {
-    return static_cast<AnchorPresets>(1 + cellRow * kGridSide + cellColumn);
-  };
-  // Across the hole first, then beside it.
-  for (const AnchorPresets side :
-       {preset, at(kGridSide - 1 - row, column), at(row, kGridSide - 1 - column), at(1, kGridSide - 1), at(1, 0)}) {
-    if (clear(side)) return side;
+std::vector<Rect> MessageTeachingFocus::LabelMustClear() const {
+  std::vector<Rect> kept = KeepInSight.Areas();
+  if (const Ref<DragHint> hint = temp_Template ? temp_Template->GetInChildren<DragHint>() : nullptr) {
+    kept.push_back(hint->Path());
   }
-  return preset;
+  return kept;
 }
 
-void MessageTeachingFocus::KeepLabelClear() {
-  const Vec2 anchor = MessageRect->AnchorMin();
-  // A long label reaches the corners of its side, too.
-  const Vec2 finger = FingerPointer->AnchorMin();
-  const bool sharesSide = finger == anchor || (finger.y == anchor.y && anchor.x == 0.5f);
-  const bool meetsFinger = FingerPointer->Object().ActiveSelf() && sharesSide;
-  Vec2 offset = meetsFinger ? (2.f * anchor - 1.f) * kFingerReach : Vec2(0.f);
-
-  const Rect screen = focusRectContainer->ParentRect()->LocalRect();
-  const float pivotX = Lerp(OpenHole().min.x, OpenHole().max.x, anchor.x) + offset.x;
-  offset.x += std::max(0.f, screen.min.x - (pivotX + MessageRect->LocalRect().min.x));
-  offset.x -= std::max(0.f, pivotX + MessageRect->LocalRect().max.x - screen.max.x);
-  MessageRect->SetAnchoredPosition(offset);
+void MessageTeachingFocus::PlaceLabel() {
+  const auto& focus = ActiveTutorialData.focusData;
+  if (!focus) return;
+  const AnchorPresets preset = WithRoomFor(focus->childAligment, MessageRect->Size());
+  const RectTransform& overlay = *focusRectContainer->ParentRect();
+  const Affine toOverlay = overlay.Object().WorldMatrix().Inverse();
+  std::vector<Rect> kept;
+  for (const Rect& area : LabelMustClear()) kept.push_back(BoundsOf(toOverlay, area));
+  const std::optional<Vec2> finger =
+      FingerPointer->Object().ActiveSelf() ? std::optional(FingerPointer->AnchorMin()) : std::nullopt;
+  const LabelSpot spot = MessageTextUI->Text().empty() ? LabelSpot{preset}
+                                                       : LabelSpotClearOf(OpenHole(), preset, MessageRect->Size(), kept,
+                                                                          overlay.LocalRect(), finger);
+  SetUpFocusTextAligment(spot.side);
+  MessageRect->SetAnchoredPosition(spot.offset);
 }
 
 AnchorPresets MessageTeachingFocus::WithRoomFor(AnchorPresets preset, Vec2 size) const {

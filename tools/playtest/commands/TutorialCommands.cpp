@@ -9,7 +9,9 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/World.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Label.hpp"
 #include "engine/ui/Pointer.hpp"
 #include "playtest/Finding.hpp"
 #include "playtest/Registry.hpp"
@@ -55,6 +57,24 @@ void ExpectHoleAlone(const MessageTeachingFocus& overlay) {
   }
 }
 
+/// Fails if the hole's label is off the screen, or lies over anything that it must leave in sight other than what the
+/// hole shows and what holds the hole.
+void ExpectLabelClear(const MessageTeachingFocus& overlay) {
+  if (overlay.MessageTextUI->Text().empty() || overlay.MessageGroup->Alpha() <= 0.f) return;
+  const std::string& text = overlay.MessageTextUI->Text();
+  const Rect label = overlay.MessageRect->WorldBounds();
+  const Rect hole = overlay.focusRect->WorldBounds();
+  if (!Encloses(overlay.focusRectContainer->ParentRect()->WorldBounds(), label)) {
+    throw PlaytestFailure(fmt::format("the label \"{}\" is off the screen", text));
+  }
+  for (const Rect& area : overlay.LabelMustClear()) {
+    if (Encloses(hole, area) || Encloses(area, hole) || !area.Overlaps(label)) continue;
+    const Vec2 pixel = Camera::Main()->WorldToScreen(area.Centre());
+    throw PlaytestFailure(
+        fmt::format("the label \"{}\" lies over what must stay in sight, round {:.0f},{:.0f}", text, pixel.x, pixel.y));
+  }
+}
+
 void Obey(Playtester& tester, const Arguments& arguments) {
   Hear(tester, arguments);
   const auto overlay =
@@ -67,7 +87,19 @@ void Obey(Playtester& tester, const Arguments& arguments) {
   const float miss = glm::distance(PixelOf(overlay->focusRect->Object()), target);
   if (miss > kToleranceInPixels) throw PlaytestFailure(fmt::format("the hole is {:.0f} pixels off its target", miss));
   ExpectHoleAlone(*overlay);
+  ExpectLabelClear(*overlay);
   tester.TapAt(target);
+}
+
+void ExpectLabelClearCommand(Playtester& tester, const Arguments& arguments) {
+  Hear(tester, arguments);
+  const auto overlay =
+      FindShown("TutorialSpeech/text:" + arguments.Text(0)).front()->GetInParents<MessageTeachingFocus>();
+  if (!overlay->ActiveTutorialData.focusData) throw PlaytestFailure("the step points at nothing");
+  if (overlay->MessageTextUI->Text().empty()) throw PlaytestFailure("the hole has no label");
+  tester.WaitUntil("the label", [&] { return overlay->MessageGroup->Alpha() >= 1.f; });
+  tester.Wait(kSettling);
+  ExpectLabelClear(*overlay);
 }
 
 /// Presses where the hand presses, and goes where it goes.
@@ -144,6 +176,10 @@ const ScriptCommand kCommands[] = {
     {"obey TEXT",
      "the same, and taps what the guide points at; fails if the hole is not on it, or shows its neighbours", Obey},
     {"copy-hand NAME", "drags as that hand shows", CopyHand},
+    {"expect-label-clear TEXT",
+     "waits until a guide says that and the hole's label shows; fails if that lies over what must stay in sight, or "
+     "off the screen",
+     ExpectLabelClearCommand},
     {"expect-in-sight NAME", "fails unless it is shown with no guide's bubble or picture over it", ExpectInSight},
     {"take-prizes", "taps through the windows that are open, up to a guided step", TakePrizes},
     {"tap-wildly SECONDS", "taps and drags at random; fails unless that ends the match in time", TapWildly},
