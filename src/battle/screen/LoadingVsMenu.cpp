@@ -54,9 +54,7 @@ void LoadingVsMenu::SetRandomAiInfos() {
   UpdateDisplayName_R();
   UpdateClanName_R();
   UpdateFlagIcon_R();
-  SetAiSkins();
-  // Last, for the portrait is one of the crew.
-  UpdateUserIcon_R();
+  SetAiRandomSkins();
 }
 
 void LoadingVsMenu::SetBossInfos(std::string_view name, int) {
@@ -82,10 +80,7 @@ void LoadingVsMenu::UpdateLvl_R() {
   const int level = std::clamp(Locate::Player().PlayerLvl() + Random::Range(-2, 2), 1, kHighestLevel);
   m_UserLevelText_R->SetText(std::to_string(level));
   Service<KeyValueStore>().SetInt(MatchKeys::kLevel, level);
-}
-
-void LoadingVsMenu::UpdateUserIcon_R() {
-  if (m_UserRankIcon_R) m_UserRankIcon_R->SetSprite(OpponentPortrait());
+  if (m_UserRankIcon_R) m_UserRankIcon_R->SetSprite("SpriteBase/PlayerLevel/level" + std::to_string(level));
 }
 
 void LoadingVsMenu::UpdateDisplayName_R() {
@@ -95,8 +90,31 @@ void LoadingVsMenu::UpdateDisplayName_R() {
 
 void LoadingVsMenu::UpdateClanName_R() { Service<KeyValueStore>().SetString(MatchKeys::kClanName, ""); }
 
-void LoadingVsMenu::UpdateFlagIcon_R() { m_UserFlag_R->SetSprite(DrawFlagFor(m_UserName_R->Text())); }
+const LoadingVsMenu::FlagAI* LoadingVsMenu::FlagForRoll(std::span<const FlagAI> table, int roll) {
+  float sum = 0.f;
+  for (const FlagAI& entry : table) {
+    sum += entry.ChanceValue;
+    if (roll <= sum && entry.FlagABB != "Rest") return &entry;
+  }
+  return nullptr;
+}
 
-void LoadingVsMenu::SetAiSkins() { DrawSkinsFor(Service<KeyValueStore>().GetString(MatchKeys::kName)); }
+void LoadingVsMenu::UpdateFlagIcon_R() {
+  const int roll = Random::Range(0, 100);
+  const FlagAI* entry = FlagForRoll(FlagsForAI, roll);
+  if (!entry) {
+    GameManager::Log("Choose other flag!!!");
+    return m_UserFlag_R->SetSprite(DrawRandomFlag());
+  }
+
+  GameManager::Log("{} | FlagChance:{} | RandomChance:{}", entry->FlagABB, entry->ChanceValue, roll);
+  const std::vector<Sprite> flags = Sprite::AllIn("SpriteBase/Countries");
+  const auto flag = std::ranges::find(flags, entry->FlagABB, &Sprite::Name);
+  if (flag == flags.end()) return;
+  Service<KeyValueStore>().SetInt(MatchKeys::kFlagIndex, static_cast<int>(flag - flags.begin()));
+  m_UserFlag_R->SetSprite(*flag);
+}
+
+void LoadingVsMenu::SetAiRandomSkins() { DrawRandomSkins(); }
 
 }  // namespace driftshot

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
+#include "battle/setup/FlagsForAI.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/scene/Component.hpp"
 
@@ -14,8 +17,12 @@ class RandomNamesAI;
 /// A loading screen with both captains' cards. It makes up a premade opponent, and stores that for the battle.
 class LoadingVsMenu : public Component {
  public:
+  using FlagAI = driftshot::FlagsForAI::FlagAI;
+
   /// The one that was created last.
   static Ref<LoadingVsMenu> Instance();
+  /// The entry that a roll from 0 to 99 falls on, or null. A roll on "Rest" goes to the entry after it.
+  static const FlagAI* FlagForRoll(std::span<const FlagAI> table, int roll);
 
   /// Fills the player's card.
   void InitUpdates();
@@ -25,14 +32,16 @@ class LoadingVsMenu : public Component {
   void SetRealPlayerEnemyInfos(std::string_view name, int level, Sprite flag, Sprite userIcon,
                                std::string_view clanName, const std::string& clanIcon);
 
-  // The steps of making up an opponent. Its looks are those of its name, as in the lobby and the battle.
+  // The steps of making up an opponent
   void UpdateLvl_R();
   void UpdateDisplayName_R();
   static void UpdateClanName_R();
   void UpdateFlagIcon_R();
-  static void SetAiSkins();
-  /// The face of the first of its crew who does not look like the player, as in the lobby and the battle.
-  void UpdateUserIcon_R();
+  static void SetAiRandomSkins();
+  /// The portrait's place shows the level.
+  void UpdateUserIcon_R() {}
+
+  std::vector<FlagAI> FlagsForAI;
 
  private:
   void OnCreate() override;

@@ -50,11 +50,23 @@ void DrawSkinsFor(std::string_view name) {
   }
 }
 
+Sprite DrawRandomFlag() {
+  const std::vector<Sprite> flags = AllFlags();
+  const int index = Random::Index(flags.size() - 1);
+  Service<KeyValueStore>().SetInt(MatchKeys::kFlagIndex, index);
+  return flags.at(index);
+}
+
+void DrawRandomSkins() {
+  for (int crewId = 0; crewId < kRaftCrewSize; ++crewId) {
+    Service<KeyValueStore>().SetInt(MatchKeys::SkinIndex(crewId), Random::Index(CrewSkinIds().size() - 1));
+  }
+}
+
 Sprite OpponentFlag() {
   const std::vector<Sprite> flags = AllFlags();
   const int index = Service<KeyValueStore>().GetInt(MatchKeys::kFlagIndex, -1);
-  return index >= 0 && index < std::ssize(flags) ? flags[index]
-                                                 : DrawFlagFor(Service<KeyValueStore>().GetString(MatchKeys::kName));
+  return index >= 0 && index < std::ssize(flags) ? flags[index] : DrawRandomFlag();
 }
 
 Sprite OpponentPortrait() {

@@ -20,15 +20,14 @@ struct PremadeLooks {
 /// the same face and flag, and is taken for the same sailor.
 PremadeLooks LooksOfName(std::string_view name, int flags, int skins);
 
-// Every screen that makes up a premade opponent, the lobby, the versus screen that stands in for it and the battle,
-// draws its looks by these, from its name alone.
-
-/// Stores the flag of the opponent of that name, and gives it.
+Sprite DrawRandomFlag();
+/// One for each of the crew.
+void DrawRandomSkins();
+/// The same, as the opponent of that name looks.
 Sprite DrawFlagFor(std::string_view name);
-/// Stores the skin of each of its crew.
 void DrawSkinsFor(std::string_view name);
 
-/// The flag that was drawn last. If what is stored names none, that of the stored name is drawn.
+/// The flag that was drawn last. If what is stored names none, another is drawn.
 Sprite OpponentFlag();
 /// The face of the first of its crew who does not look like the player.
 Sprite OpponentPortrait();

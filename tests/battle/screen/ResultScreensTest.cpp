@@ -7,14 +7,11 @@
 #include "battle/screen/LoadingVsMenu.hpp"
 #include "battle/screen/widgets/ProgressLevelUI.hpp"
 #include "battle/setup/MatchKeys.hpp"
-#include "battle/setup/OpponentLooks.hpp"
 #include "core/menus/UiManager.hpp"
-#include "crew/CrewSkins.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
 #include "data/player/PlayerDataSO.hpp"
 #include "engine/scene/World.hpp"
-#include "engine/ui/Image.hpp"
 #include "engine/ui/Ui.hpp"
 #include "scenes/templates/results/ResultTemplates.hpp"
 #include "support/GameTest.hpp"
@@ -31,6 +28,13 @@ TEST(ResultRulesTest, TheWaitForTheNextBoxNeverReadsBelowZero) {
   EXPECT_EQ(HoursAndMinutes(-90min), "00h:00m");
 }
 
+TEST(ResultRulesTest, AFlagIsTheFirstWhoseRunningChanceReachesTheRoll) {
+  const LoadingVsMenu::FlagAI table[] = {{"US", 60.f}, {"Rest", 10.f}, {"DE", 10.f}, {"Rest", 20.f}};
+  EXPECT_EQ(LoadingVsMenu::FlagForRoll(table, 60), &table[0]);
+  EXPECT_EQ(LoadingVsMenu::FlagForRoll(table, 61), &table[2]);
+  EXPECT_EQ(LoadingVsMenu::FlagForRoll(table, 81), nullptr);
+}
+
 TEST_F(ResultScreensTest, AMadeUpOpponentIsNearThePlayersLevel) {
   SkipTo(Scenes::MainMenu);
   VersusLoadingScreen().Spawn();
@@ -43,29 +47,6 @@ TEST_F(ResultScreensTest, AMadeUpOpponentIsNearThePlayersLevel) {
     }
     EXPECT_EQ(seen, expected);
   }
-}
-
-TEST_F(ResultScreensTest, AMadeUpOpponentHasTheFaceAndFlagOfItsName) {
-  SkipTo(Scenes::MainMenu);
-  VersusLoadingScreen().Spawn();
-  const std::vector<Sprite> flags = Sprite::AllIn("SpriteBase/Countries");
-  const auto shownFlag = [&] { return FindObject("_UserFlagIcon_R")->Get<Image>()->GetSprite(); };
-  std::set<std::string> names;
-  for (int draw = 0; draw < 40; ++draw) {
-    LoadingVsMenu::Instance()->SetRandomAiInfos();
-    const std::string name = Store().GetString(MatchKeys::kName);
-    names.insert(name);
-    const PremadeLooks looks = LooksOfName(name, std::ssize(flags), std::ssize(CrewSkinIds()));
-    ASSERT_EQ(Store().GetInt(MatchKeys::kFlagIndex), looks.flag) << name;
-    ASSERT_EQ(shownFlag(), flags.at(looks.flag)) << name;
-    for (int crewId = 0; crewId < kRaftCrewSize; ++crewId) {
-      ASSERT_EQ(Store().GetInt(MatchKeys::SkinIndex(crewId)), looks.skins.at(crewId)) << name << ", crew " << crewId;
-    }
-    // The battle shows the same.
-    ASSERT_EQ(OpponentFlag(), flags.at(looks.flag)) << name;
-    ASSERT_EQ(FindObject("_UserRankIcon_R")->Get<Image>()->GetSprite(), OpponentPortrait()) << name;
-  }
-  EXPECT_GE(names.size(), 5u);
 }
 
 TEST_F(ResultScreensTest, AnOpenedBoxOfAnyKindCanBeShownAndDoubledOnce) {

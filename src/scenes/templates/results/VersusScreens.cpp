@@ -163,7 +163,10 @@ Builder VersusLoadingScreen() {
   return Kit::ScreenCanvas("LoadingVsMenu", kOverWindows)
       .Children({SplitSky(), Stage("Sea").Child(FrontWave()), NamedCard(kPlayerSide),
                  NamedCard(kOpponentSide).With<RandomNamesAI>(), VersusEmblem()})
-      .With<LoadingVsMenu>();
+      .With<LoadingVsMenu>([](LoadingVsMenu& screen) {
+        screen.FlagsForAI = {{"US", 25.f}, {"DE", 12.f}, {"BR", 10.f}, {"TR", 8.f},
+                             {"FR", 8.f},  {"ES", 6.f},  {"IT", 6.f},  {"Rest", 25.f}};
+      });
 }
 
 }  // namespace driftshot
