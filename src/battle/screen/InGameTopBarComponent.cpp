@@ -101,9 +101,10 @@ void InGameTopBarComponent::SetRandomAiInfos() {
   KeyValueStore& store = Service<KeyValueStore>();
   if (!store.HasKey(MatchKeys::kLevel)) store.SetInt(MatchKeys::kLevel, 1);
 
-  const std::string name =
-      store.HasKey(MatchKeys::kName) ? store.GetString(MatchKeys::kName) : m_RightRandomNames->GetRandomName();
-  SetRealPlayerEnemyInfos(name, store.GetInt(MatchKeys::kLevel), OpponentFlag(), OpponentPortrait());
+  // A name drawn here is stored, so that the flag drawn for it is its own.
+  if (!store.HasKey(MatchKeys::kName)) store.SetString(MatchKeys::kName, m_RightRandomNames->GetRandomName());
+  SetRealPlayerEnemyInfos(store.GetString(MatchKeys::kName), store.GetInt(MatchKeys::kLevel), OpponentFlag(),
+                          OpponentPortrait());
 }
 
 void InGameTopBarComponent::SetTutorialAiInfos() {

@@ -99,12 +99,15 @@ const LoadingVsMenu::FlagAI* LoadingVsMenu::FlagForRoll(std::span<const FlagAI> 
   return nullptr;
 }
 
+// The roll and the skins come from the opponent's name, so that a name that comes back in a later match comes back
+// with the same flag and faces, and is taken for the same sailor.
 void LoadingVsMenu::UpdateFlagIcon_R() {
-  const int roll = Random::Range(0, 100);
+  const std::string name = Service<KeyValueStore>().GetString(MatchKeys::kName);
+  const int roll = DrawsOfName(name).Range(0, 100);
   const FlagAI* entry = FlagForRoll(FlagsForAI, roll);
   if (!entry) {
     GameManager::Log("Choose other flag!!!");
-    return m_UserFlag_R->SetSprite(DrawRandomFlag());
+    return m_UserFlag_R->SetSprite(DrawFlagFor(name));
   }
 
   GameManager::Log("{} | FlagChance:{} | RandomChance:{}", entry->FlagABB, entry->ChanceValue, roll);
@@ -115,6 +118,6 @@ void LoadingVsMenu::UpdateFlagIcon_R() {
   m_UserFlag_R->SetSprite(*flag);
 }
 
-void LoadingVsMenu::SetAiRandomSkins() { DrawRandomSkins(); }
+void LoadingVsMenu::SetAiRandomSkins() { DrawSkinsFor(Service<KeyValueStore>().GetString(MatchKeys::kName)); }
 
 }  // namespace driftshot

@@ -29,8 +29,10 @@ int IndexBelowLast(RandomGenerator& generator, int count) { return generator.Ran
 
 }  // namespace
 
+RandomGenerator DrawsOfName(std::string_view name) { return RandomGenerator(StableHash(name)); }
+
 PremadeLooks LooksOfName(std::string_view name, int flags, int skins) {
-  RandomGenerator generator(StableHash(name));
+  RandomGenerator generator = DrawsOfName(name);
   PremadeLooks looks{.flag = IndexBelowLast(generator, flags)};
   for (int& skin : looks.skins) skin = IndexBelowLast(generator, skins);
   return looks;
@@ -50,23 +52,11 @@ void DrawSkinsFor(std::string_view name) {
   }
 }
 
-Sprite DrawRandomFlag() {
-  const std::vector<Sprite> flags = AllFlags();
-  const int index = Random::Index(flags.size() - 1);
-  Service<KeyValueStore>().SetInt(MatchKeys::kFlagIndex, index);
-  return flags.at(index);
-}
-
-void DrawRandomSkins() {
-  for (int crewId = 0; crewId < kRaftCrewSize; ++crewId) {
-    Service<KeyValueStore>().SetInt(MatchKeys::SkinIndex(crewId), Random::Index(CrewSkinIds().size() - 1));
-  }
-}
-
 Sprite OpponentFlag() {
   const std::vector<Sprite> flags = AllFlags();
   const int index = Service<KeyValueStore>().GetInt(MatchKeys::kFlagIndex, -1);
-  return index >= 0 && index < std::ssize(flags) ? flags[index] : DrawRandomFlag();
+  return index >= 0 && index < std::ssize(flags) ? flags[index]
+                                                 : DrawFlagFor(Service<KeyValueStore>().GetString(MatchKeys::kName));
 }
 
 Sprite OpponentPortrait() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/player/RaftBuild.hpp"
+#include "engine/base/Random.hpp"
 #include "engine/render/Sprite.hpp"
 
 // A premade opponent's looks. Each is drawn from all but the last of its kind, and stored for the battle.
@@ -19,15 +20,15 @@ struct PremadeLooks {
 /// The looks that go with a premade opponent's name, so that a name that comes back in a later match comes back with
 /// the same face and flag, and is taken for the same sailor.
 PremadeLooks LooksOfName(std::string_view name, int flags, int skins);
+/// Draws that come out the same for a name in every match and every run, for the rest of what goes with it.
+RandomGenerator DrawsOfName(std::string_view name);
 
-Sprite DrawRandomFlag();
-/// One for each of the crew.
-void DrawRandomSkins();
-/// The same, as the opponent of that name looks.
+/// Stores and gives the flag of the opponent of that name.
 Sprite DrawFlagFor(std::string_view name);
+/// Stores the skin of each of its crew.
 void DrawSkinsFor(std::string_view name);
 
-/// The flag that was drawn last. If what is stored names none, another is drawn.
+/// The flag that was drawn last. If what is stored names none, that of the stored name is drawn.
 Sprite OpponentFlag();
 /// The face of the first of its crew who does not look like the player.
 Sprite OpponentPortrait();

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <set>
+#include <string>
 
 #include "battle/screen/InGameMatchEndComponent.hpp"
 #include "battle/screen/InGameMenu.hpp"
 #include "battle/screen/LoadingVsMenu.hpp"
 #include "battle/screen/widgets/ProgressLevelUI.hpp"
 #include "battle/setup/MatchKeys.hpp"
+#include "battle/setup/OpponentLooks.hpp"
 #include "core/menus/UiManager.hpp"
 #include "data/Locate.hpp"
 #include "data/facade/GameServiceController.hpp"
@@ -47,6 +51,34 @@ TEST_F(ResultScreensTest, AMadeUpOpponentIsNearThePlayersLevel) {
     }
     EXPECT_EQ(seen, expected);
   }
+}
+
+TEST_F(ResultScreensTest, AMadeUpOpponentWhoseNameComesBackHasTheSameFlagAndFaces) {
+  SkipTo(Scenes::MainMenu);
+  VersusLoadingScreen().Spawn();
+  struct Looks {
+    int flag;
+    std::array<int, kRaftCrewSize> skins;
+    bool operator==(const Looks&) const = default;
+  };
+  std::map<std::string, Looks> byName;
+  std::set<int> flags;
+  for (int draw = 0; draw < 200; ++draw) {
+    LoadingVsMenu::Instance()->SetRandomAiInfos();
+    Looks looks{Store().GetInt(MatchKeys::kFlagIndex), {}};
+    for (int crewId = 0; crewId < kRaftCrewSize; ++crewId) {
+      looks.skins.at(crewId) = Store().GetInt(MatchKeys::SkinIndex(crewId));
+    }
+    const std::string name = Store().GetString(MatchKeys::kName);
+    const auto [known, isNew] = byName.try_emplace(name, looks);
+    ASSERT_EQ(known->second, looks) << name;
+    // The battle shows the flag that the screen stored.
+    ASSERT_EQ(OpponentFlag(), Sprite::AllIn("SpriteBase/Countries").at(looks.flag)) << name;
+    flags.insert(looks.flag);
+  }
+  // Names come back, and between them the flags still follow the screen's table and its rest.
+  EXPECT_LT(byName.size(), 200u);
+  EXPECT_GT(flags.size(), 4u);
 }
 
 TEST_F(ResultScreensTest, AnOpenedBoxOfAnyKindCanBeShownAndDoubledOnce) {
