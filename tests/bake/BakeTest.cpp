@@ -138,6 +138,52 @@ TEST_F(BakeTest, CutsAMostlyClearPictureIntoPiecesThatHoldAllOfIt) {
   EXPECT_THAT(resources.FindSprite("Scenery/Sliced")->pieces, testing::IsEmpty());
 }
 
+TEST_F(BakeTest, RecordsTheRowsOfABandOfTheSeaThatAreOneColourAcrossAndHowTheyChange) {
+  // Like a swell of the sea: blobs of foam along the top, then white that fades out downwards, then clear rows. At a
+  // density of 1, a row is a drawing unit.
+  Write("art/Sea.svg", Svg(R"(data-density="1" data-tile="x")", R"svg(
+      <defs><linearGradient id="gone" gradientUnits="userSpaceOnUse" x1="0" y1="10" x2="0" y2="60">
+        <stop stop-color="#fff" stop-opacity=".9"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>
+      </linearGradient></defs>
+      <symbol id="Swell" viewBox="0 0 100 80">
+        <circle cx="20" cy="5" r="5" fill="#fff"/><circle cx="70" cy="5" r="5" fill="#fff"/>
+        <rect y="10" width="100" height="50" fill="url(#gone)"/>
+      </symbol>
+      <symbol id="Blobs" viewBox="0 0 100 80"><circle cx="20" cy="40" r="20" fill="#fff"/></symbol>)svg"));
+  ASSERT_EQ(Bake(), "");
+
+  const Resources resources(At("baked"));
+  const SpriteRecord& swell = *resources.FindSprite("Sea/Swell");
+  ASSERT_GE(swell.levels.size(), 2u);
+  // Clear all the way down to the bottom edge, which filtering finds again beyond it.
+  const SpriteRecord::LevelBand& lowest = swell.levels.front();
+  EXPECT_TRUE(lowest.Clear());
+  EXPECT_EQ(lowest.bottom, 0.f);
+  EXPECT_GE(lowest.top, 20.f - 4.f);
+  // The fade ends far enough below the foam that filtering at every level reads level rows only, and each band gives
+  // back the colours of the rows that it stands for.
+  EXPECT_LE(swell.levels.back().top, 70.f - 6.f);
+  EXPECT_GE(swell.levels.back().top, 70.f - 10.f);
+  float fadeRows = 0.f;
+  for (const SpriteRecord::LevelBand& band : swell.levels) {
+    EXPECT_GE(band.top - band.bottom, 8.f);
+    if (band.Clear()) continue;
+    fadeRows += band.top - band.bottom;
+    for (const float share : {0.25f, 0.75f}) {
+      const float height = band.bottom + (band.top - band.bottom) * share;
+      const glm::vec4 colour = glm::mix(band.low, band.high, share) * 255.f;
+      EXPECT_NEAR(colour.r, colour.a, 1.f);
+      for (const int x : {0, 55}) {
+        const Rgba pixel = PixelOf(resources, swell, {x, swell.pixelSize.y - static_cast<int>(height)});
+        EXPECT_NEAR(pixel[3], colour.a, 6.f) << height;
+      }
+    }
+  }
+  EXPECT_GE(fadeRows, 35.f);
+  EXPECT_THAT(resources.FindSprite("Sea/Blobs")->levels.size(), testing::Le(2u));
+  for (const SpriteRecord::LevelBand& band : resources.FindSprite("Sea/Blobs")->levels) EXPECT_TRUE(band.Clear());
+}
+
 TEST_F(BakeTest, RecordsWhereAPictureLetsNothingShowThroughAtAnyLevelThatIsRead) {
   // A buoy that fades out to the left and right and has a smooth rim, a pane of glass that lets a little through
   // everywhere, and a stud too small to be worth it.
@@ -343,16 +389,20 @@ TEST_F(BakeTest, NamesABrokenSourceAndItsFault) {
 TEST_F(BakeTest, TheGameExplainsAMissingOrDamagedFolder) {
   const auto open = [&] { Resources(At("assets").string()); };
   EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(HasSubstr("are missing")));
-  // Cut short, a sprite whose outline is miscounted, leaves its picture, covers nothing or folds over itself, and a
-  // page whose opaque areas are miscounted, cut short, empty, or off the page.
+  // Cut short, a sprite whose outline is miscounted, leaves its picture, covers nothing or folds over itself, or whose
+  // level bands leave it, overlap or have a colour out of range, and a page whose opaque areas are miscounted, cut
+  // short, empty, or off the page.
   const std::string sprite =
       "page\ta\ta.zst\t64\t64\t0\nsprite\tS\t0\t0\t0\t4\t4\t4\t4\t0\t0\t4\t4\t2\t2\t0\t0\t0\t0\t100\t0";
   const std::string twoCorners = sprite + "\t2\t0\t0\t1\t1";
   const std::string beyond = sprite + "\t3\t0\t0\t1\t0\t1\t1.5";
   const std::string flat = sprite + "\t3\t0\t0\t0.5\t0.5\t1\t1";
   const std::string folded = sprite + "\t4\t0\t0\t1\t0\t1\t1\t0.5\t0";
+  const std::string bandBeyond = sprite + "\t0\t1\t2\t5\t0\t0\t0\t0\t0\t0\t0\t0";
+  const std::string bandsOverlap = sprite + "\t0\t2\t0\t2\t0\t0\t0\t0\t0\t0\t0\t0\t1\t3\t0\t0\t0\t0\t0\t0\t0\t0";
+  const std::string bandTooBright = sprite + "\t0\t1\t0\t2\t0\t0\t0\t0\t0\t0\t0\t256";
   for (const std::string_view line : std::initializer_list<std::string_view>{
-           "sprite\tCut short\t0", twoCorners, beyond, flat, folded, "page\ta\ta.zst\t64\t64\t-1",
+           "sprite\tCut short\t0", twoCorners, beyond, flat, folded, bandBeyond, bandsOverlap, bandTooBright, "page\ta\ta.zst\t64\t64\t-1",
            "page\ta\ta.zst\t64\t64\t2\t0\t0\t8\t8", "page\ta\ta.zst\t64\t64\t1\t0\t0\t0\t8",
            "page\ta\ta.zst\t64\t64\t1\t60\t0\t8\t8", "page\ta\ta.zst\t64\t64\t1\t-4\t0\t8\t8"}) {
     Write("index.tsv", fmt::format("{}\n", line));

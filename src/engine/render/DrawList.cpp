@@ -32,6 +32,7 @@ void FadeQuad(Quad& quad, float alpha) {
 void DrawList::Begin(const Rect& view) {
   m_State = {};
   m_Quads.clear();
+  m_PlainCopies.clear();
   m_Runs.clear();
   m_MaskRuns.clear();
   m_Groups.clear();
@@ -113,6 +114,31 @@ void DrawList::Add(const Texture& texture, const Quad& quad) {
 
   m_Quads.push_back(quad);
   if (m_State.alpha < 1.f && !m_InMask) FadeQuad(m_Quads.back(), m_State.alpha);
+}
+
+void DrawList::Add(const Texture& texture, const Quad& quad, const Quad& plain) {
+  const size_t before = m_Quads.size();
+  Add(texture, quad);
+  if (m_Quads.size() == before || m_InMask) return;
+  PlainCopy& copy = m_PlainCopies.emplace_back(static_cast<int>(before), plain, m_Quads.back());
+  if (m_State.alpha < 1.f) FadeQuad(copy.plain, m_State.alpha);
+}
+
+const Quad* DrawList::PlainCopyOf(int index) const {
+  const auto found = std::ranges::lower_bound(m_PlainCopies, index, {}, &PlainCopy::quad);
+  if (found == m_PlainCopies.end() || found->quad != index) return nullptr;
+  const Quad& now = m_Quads[index];
+  for (size_t corner = 0; corner < now.size(); ++corner) {
+    if (now[corner].color != found->added[corner].color || now[corner].flash != found->added[corner].flash) {
+      return nullptr;
+    }
+  }
+  return &found->plain;
+}
+
+bool DrawList::AnyPlainCopy(int first, int end) const {
+  const auto found = std::ranges::lower_bound(m_PlainCopies, first, {}, &PlainCopy::quad);
+  return found != m_PlainCopies.end() && found->quad < end;
 }
 
 void DrawList::Finish() {

@@ -97,6 +97,16 @@ class DrawList {
   /// Adds a quad, unless it is out of sight. The texture must last until the frame has been drawn.
   void Add(const Texture& texture, const Quad& quad);
 
+  /// Adds a quad of a part of a picture that is one colour from side to side, changing evenly from its bottom to its
+  /// top, and the same quad in those colours, for the plain texture: a plan of painting may mix that into the bands of
+  /// colour below it instead of painting the picture.
+  void Add(const Texture& texture, const Quad& quad, const Quad& plain);
+
+  /// The plain copy of a quad added with one, unless its colours have changed since.
+  const Quad* PlainCopyOf(int index) const;
+  /// Whether any quad from `first` on, and before `end`, was added with a plain copy.
+  bool AnyPlainCopy(int first, int end) const;
+
   /// Adds a quad that a plan of painting has cut from another, in no run: the plan says when it is painted.
   void AddCut(const Quad& quad) { m_Quads.push_back(quad); }
 
@@ -121,8 +131,15 @@ class DrawList {
   void SortRunsFrom(size_t first);
   void PushClip(const Clip& clip);
 
+  struct PlainCopy {
+    int quad;
+    Quad plain;
+    Quad added;
+  };
+
   State m_State;
   std::vector<Quad> m_Quads;
+  std::vector<PlainCopy> m_PlainCopies;
   std::vector<Run> m_Runs;
   std::vector<Run> m_MaskRuns;
   std::vector<Clip> m_Clips{Clip{}};

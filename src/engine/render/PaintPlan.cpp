@@ -29,8 +29,8 @@ bool IsFlat(const Quad& quad) {
 /// Whether a quad is cut evenly, coloured alike from side to side, and without a flash: its colour then depends on
 /// the height alone.
 bool IsLevel(const Quad& quad) {
-  return IsCuttable(quad) && quad[0].color == quad[1].color && quad[3].color == quad[2].color &&
-         std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.flash == Pixel{}; });
+  return quad[0].color == quad[1].color && quad[3].color == quad[2].color &&
+         std::ranges::all_of(quad, [](const Vertex& vertex) { return vertex.flash == Pixel{}; }) && IsCuttable(quad);
 }
 
 /// A colour from 0 to 1 in each channel, with its alpha already multiplied in, as the graphics card blends it.
@@ -260,74 +260,213 @@ bool PaintPlan::FoldWashAround(const Quad& wash, const DrawList::Run& run, const
   return true;
 }
 
-void PaintPlan::MixDownPlainWashes(DrawList& list) {
-  for (std::size_t index = 1; index < m_Order.size(); ++index) {
-    DrawList::Run& run = m_Order[index];
-    if (run.texture->kind != Texture::Kind::White || list.ClipAt(run.clip).shape != 0) continue;
-    const Quad wash = list.Quads()[run.firstQuad];
-    if (IsSolid(wash) || !IsLevel(wash) || !MixDown(wash, list.ClipAt(run.clip).area, m_Order[index - 1], list)) {
-      continue;
-    }
-    ++run.firstQuad;
-    --run.quadCount;
-  }
-  std::erase_if(m_Order, [](const DrawList::Run& run) { return run.quadCount == 0; });
-}
+namespace {
 
-bool PaintPlan::MixDown(const Quad& wash, const Rect& washClip, DrawList::Run& below, DrawList& list) {
-  // Beyond this, the run is more than a few bands of colour.
-  constexpr int kMostBands = 8;
-  // How many strips a part mixed with the wash may be cut into, so that its colours stay within half a step of the
-  // true mix, which changes with the square of the height where both the wash and the band change.
-  constexpr int kMostStrips = 8;
-  const Rect painted = Intersection(BoundsOf({&wash, 1}), washClip);
-  const DrawList::Clip& clip = list.ClipAt(below.clip);
-  if (below.texture->kind != Texture::Kind::White || clip.shape != 0 || below.quadCount > kMostBands ||
-      AreaOf(painted) <= 0.f) {
+/// Beyond this, a run is more than bands of colour and the washes already mixed into them.
+constexpr int kMostBackdropBands = 512;
+
+/// Whether a run is bands of opaque plain colour that change with height alone, like a sky's or the sea's.
+bool IsBackdrop(const DrawList::Run& run, const DrawList& list) {
+  if (run.texture->kind != Texture::Kind::White || list.ClipAt(run.clip).shape != 0 ||
+      run.quadCount > kMostBackdropBands) {
     return false;
   }
-  float covered = 0.f;
-  for (const Quad& band : list.QuadsOf(below)) {
-    if (!IsSolid(band) || !IsLevel(band)) return false;
-    covered += AreaOf(Intersection(Intersection(BoundsOf({&band, 1}), clip.area), painted));
-  }
-  for (int one = below.firstQuad; one < below.firstQuad + below.quadCount; ++one) {
-    for (int other = one + 1; other < below.firstQuad + below.quadCount; ++other) {
-      const Rect shared = Intersection(BoundsOf({&list.Quads()[one], 1}), BoundsOf({&list.Quads()[other], 1}));
-      if (AreaOf(shared) > 0.f) return false;
+  return std::ranges::all_of(list.QuadsOf(run), [](const Quad& band) { return IsSolid(band) && IsLevel(band); });
+}
+
+/// Takes `hole` out of each of the rectangles.
+void TakeOut(const Rect& hole, std::vector<Rect>& rects) {
+  std::array<Rect, 4> around;
+  for (size_t index = rects.size(); index-- > 0;) {
+    if (AreaOf(Intersection(rects[index], hole)) <= 0.f) continue;
+    const Rect whole = rects[index];
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(index));
+    const int count = Around(whole, hole, around);
+    for (const Rect& piece : std::span(around).first(count)) {
+      if (AreaOf(piece) > 0.f) rects.push_back(piece);
     }
   }
+}
+
+bool AnyOverlaps(const std::vector<Rect>& rects, const Rect& area) {
+  return std::ranges::any_of(rects, [&](const Rect& rect) { return AreaOf(Intersection(rect, area)) > 0.f; });
+}
+
+/// Adds the part of an opaque band under a part of a wash, as the two would look together: in strips, so that its
+/// colours stay within half a step of the true mix, which changes with the square of the height where both the wash
+/// and the band change.
+void AddMixed(const Quad& band, const Quad& wash, const Rect& mixed, DrawList& list) {
+  constexpr int kMostStrips = 8;
+  const glm::vec4 bandChange = glm::abs(LevelAt(band, mixed.max.y) - LevelAt(band, mixed.min.y));
+  const float washChange = std::abs(LevelAt(wash, mixed.max.y).a - LevelAt(wash, mixed.min.y).a);
+  const float worst = washChange * std::max({bandChange.r, bandChange.g, bandChange.b}) * 255.f / 4.f;
+  const int strips = std::clamp(static_cast<int>(std::ceil(std::sqrt(worst / 0.5f))), 1, kMostStrips);
+  for (int strip = 0; strip < strips; ++strip) {
+    const float from = mixed.min.y + mixed.Height() * static_cast<float>(strip) / static_cast<float>(strips);
+    const float to = strip + 1 == strips
+                         ? mixed.max.y
+                         : mixed.min.y + mixed.Height() * static_cast<float>(strip + 1) / static_cast<float>(strips);
+    Quad part = CutOut(band, {{mixed.min.x, from}, {mixed.max.x, to}});
+    for (Vertex& vertex : part) {
+      const glm::vec4 over = LevelAt(wash, vertex.position.y);
+      vertex.color = FromUnit(over + LevelAt(band, vertex.position.y) * (1.f - over.a));
+    }
+    list.AddCut(part);
+  }
+}
+
+}  // namespace
+
+const Rect& PaintPlan::BoundsAt(int quad, const DrawList& list) {
+  while (std::ssize(m_QuadBounds) <= quad) {
+    m_QuadBounds.push_back(BoundsOf(list.Quads().subspan(m_QuadBounds.size(), 1)));
+  }
+  return m_QuadBounds[quad];
+}
+
+void PaintPlan::MixDownPlainWashes(DrawList& list) {
+  m_QuadBounds.clear();
+  m_Folded.clear();
+  m_FoldedLooks.clear();
+  const auto keep = [&](const DrawList::Run& run) {
+    m_Folded.push_back(run);
+    m_FoldedLooks.emplace_back();
+  };
+  for (const DrawList::Run& run : m_Order) {
+    if (list.ClipAt(run.clip).shape != 0) {
+      keep(run);
+      continue;
+    }
+    const bool white = run.texture->kind == Texture::Kind::White;
+    if (!white && !list.AnyPlainCopy(run.firstQuad, run.firstQuad + run.quadCount)) {
+      keep(run);
+      continue;
+    }
+    // What is left of the run, as it is painted: a wash that is mixed goes, and one mixed in part leaves the rest.
+    DrawList::Run piece{run.place, run.texture, run.clip, run.firstQuad, 0};
+    for (int index = run.firstQuad; index < run.firstQuad + run.quadCount; ++index) {
+      // Copies, since the list grows as bands are mixed.
+      const Quad quad = list.Quads()[index];
+      const Quad* copy = white ? &quad : list.PlainCopyOf(index);
+      if (!copy || IsSolid(*copy) || !IsLevel(*copy)) {
+        ++piece.quadCount;
+        continue;
+      }
+      const Quad wash = *copy;
+      // What came before it in the run is looked under too.
+      const bool pending = piece.quadCount > 0;
+      if (pending) keep(piece);
+      if (!MixDown(wash, list.ClipAt(run.clip).area, list)) {
+        // It stays where it was, and the run goes on unbroken.
+        if (pending) {
+          m_Folded.pop_back();
+          m_FoldedLooks.pop_back();
+        }
+        ++piece.quadCount;
+        continue;
+      }
+      piece = {run.place, run.texture, run.clip, index + 1, 0};
+      if (!m_Left.empty()) {
+        // What still has to be painted is painted as it was, from the picture.
+        keep({run.place, run.texture, run.clip, static_cast<int>(list.Quads().size()),
+              static_cast<int>(m_Left.size())});
+        for (const Rect& left : m_Left) list.AddCut(CutOut(quad, left));
+      }
+    }
+    if (piece.quadCount > 0) keep(piece);
+  }
+  std::swap(m_Order, m_Folded);
+}
+
+bool PaintPlan::MixDown(const Quad& wash, const Rect& washClip, DrawList& list) {
+  // Beyond this share of the wash, what it still has to be painted over costs more than mixing the rest saves.
+  constexpr float kMostKept = 0.75f;
+  // Beyond this many, the wash is cut into more pieces than mixing it is worth.
+  constexpr size_t kMostKeptParts = 3;
   // The bands may fall short of the wash by a rounding.
   constexpr float kShortfall = 1e-4f;
-  if (covered < AreaOf(painted) * (1.f - kShortfall)) return false;
+  const Rect painted = Intersection(BoundsOf({&wash, 1}), washClip);
+  const float area = AreaOf(painted);
+  m_Left.clear();
+  if (area <= 0.f) return false;
 
-  const int first = static_cast<int>(list.Quads().size());
-  std::array<Rect, 4> around;
-  for (int index = below.firstQuad; index < below.firstQuad + below.quadCount; ++index) {
-    const Quad band = list.Quads()[index];
-    const Rect bounds = BoundsOf({&band, 1});
-    const int count = Around(bounds, painted, around);
-    for (const Rect& piece : std::span(around).first(count)) list.AddCut(CutOut(band, piece));
-    const Rect mixed = Intersection(bounds, painted);
-    if (AreaOf(mixed) <= 0.f) continue;
-    const glm::vec4 bandChange = glm::abs(LevelAt(band, mixed.max.y) - LevelAt(band, mixed.min.y));
-    const float washChange = std::abs(LevelAt(wash, mixed.max.y).a - LevelAt(wash, mixed.min.y).a);
-    const float worst = washChange * std::max({bandChange.r, bandChange.g, bandChange.b}) * 255.f / 4.f;
-    const int strips = std::clamp(static_cast<int>(std::ceil(std::sqrt(worst / 0.5f))), 1, kMostStrips);
-    for (int strip = 0; strip < strips; ++strip) {
-      const float from = mixed.min.y + mixed.Height() * static_cast<float>(strip) / static_cast<float>(strips);
-      const float to = strip + 1 == strips
-                           ? mixed.max.y
-                           : mixed.min.y + mixed.Height() * static_cast<float>(strip + 1) / static_cast<float>(strips);
-      Quad part = CutOut(band, {{mixed.min.x, from}, {mixed.max.x, to}});
-      for (Vertex& vertex : part) {
-        const glm::vec4 over = LevelAt(wash, vertex.position.y);
-        vertex.color = FromUnit(over + LevelAt(band, vertex.position.y) * (1.f - over.a));
-      }
-      list.AddCut(part);
+  // From the last painted back: the first thing under each part of the wash must be an opaque band, or else the wash
+  // stays as it is over the bounds of what is there. What lies under a band is hidden by it, whatever it is.
+  std::vector<Rect>& open = m_Open;
+  open.assign(1, painted);
+  std::vector<Rect>& kept = m_Left;
+  float keptArea = 0.f;
+  m_Under.clear();
+  for (size_t index = m_Folded.size(); index-- > 0 && !open.empty();) {
+    const DrawList::Run& below = m_Folded[index];
+    const Rect& clipArea = list.ClipAt(below.clip).area;
+    Looks& looks = m_FoldedLooks[index];
+    if (!looks.known) {
+      looks = {Intersection(BoundsOf(list.QuadsOf(below)), clipArea), IsBackdrop(below, list), true};
     }
+    if (!looks.bounds.Overlaps(painted)) continue;
+    const bool backdrop = looks.backdrop;
+    bool under = false;
+    for (int quad = below.firstQuad + below.quadCount; quad-- > below.firstQuad;) {
+      const Rect bounds = Intersection(Intersection(BoundsAt(quad, list), clipArea), painted);
+      if (AreaOf(bounds) <= 0.f || !AnyOverlaps(open, bounds)) continue;
+      if (backdrop) {
+        under = true;
+        TakeOut(bounds, open);
+        continue;
+      }
+      // What it crosses stays under the wash, joined with any part already kept that it meets, so that no part of
+      // the wash is painted twice.
+      Rect box = bounds;
+      for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t other = kept.size(); other-- > 0;) {
+          if (!kept[other].Overlaps(box)) continue;
+          box = Union(box, kept[other]);
+          keptArea -= AreaOf(kept[other]);
+          kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(other));
+          grew = true;
+        }
+      }
+      kept.push_back(box);
+      keptArea += AreaOf(box);
+      if (keptArea > kMostKept * area || kept.size() > kMostKeptParts) return false;
+      TakeOut(box, open);
+    }
+    if (under) m_Under.push_back(index);
   }
-  below = {below.place, below.texture, below.clip, first, static_cast<int>(list.Quads().size()) - first};
+  float uncovered = 0.f;
+  for (const Rect& rect : open) uncovered += AreaOf(rect);
+  if (uncovered > area * kShortfall || m_Under.empty()) return false;
+
+  // All round those kept, the wash is mixed.
+  std::vector<Rect>& mixed = m_Open;
+  mixed.assign(1, painted);
+  for (const Rect& box : kept) TakeOut(box, mixed);
+  std::vector<Rect> unmixed;
+  for (const size_t index : m_Under) {
+    DrawList::Run& below = m_Folded[index];
+    const int first = static_cast<int>(list.Quads().size());
+    for (int quad = below.firstQuad; quad < below.firstQuad + below.quadCount; ++quad) {
+      const Quad band = list.Quads()[quad];
+      const Rect bounds = BoundsOf({&band, 1});
+      if (!AnyOverlaps(mixed, bounds)) {
+        list.AddCut(band);
+        continue;
+      }
+      unmixed.assign(1, bounds);
+      for (const Rect& part : mixed) TakeOut(part, unmixed);
+      for (const Rect& piece : unmixed) list.AddCut(CutOut(band, piece));
+      for (const Rect& part : mixed) {
+        const Rect under = Intersection(bounds, part);
+        if (AreaOf(under) > 0.f) AddMixed(band, wash, under, list);
+      }
+    }
+    below = {below.place, below.texture, below.clip, first, static_cast<int>(list.Quads().size()) - first};
+    // Bands of colour they stay, but too many of them are no longer worth mixing into.
+    m_FoldedLooks[index].backdrop = below.quadCount <= kMostBackdropBands;
+    m_FoldedLooks[index].bounds = Intersection(BoundsOf(list.QuadsOf(below)), list.ClipAt(below.clip).area);
+  }
   return true;
 }
 

@@ -11,10 +11,11 @@ namespace driftshot {
 
 /// The cheapest way to paint a finished list. What lies behind an opaque picture that fills the view is left out, and
 /// flat washes of colour over the whole view, like the dims of windows, are folded into the colours of all that is
-/// below them. What the opaque middle of a large picture hides is left out too, and an upright picture that it hides
-/// in part is cut down to the rest. A run is brought forward to join an earlier one of its texture whenever it
-/// overlaps nothing in between. None of this changes a pixel but by a rounding of a gradient's colours where it is
-/// cut. A plan keeps its memory from frame to frame.
+/// below them, and translucent bands of colour into the opaque ones below them. What the opaque middle of a large
+/// picture hides is left out too, and an upright picture that it hides in part is cut down to the rest. A run is
+/// brought forward to join an earlier one of its texture whenever it overlaps nothing in between. None of this changes
+/// a pixel but by a rounding of a gradient's colours where it is cut or mixed. A plan keeps its memory from frame to
+/// frame.
 class PaintPlan {
  public:
   static constexpr int kNone = -1;
@@ -63,10 +64,14 @@ class PaintPlan {
   /// Whether it could: not where the hole runs through much that cannot be cut.
   bool FoldWashAround(const Quad& wash, const DrawList::Run& run, const Rect& hole, DrawList& list,
                       glm::vec4* background);
-  /// Mixes a translucent quad of the plain texture that is coloured by height alone, like a haze, into the opaque
-  /// bands of colour just below it that it lies on, like a sky, so that the view there is painted once.
+  /// Mixes a translucent quad of the plain texture that is coloured by height alone, like a haze, or the plain copy of a
+  /// picture's rows that are one colour across, into the opaque bands of colour under it, like a sky's, so that the
+  /// view there is painted once. What is painted in between and misses it does not matter; around what it crosses, it
+  /// is mixed, and over that it is painted as it was.
   void MixDownPlainWashes(DrawList& list);
-  bool MixDown(const Quad& wash, const Rect& washClip, DrawList::Run& below, DrawList& list);
+  /// Mixes a wash into the bands of `m_Folded` that lie just under it, across the rows where nothing else lies between.
+  /// Whether it could; if so, `m_Left` holds the stretches of it that still have to be painted, if any.
+  bool MixDown(const Quad& wash, const Rect& washClip, DrawList& list);
   /// Leaves out of `m_Order` the quads that opaque ones painted after them hide, and cuts those that they hide in
   /// part down to what still shows.
   void LeaveOutWhatIsHidden(DrawList& list);
@@ -86,6 +91,19 @@ class PaintPlan {
   std::vector<DrawList::Run> m_Pieces;
   std::vector<DrawList::Run> m_Order;
   std::vector<DrawList::Run> m_Folded;
+  /// For each run of `m_Folded` while washes are mixed down: where it paints, and whether it is all bands of colour.
+  struct Looks {
+    Rect bounds;
+    bool backdrop = false;
+    bool known = false;  ///< Worked out when first needed.
+  };
+  std::vector<Looks> m_FoldedLooks;
+  /// The bounds of each quad of the list, as far as they have been asked for.
+  std::vector<Rect> m_QuadBounds;
+  const Rect& BoundsAt(int quad, const DrawList& list);
+  std::vector<size_t> m_Under;
+  std::vector<Rect> m_Open;
+  std::vector<Rect> m_Left;
   Hiders m_Hiders;
 };
 

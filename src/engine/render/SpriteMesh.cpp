@@ -1,5 +1,8 @@
 #include "engine/render/SpriteMesh.hpp"
 
+#include <limits>
+#include <span>
+
 #include "engine/render/DrawList.hpp"
 #include "engine/render/QuadCut.hpp"
 #include "engine/render/Sprite.hpp"
@@ -203,7 +206,60 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& matrix, cons
   // rounded to a point a little off the other's edge, and a pixel there could be painted twice or not at all. Upright,
   // a picture stays a square, which what is opaque in front of it can cut down further than an outline saves.
   const bool upright = matrix.x.y == 0.f && matrix.y.x == 0.f;
-  if (upright && !data.record.pieces.empty()) {
+  // Each level band is one quad across, with a plain copy, and the rest of the picture around them is drawn as before.
+  // A flash or grey needs the picture's own colours, and a gradient that changes would not stay even across a band.
+  const bool evenlyPainted = !paint.gradient || paint.gradient->top == paint.gradient->bottom;
+  if (upright && !data.record.levels.empty() && layout.mode != DrawMode::Sliced && !layout.hollow &&
+      paint.flash.a <= 0.f && paint.greyscale <= 0.f && evenlyPainted) {
+    const Rect& trimmed = data.record.trimmed;
+    const Sprite::Data& plain = Sprite::Square().GetData();
+    const Interval pictureHeight = Along(trimmed, 1);
+    const Interval uvHeight = Along(data.uv, 1);
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    BandCutter(data, layout, 0, trimmed).ForEach([&](const Band& column) {
+      left = std::min(left, column.place.from);
+      right = std::max(right, column.place.to);
+    });
+    std::vector<Interval> textured;
+    float below = pictureHeight.from;
+    for (const SpriteRecord::LevelBand& band : data.record.levels) {
+      if (band.bottom > below) textured.push_back({below, band.bottom});
+      below = std::max(below, band.top);
+      if (band.Clear() || left >= right) continue;
+      const Rect rows{{trimmed.min.x, band.bottom}, {trimmed.max.x, band.top}};
+      // One quad across the whole width, which reads the picture's width once: every column is alike.
+      const Interval across = Along(data.uv, 0);
+      BandCutter(data, layout, 1, rows).ForEach([&](const Band& row) {
+        const auto at = [&](float place, float v, float x, float u) {
+          return Placed(paint.VertexAt(height.ShareOf(place)), matrix.Point({x, place}), {u, v});
+        };
+        const Quad quad{at(row.place.from, row.uv.from, left, across.from),
+                        at(row.place.from, row.uv.from, right, across.to),
+                        at(row.place.to, row.uv.to, right, across.to), at(row.place.to, row.uv.to, left, across.from)};
+        Quad flat = quad;
+        for (Vertex& vertex : flat) {
+          const float share = Interval{band.bottom, band.top}.ShareOf(pictureHeight.At(uvHeight.ShareOf(vertex.uv.y)));
+          const glm::vec4 texel = glm::mix(band.low, band.high, std::clamp(share, 0.f, 1.f));
+          const glm::vec4 colour =
+              glm::round(glm::vec4(vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a) * texel);
+          vertex.color = {static_cast<std::uint8_t>(colour.r), static_cast<std::uint8_t>(colour.g),
+                          static_cast<std::uint8_t>(colour.b), static_cast<std::uint8_t>(colour.a)};
+          vertex.uv = plain.uv.Centre();
+        }
+        list.Add(*data.texture, quad, flat);
+      });
+    }
+    if (below < pictureHeight.to) textured.push_back({below, pictureHeight.to});
+    const std::span<const Rect> parts =
+        data.record.pieces.empty() ? std::span<const Rect>(&trimmed, 1) : std::span<const Rect>(data.record.pieces);
+    for (const Interval& stretch : textured) {
+      for (const Rect& part : parts) {
+        const Rect shown{{part.min.x, std::max(part.min.y, stretch.from)}, {part.max.x, std::min(part.max.y, stretch.to)}};
+        if (shown.Height() > 0.f) drawPart(shown);
+      }
+    }
+  } else if (upright && !data.record.pieces.empty()) {
     for (const Rect& piece : data.record.pieces) drawPart(piece);
   } else if (!upright && !data.record.outline.empty() && layout.mode == DrawMode::Simple && !layout.crop) {
     drawOutline();

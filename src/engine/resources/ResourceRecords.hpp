@@ -49,6 +49,19 @@ struct SpriteRecord {
   /// fills most of its square.
   std::vector<Vec2> outline;
   float outlineShare = 1.f;
+  /// Stretches of `trimmed`, from the bottom up, whose every row is one colour from side to side wherever filtering
+  /// reads, changing evenly from the bottom to the top, like the deep part of a band of the sea. Drawn upright, each is
+  /// one quad across the whole width with a copy in these colours, which a plan of painting may mix into what is below
+  /// it, or nothing at all if it is clear. None for most sprites.
+  struct LevelBand {
+    float bottom = 0.f;
+    float top = 0.f;
+    glm::vec4 low{0.f};  ///< Premultiplied, from 0 to 1, at the bottom.
+    glm::vec4 high{0.f};
+
+    bool Clear() const { return low == glm::vec4(0.f) && high == glm::vec4(0.f); }
+  };
+  std::vector<LevelBand> levels;
 
   /// The last element of the path.
   std::string_view Name() const { return std::string_view(path).substr(path.rfind('/') + 1); }

@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -24,6 +25,7 @@ class Fields {
   float Real() { return Number<float>(); }
   glm::ivec2 Pixels() { return {Whole(), Whole()}; }
   Vec2 Point() { return {Real(), Real()}; }
+  bool AtEnd() const { return m_Rest.empty(); }
 
  private:
   std::string_view Next() {
@@ -95,6 +97,34 @@ SpriteRecord ReadSprite(Fields& fields) {
     throw std::invalid_argument("a sprite's outline covers none or more than all of its picture");
   }
   if (corners > 0) sprite.outlineShare = twiceTheArea * 0.5f;
+  // Older lines, as some tests write them, end before the bands.
+  const int bands = fields.AtEnd() ? 0 : fields.Whole();
+  if (bands < 0 || bands > kMostPieces) throw std::invalid_argument("a sprite's level bands are miscounted");
+  const auto colour = [&] {
+    // Braced, so that the fields are read in order.
+    const glm::vec4 bytes{fields.Real(), fields.Real(), fields.Real(), fields.Real()};
+    if (glm::any(glm::lessThan(bytes, glm::vec4(0.f))) || glm::any(glm::greaterThan(bytes, glm::vec4(255.f)))) {
+      throw std::invalid_argument("a level band's colour is out of range");
+    }
+    return bytes / 255.f;
+  };
+  for (int band = 0; band < bands; ++band) {
+    SpriteRecord::LevelBand& read = sprite.levels.emplace_back();
+    read.bottom = fields.Real();
+    read.top = fields.Real();
+    if (!(read.bottom < read.top && read.bottom >= sprite.trimmed.min.y - 1e-3f &&
+          read.top <= sprite.trimmed.max.y + 1e-3f)) {
+      throw std::invalid_argument("a level band leaves its picture");
+    }
+    read.low = colour();
+    read.high = colour();
+  }
+  std::ranges::sort(sprite.levels, {}, &SpriteRecord::LevelBand::bottom);
+  for (size_t band = 1; band < sprite.levels.size(); ++band) {
+    if (sprite.levels[band].bottom < sprite.levels[band - 1].top - 1e-3f) {
+      throw std::invalid_argument("a sprite's level bands overlap");
+    }
+  }
   return sprite;
 }
 

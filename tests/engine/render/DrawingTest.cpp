@@ -426,6 +426,42 @@ TEST_F(DrawingTest, MixesAHazeIntoTheBandsOfSkyBelowIt) {
   EXPECT_NEAR(LastDrawStatistics().overdraw, 1.f, 0.001f);
 }
 
+TEST_F(DrawingTest, MixesAHazeIntoTheBandsPastPicturesThatItMissesAndAllRoundOneThatItCrosses) {
+  // The same sky and haze, with a red and a green disc above and below the haze, painted between the bands and the
+  // haze, and a small blue one that the haze crosses.
+  const auto band = [](float y, Color top, Color bottom) {
+    Build("Band")
+        .At(0.f, y)
+        .Scale(10.f, 5.f)
+        .With<SpriteRenderer>({.sprite = Sprite::Square(), .gradient = VerticalGradient{top, bottom}})
+        .Spawn();
+  };
+  band(2.5f, kBlue, kWhite);
+  band(-2.5f, kGreen, kBlack);
+  const auto disc = [](Vec2 at, float size, Color color) {
+    Build("Disc").At(at).Scale(size).With<SpriteRenderer>({.sprite = Sprite::Disc(), .color = color, .order = 1}).Spawn();
+  };
+  disc({-3.f, 3.f}, 2.f, kRed);
+  disc({3.f, -3.f}, 2.f, kGreen);
+  disc({2.f, 0.f}, 1.f, kBlue);
+  Build("Haze")
+      .Scale(10.f, 4.f)
+      .With<SpriteRenderer>(
+          {.sprite = Sprite::Square(), .order = 2, .gradient = VerticalGradient{kClear, kRed.WithAlpha(0.8f)}})
+      .Spawn();
+  Capture();
+
+  EXPECT_THAT(At(-3.f, 3.f), LooksLike(kRed));
+  EXPECT_THAT(At(3.f, -3.f), LooksLike(kGreen));
+  EXPECT_THAT(At(2.f, 1.f), LooksLike(Color{0.84f, 0.64f, 0.8f}));
+  EXPECT_THAT(At(-2.f, -1.f), LooksLike(Color{0.6f, 0.32f, 0.f}));
+  EXPECT_THAT(At(2.f, 0.f), LooksLike(Color{0.4f, 0.f, 0.6f}));
+  // Beside the blue disc but within its square, the haze is painted over the sky as before.
+  EXPECT_THAT(At(2.45f, 0.45f), LooksLike(Color{0.938f, 0.628f, 0.69f}));
+  // The haze is painted only over the blue disc's square; painted whole, it would cost 0.4 of the view.
+  EXPECT_LT(LastDrawStatistics().overdraw, 1.12f);
+}
+
 TEST_F(DrawingTest, FoldsAWashWithAHoleIntoAllRoundTheHole) {
   // Like the shade of a lesson round what it points at: a half dim with a round hole in it, over a grey background,
   // a block far away, a block that the hole's bounds cut through, and a turned one that they cut through too.

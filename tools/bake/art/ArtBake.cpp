@@ -27,6 +27,14 @@ void AddSprite(const SpriteSource& sprite, const SpritePlace& place, BakedFolder
   }
   pieces += fmt::format("\t{}", place.outline.size());
   for (const glm::vec2 corner : place.outline) pieces += fmt::format("\t{}\t{}", corner.x, corner.y);
+  // Each band of level rows as its bottom and top, then its colours there, red, green, blue and alpha from 0 to 255.
+  pieces += fmt::format("\t{}", place.levels.size());
+  for (const LevelRows& band : place.levels) {
+    const int top = origin.y + band.top;
+    pieces += fmt::format("\t{}\t{}", cornerAt(0, top + band.height).y, cornerAt(0, top).y);
+    for (const uint8_t byte : band.bottomColour) pieces += fmt::format("\t{}", byte);
+    for (const uint8_t byte : band.topColour) pieces += fmt::format("\t{}", byte);
+  }
   baked.AddResource(sprite.file, "sprite", sprite.path, place.page, place.origin.x, place.origin.y, size.x, size.y,
                     sprite.size.x, sprite.size.y, min.x, min.y, max.x, max.y, pivot.x, sprite.size.y - pivot.y, left,
                     top, right, bottom, sprite.units, pieces);

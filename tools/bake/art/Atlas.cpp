@@ -13,7 +13,7 @@ namespace driftshot::bake {
 namespace {
 
 /// Raise this when the same sources would give other pages, so that cached ones are not used.
-constexpr int kAtlasVersion = 17;
+constexpr int kAtlasVersion = 20;
 
 /// Pixels round each sprite, enough to keep its neighbours out of two smaller mipmap levels.
 constexpr int kPadding = 4;
@@ -50,6 +50,7 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
   std::vector<PixelRect> kept;
   std::vector<glm::ivec2> paddedSizes;
   std::vector<std::vector<PixelRect>> pieces;
+  std::vector<std::vector<LevelRows>> levels;
   for (const SpriteSource* sprite : sprites) {
     const Picture whole = DrawWhole(*sprite);
     kept.push_back(sprite->IsTrimmed() ? VisiblePart(whole) : PixelRect{.size = whole.size});
@@ -57,6 +58,7 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
     // The borders of a sliced sprite stretch apart, which pieces of the picture cannot follow.
     const bool sliced = sprite->slice != std::array<float, 4>{};
     pieces.push_back(sliced ? std::vector<PixelRect>() : Pieces(pictures.back(), sprite->tiled));
+    levels.push_back(sliced ? std::vector<LevelRows>() : LevelBands(pictures.back()));
     paddedSizes.push_back(kept.back().size + 2 * kPadding);
   }
 
@@ -81,6 +83,20 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
       const PixelRect onPage{packing.boxes[index].origin + kPadding, kept[index].size};
       const std::optional<PixelRect> area = LargestOpaqueArea(cover.opaque, onPage);
       if (area) areas.push_back(*area);
+      // A clear band is not drawn at all, so it holds only rows that come out clear wherever any level is read.
+      std::vector<LevelRows>& bands = levels[index];
+      for (LevelRows& band : bands) {
+        if (band.topColour != std::array<uint8_t, 4>{} || band.bottomColour != std::array<uint8_t, 4>{}) continue;
+        const auto clearRow = [&](int row) {
+          for (int x = 0; x < onPage.size.x; ++x) {
+            if (!cover.clear.At(onPage.origin.x + x, onPage.origin.y + row)) return false;
+          }
+          return true;
+        };
+        while (band.height > 0 && !clearRow(band.top)) ++band.top, --band.height;
+        while (band.height > 0 && !clearRow(band.top + band.height - 1)) --band.height;
+      }
+      std::erase_if(bands, [](const LevelRows& band) { return band.height < kLeastLevelRows; });
       // One sliced or tiled is not drawn whole.
       const SpriteSource& sprite = *sprites[index];
       if (sprite.slice == std::array<float, 4>{} && !sprite.tiled.x && !sprite.tiled.y)
@@ -103,12 +119,25 @@ void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder
     }
     layout += fmt::format(" {}", outlines[index].size());
     for (const glm::vec2 corner : outlines[index]) layout += fmt::format(" {} {}", corner.x, corner.y);
+    layout += fmt::format(" {}", levels[index].size());
+    for (const LevelRows& band : levels[index]) {
+      layout += fmt::format(" {} {}", band.top, band.height);
+      for (const uint8_t byte : band.topColour) layout += fmt::format(" {}", byte);
+      for (const uint8_t byte : band.bottomColour) layout += fmt::format(" {}", byte);
+    }
     layout += '\n';
   }
   WriteFile(folder / kLayoutFile, layout);
 }
 
 std::istream& operator>>(std::istream& stream, glm::ivec2& pair) { return stream >> pair.x >> pair.y; }
+
+uint8_t ReadByte(std::istream& stream) {
+  int value = 0;
+  stream >> value;
+  if (value < 0 || value > UINT8_MAX) stream.setstate(std::ios::failbit);
+  return static_cast<uint8_t>(value);
+}
 
 Atlas ReadAtlas(const Path& folder, size_t spriteCount) {
   std::istringstream layout(ReadFile(folder / kLayoutFile));
@@ -135,6 +164,16 @@ Atlas ReadAtlas(const Path& folder, size_t spriteCount) {
     if (cornerCount > kMostOutlineCorners) layout.setstate(std::ios::failbit);
     place.outline.resize(layout ? cornerCount : 0);
     for (glm::vec2& corner : place.outline) layout >> corner.x >> corner.y;
+    size_t bandCount = 0;
+    layout >> bandCount;
+    constexpr size_t kMostBands = 64;
+    if (bandCount > kMostBands) layout.setstate(std::ios::failbit);
+    place.levels.resize(layout ? bandCount : 0);
+    for (LevelRows& band : place.levels) {
+      layout >> band.top >> band.height;
+      for (uint8_t& byte : band.topColour) byte = ReadByte(layout);
+      for (uint8_t& byte : band.bottomColour) byte = ReadByte(layout);
+    }
   }
   if (!layout) throw SourceError(folder, "is damaged: delete it");
   return atlas;

@@ -16,6 +16,7 @@ struct SpritePlace {
   PixelRect kept;                  ///< Of the untrimmed picture.
   std::vector<PixelRect> pieces;   ///< Of the kept part, to be drawn instead of the whole of it.
   std::vector<glm::vec2> outline;  ///< Round what can be seen of the kept part, if that saves enough (see `OutlineOf`).
+  std::vector<LevelRows> levels;   ///< Of the kept part, to be painted plain or not at all (see `LevelBands`).
 };
 
 struct Atlas {

@@ -197,6 +197,76 @@ std::vector<PixelRect> Pieces(const Picture& picture, glm::bvec2 tiled) {
   return best;
 }
 
+std::vector<LevelRows> LevelBands(const Picture& picture) {
+  // Beyond this many, the quads cost more than they save.
+  constexpr size_t kMostBands = 8;
+  // How far a row's colour may lie from the line through the stretch's ends, in steps of 255: the rasteriser rounds a
+  // gradient under a group's opacity twice.
+  constexpr float kEvenness = 2.f;
+  const glm::ivec2 size = picture.size;
+  const auto channel = [](uint32_t word, int index) {
+    constexpr std::array kShifts{16, 8, 0, 24};
+    return static_cast<float>((word >> kShifts[index]) & 0xff);
+  };
+  std::vector<bool> level(size.y);
+  for (int y = 0; y < size.y; ++y) {
+    const uint32_t first = picture.At(0, y);
+    bool same = true;
+    for (int x = 1; x < size.x && same; ++x) same = picture.At(x, y) == first;
+    level[y] = same;
+  }
+  const auto even = [&](int first, int last) {
+    for (int y = first + 1; y < last; ++y) {
+      const float share = static_cast<float>(y - first) / static_cast<float>(last - first);
+      for (int index = 0; index < 4; ++index) {
+        const float from = channel(picture.At(0, first), index);
+        const float line = from + (channel(picture.At(0, last), index) - from) * share;
+        if (std::abs(channel(picture.At(0, y), index) - line) > kEvenness) return false;
+      }
+    }
+    return true;
+  };
+  // The colour at an edge of a stretch, half a row beyond the middle of its first or last row.
+  const auto edge = [&](int from, int to, int rows) {
+    std::array<uint8_t, 4> colour{};
+    for (int index = 0; index < 4; ++index) {
+      const float start = channel(picture.At(0, from), index);
+      const float slope = rows > 1 ? (channel(picture.At(0, to), index) - start) / static_cast<float>(rows - 1) : 0.f;
+      colour[index] = static_cast<uint8_t>(std::clamp(std::round(start - slope * 0.5f), 0.f, 255.f));
+    }
+    return colour;
+  };
+
+  std::vector<LevelRows> bands;
+  for (int y = 0; y < size.y;) {
+    if (!level[y]) {
+      ++y;
+      continue;
+    }
+    int end = y;
+    while (end < size.y && level[end]) ++end;
+    // Beyond the picture's edge, filtering finds its edge again: the padding repeats it. Elsewhere, the quarter level
+    // mixes four rows into one, and filtering reads a pixel of it further.
+    constexpr int kLevelMargin = kPieceMargin + 2;
+    const int from = y == 0 ? 0 : y + kLevelMargin;
+    const int to = end == size.y ? size.y : end - kLevelMargin;
+    for (int first = from; to - first >= kLeastLevelRows && bands.size() < kMostBands;) {
+      int last = first + 1;
+      while (last + 1 < to && even(first, last + 1)) ++last;
+      const int rows = last - first + 1;
+      if (rows >= kLeastLevelRows) {
+        bands.push_back({.top = first,
+                         .height = rows,
+                         .topColour = edge(first, last, rows),
+                         .bottomColour = edge(last, first, rows)});
+      }
+      first = last + 1;
+    }
+    y = end;
+  }
+  return bands;
+}
+
 Picture Cropped(const Picture& picture, const PixelRect& part) {
   Picture cropped(part.size);
   for (int y = 0; y < part.size.y; ++y) {

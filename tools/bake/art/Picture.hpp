@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -43,6 +44,24 @@ Picture Cropped(const Picture& picture, const PixelRect& part);
 /// mostly clear paints less of the screen. A clear margin round each keeps filtering, down to smaller mipmap levels,
 /// as it was over the whole. Along a tiled axis the picture wraps round. None, when the whole is hardly larger.
 std::vector<PixelRect> Pieces(const Picture& picture, glm::bvec2 tiled);
+
+/// Rows of a picture that are each one colour all the way across, and whose colour changes evenly from the first to
+/// the last, such as the deep part of a band of the sea: they can be painted as a plain quad with a gradient, or not at
+/// all where they are clear. A margin a little wider than a piece's keeps them from any row that is not level, so that
+/// filtering at every level reads only level rows inside them.
+struct LevelRows {
+  int top = 0;  ///< The first row, from the top.
+  int height = 0;
+  /// Premultiplied red, green, blue and alpha at the band's top edge and at its bottom edge.
+  std::array<uint8_t, 4> topColour{};
+  std::array<uint8_t, 4> bottomColour{};
+};
+
+/// The level rows of a picture, top first, in stretches that are each even to within two steps of 255 and at least
+/// `kLeastLevelRows` high.
+std::vector<LevelRows> LevelBands(const Picture& picture);
+
+inline constexpr int kLeastLevelRows = 8;
 
 /// Writes the pixels as they are, still premultiplied.
 void WritePng(const Picture& picture, const Path& file);
