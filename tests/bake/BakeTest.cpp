@@ -402,9 +402,10 @@ TEST_F(BakeTest, TheGameExplainsAMissingOrDamagedFolder) {
   const std::string bandsOverlap = sprite + "\t0\t2\t0\t2\t0\t0\t0\t0\t0\t0\t0\t0\t1\t3\t0\t0\t0\t0\t0\t0\t0\t0";
   const std::string bandTooBright = sprite + "\t0\t1\t0\t2\t0\t0\t0\t0\t0\t0\t0\t256";
   for (const std::string_view line : std::initializer_list<std::string_view>{
-           "sprite\tCut short\t0", twoCorners, beyond, flat, folded, bandBeyond, bandsOverlap, bandTooBright, "page\ta\ta.zst\t64\t64\t-1",
-           "page\ta\ta.zst\t64\t64\t2\t0\t0\t8\t8", "page\ta\ta.zst\t64\t64\t1\t0\t0\t0\t8",
-           "page\ta\ta.zst\t64\t64\t1\t60\t0\t8\t8", "page\ta\ta.zst\t64\t64\t1\t-4\t0\t8\t8"}) {
+           "sprite\tCut short\t0", twoCorners, beyond, flat, folded, bandBeyond, bandsOverlap, bandTooBright,
+           "page\ta\ta.zst\t64\t64\t-1", "page\ta\ta.zst\t64\t64\t2\t0\t0\t8\t8",
+           "page\ta\ta.zst\t64\t64\t1\t0\t0\t0\t8", "page\ta\ta.zst\t64\t64\t1\t60\t0\t8\t8",
+           "page\ta\ta.zst\t64\t64\t1\t-4\t0\t8\t8"}) {
     Write("index.tsv", fmt::format("{}\n", line));
     EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(HasSubstr("is damaged"))) << line;
   }

@@ -368,8 +368,8 @@ void PaintPlan::MixDownPlainWashes(DrawList& list) {
       piece = {run.place, run.texture, run.clip, index + 1, 0};
       if (!m_Left.empty()) {
         // What still has to be painted is painted as it was, from the picture.
-        keep({run.place, run.texture, run.clip, static_cast<int>(list.Quads().size()),
-              static_cast<int>(m_Left.size())});
+        keep(
+            {run.place, run.texture, run.clip, static_cast<int>(list.Quads().size()), static_cast<int>(m_Left.size())});
         for (const Rect& left : m_Left) list.AddCut(CutOut(quad, left));
       }
     }

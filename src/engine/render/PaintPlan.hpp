@@ -64,8 +64,8 @@ class PaintPlan {
   /// Whether it could: not where the hole runs through much that cannot be cut.
   bool FoldWashAround(const Quad& wash, const DrawList::Run& run, const Rect& hole, DrawList& list,
                       glm::vec4* background);
-  /// Mixes a translucent quad of the plain texture that is coloured by height alone, like a haze, or the plain copy of a
-  /// picture's rows that are one colour across, into the opaque bands of colour under it, like a sky's, so that the
+  /// Mixes a translucent quad of the plain texture that is coloured by height alone, like a haze, or the plain copy of
+  /// a picture's rows that are one colour across, into the opaque bands of colour under it, like a sky's, so that the
   /// view there is painted once. What is painted in between and misses it does not matter; around what it crosses, it
   /// is mixed, and over that it is painted as it was.
   void MixDownPlainWashes(DrawList& list);

@@ -255,7 +255,8 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& matrix, cons
         data.record.pieces.empty() ? std::span<const Rect>(&trimmed, 1) : std::span<const Rect>(data.record.pieces);
     for (const Interval& stretch : textured) {
       for (const Rect& part : parts) {
-        const Rect shown{{part.min.x, std::max(part.min.y, stretch.from)}, {part.max.x, std::min(part.max.y, stretch.to)}};
+        const Rect shown{{part.min.x, std::max(part.min.y, stretch.from)},
+                         {part.max.x, std::min(part.max.y, stretch.to)}};
         if (shown.Height() > 0.f) drawPart(shown);
       }
     }

@@ -439,7 +439,11 @@ TEST_F(DrawingTest, MixesAHazeIntoTheBandsPastPicturesThatItMissesAndAllRoundOne
   band(2.5f, kBlue, kWhite);
   band(-2.5f, kGreen, kBlack);
   const auto disc = [](Vec2 at, float size, Color color) {
-    Build("Disc").At(at).Scale(size).With<SpriteRenderer>({.sprite = Sprite::Disc(), .color = color, .order = 1}).Spawn();
+    Build("Disc")
+        .At(at)
+        .Scale(size)
+        .With<SpriteRenderer>({.sprite = Sprite::Disc(), .color = color, .order = 1})
+        .Spawn();
   };
   disc({-3.f, 3.f}, 2.f, kRed);
   disc({3.f, -3.f}, 2.f, kGreen);

@@ -106,8 +106,8 @@ TEST_F(SpriteMeshTest, RowsOfOneColourAcrossArePaintedAsOneQuadThatHasAPlainCopy
                                 quad[0].position.y, quad[2].position.y));
   }
   // Nothing of the clear rows, the level ones across the whole width, and the rest tile by tile.
-  EXPECT_THAT(quads, testing::ElementsAre("0..100 up 10..30", "0..40 up 30..40", "40..80 up 30..40",
-                                          "80..100 up 30..40"));
+  EXPECT_THAT(quads,
+              testing::ElementsAre("0..100 up 10..30", "0..40 up 30..40", "40..80 up 30..40", "80..100 up 30..40"));
   // The level quad reads the picture's width once, which looks as the tiles would; its plain copy has the tint
   // multiplied by the band's colours, and the picture's others have none.
   const Quad& level = list.Quads()[0];
