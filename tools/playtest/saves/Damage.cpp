@@ -140,7 +140,10 @@ std::optional<std::string> DamageRow(std::string& file, std::string_view key, co
   constexpr int kReach = 300;
   constexpr int kStretch = 24;
   constexpr int kTries = 10;
-  const auto* text = std::get_if<std::string>(&values.find(key)->second);
+  // A record that this save has never written has no row to damage.
+  const auto stored = values.find(key);
+  if (stored == values.end()) return std::nullopt;
+  const auto* text = std::get_if<std::string>(&stored->second);
   if (!text || std::ssize(*text) < kStretch) return std::nullopt;
   for (int attempt = 0; attempt < kTries; ++attempt) {
     const int at = random.Range(0, std::min<int>(kReach, std::ssize(*text)) - kStretch + 1);
