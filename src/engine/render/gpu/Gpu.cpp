@@ -1,5 +1,8 @@
 #include "engine/render/gpu/Gpu.hpp"
 
+#include <algorithm>
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/base/Services.hpp"
@@ -100,6 +103,8 @@ void Gpu::Extend(Batch& batch, const DrawList& list, const DrawList::Run& run) {
   for (int index = run.firstQuad; index < run.firstQuad + run.quadCount; ++index) {
     const Quad& quad = list.Quads()[index];
     batch.recoloured |= quad.front().flash.a > 0 || quad.front().shading.x > 0.f;
+    batch.opaque = batch.opaque && batch.texture->opaque &&
+                   std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == UINT8_MAX; });
     for (const std::uint32_t corner : kTrianglesOfQuad) m_Indices.push_back(index * quad.size() + corner);
   }
   batch.indexCount = static_cast<int>(m_Indices.size()) - batch.firstIndex;
@@ -157,9 +162,19 @@ void Gpu::DrawBatch(Pass& pass, const Batch& batch, Shader::Masking masking) {
   const TextureCache::Binding binding = m_Textures.Bind(*batch.texture);
   m_Shaders.try_emplace({surface, masking, binding.straight}, surface, masking, binding.straight)
       .first->second.Use(pass.projection, binding.stretch);
+  Blend(!batch.opaque || masking != Shader::Masking::None);
   glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
   ++pass.calls;
+}
+
+void Gpu::Blend(bool on) {
+  if (std::exchange(m_Blending, on) == on) return;
+  if (on) {
+    glEnable(GL_BLEND);
+  } else {
+    glDisable(GL_BLEND);
+  }
 }
 
 }  // namespace driftshot

@@ -37,6 +37,9 @@ class Gpu : public Tracked {
     int firstIndex;
     int indexCount = 0;
     bool recoloured = false;
+    /// Lets nothing behind show through anywhere, so it needs no blending: where the card paints on the processor,
+    /// that spares reading back every pixel that it covers.
+    bool opaque = true;
   };
 
   /// The list that is being painted, and where to.
@@ -55,6 +58,7 @@ class Gpu : public Tracked {
   void BindTarget(const Pass& pass);
   void DrawMask(Pass& pass, const DrawList::Clip& clip);
   void DrawBatch(Pass& pass, const Batch& batch, Shader::Masking masking);
+  void Blend(bool on);
 
   /// Made first, since the members below ask the context what it can do.
   struct Context {
@@ -65,6 +69,7 @@ class Gpu : public Tracked {
   std::shared_ptr<Texture> m_Mask;
   unsigned m_VertexBuffer = 0;
   unsigned m_IndexBuffer = 0;
+  bool m_Blending = true;
 
   std::vector<std::uint32_t> m_Indices;
   std::vector<Batch> m_Batches;
