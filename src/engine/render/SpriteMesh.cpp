@@ -1,5 +1,6 @@
 #include "engine/render/SpriteMesh.hpp"
 
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -43,9 +44,14 @@ struct Band {
 /// Cuts an area into bands along one axis. The quads of a sprite are where the bands of the two axes cross.
 class BandCutter {
  public:
-  /// Only what lies within `shown`, a part of the trimmed picture, is cut.
-  BandCutter(const Sprite::Data& sprite, const SpriteLayout& layout, int axis, const Rect& shown)
-      : m_Sprite(sprite), m_Layout(layout), m_Axis(axis), m_Shown(Along(shown, axis)) {}
+  /// Only what lies within `shown`, a part of the trimmed picture, is cut, and of a tiled middle only the tiles that
+  /// reach into `inSight`, the part of the area that can be seen.
+  BandCutter(const Sprite::Data& sprite, const SpriteLayout& layout, int axis, const Rect& shown, const Rect& inSight)
+      : m_Sprite(sprite),
+        m_Layout(layout),
+        m_Axis(axis),
+        m_Shown(Along(shown, axis)),
+        m_InSight(Along(inSight, axis)) {}
 
   template <class Visit>
   void ForEach(const Visit& visit) const {
@@ -76,7 +82,10 @@ class BandCutter {
     const float tile = picture.Length() * m_Layout.unitSize[m_Axis];
     if (tile <= place.Length() * kSmallestTile || place.Length() <= 0.f) return Show(place, picture, visit);
     const float start = place.from - Repeat(m_Layout.scroll[m_Axis], 1.f) * tile;
-    for (int i = 0; start + i * tile < place.to; ++i) {
+    // A band of the sea is far wider than the view, and a tile out of sight would still cost a quad for each piece.
+    const float from = std::max(place.from, m_InSight.from);
+    const float to = std::min(place.to, m_InSight.to);
+    for (int i = static_cast<int>(std::floor((from - start) / tile)); start + i * tile < to; ++i) {
       const Interval whole{start + i * tile, start + (i + 1) * tile};
       const Interval part{std::max(whole.from, place.from), std::min(whole.to, place.to)};
       Show(part, {picture.At(whole.ShareOf(part.from)), picture.At(whole.ShareOf(part.to))}, visit);
@@ -108,6 +117,7 @@ class BandCutter {
   const SpriteLayout& m_Layout;
   int m_Axis;
   Interval m_Shown;
+  Interval m_InSight;
 };
 
 Vertex Placed(Vertex vertex, Vec2 position, Vec2 uv) {
@@ -151,11 +161,15 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& matrix, cons
   if (!CanBeSeen(list, sprite, matrix, layout.area, paint)) return;
   const Sprite::Data& data = sprite.GetData();
   const Interval height = Along(layout.area, 1);
+  // What can be seen, in the sprite's own space: about it, for a turned sprite.
+  constexpr float kEndless = std::numeric_limits<float>::max();
+  const Rect inSight = matrix.Determinant() != 0.f ? BoundsOf(matrix.Inverse(), list.VisibleArea())
+                                                   : Rect{Vec2(-kEndless), Vec2(kEndless)};
   const auto drawPart = [&](const Rect& shown) {
-    BandCutter(data, layout, 1, shown).ForEach([&](const Band& row) {
+    BandCutter(data, layout, 1, shown, inSight).ForEach([&](const Band& row) {
       const Vertex low = paint.VertexAt(height.ShareOf(row.place.from));
       const Vertex high = paint.gradient ? paint.VertexAt(height.ShareOf(row.place.to)) : low;
-      BandCutter(data, layout, 0, shown).ForEach([&](const Band& column) {
+      BandCutter(data, layout, 0, shown, inSight).ForEach([&](const Band& column) {
         if (layout.hollow && row.middle && column.middle) return;
         list.Add(*data.texture,
                  {Placed(low, matrix.Point({column.place.from, row.place.from}), {column.uv.from, row.uv.from}),
@@ -169,10 +183,10 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& matrix, cons
   // triangles round the outline, each corner placed and mapped as the point of the square that it is on.
   const auto drawOutline = [&] {
     const std::vector<Vec2>& outline = data.record.outline;
-    BandCutter(data, layout, 1, data.record.trimmed).ForEach([&](const Band& row) {
+    BandCutter(data, layout, 1, data.record.trimmed, inSight).ForEach([&](const Band& row) {
       const Vertex low = paint.VertexAt(height.ShareOf(row.place.from));
       const Vertex high = paint.gradient ? paint.VertexAt(height.ShareOf(row.place.to)) : low;
-      BandCutter(data, layout, 0, data.record.trimmed).ForEach([&](const Band& column) {
+      BandCutter(data, layout, 0, data.record.trimmed, inSight).ForEach([&](const Band& column) {
         const auto at = [&](Vec2 share) {
           Vertex vertex = low;
           if (paint.gradient) vertex.color = Mixed(low.color, high.color, share.y);
@@ -217,7 +231,7 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& matrix, cons
     const Interval uvHeight = Along(data.uv, 1);
     float left = std::numeric_limits<float>::max();
     float right = std::numeric_limits<float>::lowest();
-    BandCutter(data, layout, 0, trimmed).ForEach([&](const Band& column) {
+    BandCutter(data, layout, 0, trimmed, inSight).ForEach([&](const Band& column) {
       left = std::min(left, column.place.from);
       right = std::max(right, column.place.to);
     });
@@ -230,7 +244,7 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& matrix, cons
       const Rect rows{{trimmed.min.x, band.bottom}, {trimmed.max.x, band.top}};
       // One quad across the whole width, which reads the picture's width once: every column is alike.
       const Interval across = Along(data.uv, 0);
-      BandCutter(data, layout, 1, rows).ForEach([&](const Band& row) {
+      BandCutter(data, layout, 1, rows, inSight).ForEach([&](const Band& row) {
         const auto at = [&](float place, float v, float x, float u) {
           return Placed(paint.VertexAt(height.ShareOf(place)), matrix.Point({x, place}), {u, v});
         };
