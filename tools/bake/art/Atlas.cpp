@@ -13,7 +13,7 @@ namespace driftshot::bake {
 namespace {
 
 /// Raise this when the same sources would give other pages, so that cached ones are not used.
-constexpr int kAtlasVersion = 23;
+constexpr int kAtlasVersion = 25;
 
 /// Pixels round each sprite, enough to keep its neighbours out of two smaller mipmap levels.
 constexpr int kPadding = 4;

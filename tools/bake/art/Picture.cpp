@@ -56,8 +56,10 @@ namespace {
 /// as far, while block compression may spread a colour over a block of four.
 constexpr int kPieceMargin = 6;
 /// What one more piece is worth, in pixels of area: a quad of its own costs more than its pixels. A tiled picture, like
-/// a band of the sea, repeats every piece in each tile in sight, and saves as much again in each.
+/// a band of the sea, repeats every piece in each tile in sight, three or four to a band, and the plan of painting
+/// works through each of them: its pieces are worth the more.
 constexpr int kPieceCost = 1024;
+constexpr int kTiledPieceCost = 4 * kPieceCost;
 constexpr size_t kMostPieces = 32;
 /// Pieces must save at least this share of the whole and this many pixels, or the picture is drawn whole: small ones,
 /// like the icons of a list or the sparks of a blast, are drawn often and would cost more in quads than they save.
@@ -118,15 +120,15 @@ class Needed {
 
 int64_t AreaOf(const PixelRect& rect) { return int64_t{rect.size.x} * rect.size.y; }
 
-int64_t CostOf(const std::vector<PixelRect>& pieces) {
+int64_t CostOf(const std::vector<PixelRect>& pieces, int pieceCost) {
   int64_t cost = 0;
-  for (const PixelRect& piece : pieces) cost += AreaOf(piece) + kPieceCost;
+  for (const PixelRect& piece : pieces) cost += AreaOf(piece) + pieceCost;
   return cost;
 }
 
 /// Cuts the picture into rows of a height, each into the spans of columns that hold anything; a gap that costs less
 /// than a piece is kept. Pieces of neighbouring rows that span the same columns are joined.
-std::vector<PixelRect> PiecesInRows(const Needed& needed, int height) {
+std::vector<PixelRect> PiecesInRows(const Needed& needed, int height, int pieceCost) {
   const glm::ivec2 size = needed.Size();
   std::vector<PixelRect> pieces;
   std::vector<bool> used(size.x);
@@ -136,7 +138,7 @@ std::vector<PixelRect> PiecesInRows(const Needed& needed, int height) {
     for (int y = top; y < bottom; ++y) {
       for (int x = 0; x < size.x; ++x) used[x] = used[x] || needed.At(x, y);
     }
-    const int widestGap = kPieceCost / (bottom - top);
+    const int widestGap = pieceCost / (bottom - top);
     for (int x = 0; x < size.x;) {
       if (!used[x]) {
         ++x;
@@ -180,12 +182,13 @@ std::vector<PixelRect> PiecesInRows(const Needed& needed, int height) {
 
 std::vector<PixelRect> Pieces(const Picture& picture, glm::bvec2 tiled) {
   const Needed needed(picture, tiled);
+  const int pieceCost = tiled.x || tiled.y ? kTiledPieceCost : kPieceCost;
   const std::vector<PixelRect> whole{{.size = picture.size}};
   std::vector<PixelRect> best = whole;
   for (int height = 8; height < picture.size.y * 2; height *= 2) {
     for (const int rows : {height, height * 3 / 2}) {
-      std::vector<PixelRect> pieces = PiecesInRows(needed, rows);
-      if (pieces.size() <= kMostPieces && CostOf(pieces) < CostOf(best)) best = std::move(pieces);
+      std::vector<PixelRect> pieces = PiecesInRows(needed, rows, pieceCost);
+      if (pieces.size() <= kMostPieces && CostOf(pieces, pieceCost) < CostOf(best, pieceCost)) best = std::move(pieces);
     }
   }
   int64_t kept = 0;
