@@ -82,7 +82,7 @@ class BandCutter {
     const float tile = picture.Length() * m_Layout.unitSize[m_Axis];
     if (tile <= place.Length() * kSmallestTile || place.Length() <= 0.f) return Show(place, picture, visit);
     const float start = place.from - Repeat(m_Layout.scroll[m_Axis], 1.f) * tile;
-    // A band of the sea is far wider than the view, and a tile out of sight would still cost a quad for each piece.
+    // A band of the sea is far wider than the view: the tiles out of sight are not cut at all.
     const float from = std::max(place.from, m_InSight.from);
     const float to = std::min(place.to, m_InSight.to);
     for (int i = static_cast<int>(std::floor((from - start) / tile)); start + i * tile < to; ++i) {
@@ -161,7 +161,8 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const Affine& matrix, cons
   if (!CanBeSeen(list, sprite, matrix, layout.area, paint)) return;
   const Sprite::Data& data = sprite.GetData();
   const Interval height = Along(layout.area, 1);
-  // What can be seen, in the sprite's own space: about it, for a turned sprite.
+  // What can be seen, in the sprite's own space: for a turned sprite, the upright rectangle round that. A sprite
+  // flattened to a line has no such space, and keeps all of its tiles.
   constexpr float kEndless = std::numeric_limits<float>::max();
   const Rect inSight = matrix.Determinant() != 0.f ? BoundsOf(matrix.Inverse(), list.VisibleArea())
                                                    : Rect{Vec2(-kEndless), Vec2(kEndless)};

@@ -94,6 +94,16 @@ TEST_F(SpriteMeshTest, APictureInPiecesShowsEachWhereTheWholeWouldHaveShownIt) {
               ElementsAre("0..-40 shows 0..40"));
 }
 
+TEST_F(SpriteMeshTest, ABandFarWiderThanTheViewShowsEachPieceOfEveryTileInSight) {
+  // The view reaches from -500 to 500, and the tiles start at -1005, 40 apart: the pieces of 12 and 37 lie across
+  // its edges.
+  const std::vector<std::string> bands =
+      Bands("Pair", {.area = {{-1005.f, 0.f}, {2000.f, 40.f}}, .mode = DrawMode::Tiled});
+  EXPECT_EQ(bands.size(), 50u);
+  EXPECT_THAT(bands, testing::Contains("-495..-485 shows 30..40"));
+  EXPECT_THAT(bands, testing::Contains("475..485 shows 0..10"));
+}
+
 TEST_F(SpriteMeshTest, RowsOfOneColourAcrossArePaintedAsOneQuadThatHasAPlainCopyAndClearOnesNotAtAll) {
   DrawList list;
   list.Begin(Rect::Around(Vec2(0.f), Vec2(1000.f)));
