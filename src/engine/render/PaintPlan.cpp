@@ -124,6 +124,24 @@ std::optional<Rect> HoleInWash(const Quad& quad, const DrawList::Run& run, const
   return hole;
 }
 
+/// As a share of the view's size: a small part of a pixel, but enough that no rounding takes a corner on the view's
+/// edge past it.
+constexpr float kViewInset = 1e-5f;
+
+/// Cuts the upright quads that reach past the view down to the part of them in it, like the bands of a sky and sea
+/// that run far to either side. A driver that paints with the processor clips a call in which any corner lies out of
+/// view into loose triangles, and then paints every tile that they cross the slow way, where it would otherwise copy
+/// the rows of each upright rectangle. Cut a hair inside the view, the corners stay in it whatever the rounding.
+void CutToView(DrawList& list) {
+  const Rect view = list.View();
+  const Rect inside = Rect::Around(view.Centre(), view.Size() * (1.f - 2.f * kViewInset));
+  for (Quad& quad : list.Quads()) {
+    const Rect bounds = BoundsOf({&quad, 1});
+    if (Encloses(inside, bounds) || !bounds.Overlaps(inside) || !IsCuttable(quad)) continue;
+    quad = CutOut(quad, Intersection(bounds, inside));
+  }
+}
+
 }  // namespace
 
 void PaintPlan::Make(DrawList& list, Color clear) {
@@ -131,6 +149,7 @@ void PaintPlan::Make(DrawList& list, Color clear) {
   m_Batches.clear();
   m_Background.reset();
   m_Order.clear();
+  CutToView(list);
 
   std::span runs = list.Runs();
   for (size_t index = runs.size(); index-- > 0;) {

@@ -13,9 +13,9 @@ namespace driftshot {
 /// flat washes of colour over the whole view, like the dims of windows, are folded into the colours of all that is
 /// below them, and translucent bands of colour into the opaque ones below them. What the opaque middle of a large
 /// picture hides is left out too, and an upright picture that it hides in part is cut down to the rest. A run is
-/// brought forward to join an earlier one of its texture whenever it overlaps nothing in between. None of this changes
-/// a pixel but by a rounding of a gradient's colours where it is cut or mixed. A plan keeps its memory from frame to
-/// frame.
+/// brought forward to join an earlier one of its texture whenever it overlaps nothing in between, and an upright quad
+/// that reaches past the view is cut down to the part of it in view. None of this changes a pixel but by a rounding of
+/// a gradient's colours where it is cut or mixed. A plan keeps its memory from frame to frame.
 class PaintPlan {
  public:
   static constexpr int kNone = -1;

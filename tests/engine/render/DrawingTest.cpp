@@ -11,6 +11,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/LineRenderer.hpp"
+#include "engine/render/PaintPlan.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/gpu/Gpu.hpp"
@@ -399,6 +400,27 @@ TEST_F(DrawingTest, APictureInsideAMaskHidesWhatIsBehindItOnlyWhereTheMaskLetsIt
   EXPECT_THAT(At(-2.f, 0.f), LooksLike(kBlue));
   EXPECT_THAT(At(3.5f, 0.f), LooksLike(kBlue));
   EXPECT_NEAR(LastDrawStatistics().overdraw, 1.f, 0.002f);
+}
+
+TEST_F(DrawingTest, CutsAPictureThatReachesFarPastTheViewDownToItAndShowsTheSame) {
+  // Thirty columns, each a shade of red, laid a unit apart from 8 units left of the view's centre: the view shows ten.
+  constexpr int kColumns = 30;
+  Pixels columns = Pixels::Filled({kColumns, 1}, kBlack);
+  for (int x = 0; x < kColumns; ++x) columns.At(x, 0) = Pixel::From(Color{x / (kColumns - 1.f), 0.f, 0.f});
+  Build("Band")
+      .At(7.f, 0.f)
+      .Scale(100.f, 400.f)
+      .With<SpriteRenderer>({.sprite = Sprite::FromPixels(std::move(columns))})
+      .Spawn();
+  Capture();
+  for (const int column : {3, 12}) {
+    EXPECT_THAT(At(column - 7.5f, 0.f), LooksLike(Color{column / (kColumns - 1.f), 0.f, 0.f}));
+  }
+
+  DrawList list;
+  Camera::Main()->Gather(list);
+  PaintPlan().Make(list);
+  for (const Quad& quad : list.Quads()) EXPECT_TRUE(Encloses(list.View(), BoundsOf({&quad, 1})));
 }
 
 TEST_F(DrawingTest, MixesAHazeIntoTheBandsOfSkyBelowIt) {
