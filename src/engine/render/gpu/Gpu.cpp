@@ -13,7 +13,12 @@
 namespace driftshot {
 namespace {
 
-constexpr std::uint32_t kTrianglesOfQuad[] = {0, 1, 2, 0, 2, 3};
+constexpr std::uint16_t kTrianglesOfQuad[] = {0, 1, 2, 0, 2, 3};
+
+/// The most quads that one call paints. A driver that paints with the processor takes a call of up to 4096 indices
+/// whole, and finds the upright rectangles among its pairs of triangles, which it paints a row at a time. A longer
+/// call it cuts after an odd number of triangles, so that no pair after the cut is seen to make a rectangle.
+constexpr int kQuadsACall = 680;
 
 /// Textures are drawn to upside down, which leaves their top row first like that of any other picture.
 Affine ProjectionOf(const Rect& view, bool toTexture) {
@@ -52,7 +57,13 @@ Gpu::Gpu() {
   glGenBuffers(1, &m_IndexBuffer);
   glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
-  Shader::DescribeVertices();
+  // Every call counts its quads' corners from its first: one set of indices serves them all. It holds a quad more
+  // than a call takes, since the driver reads a call that ends at the last index as one that may run past it.
+  std::vector<std::uint16_t> indices;
+  for (int quad = 0; quad <= kQuadsACall; ++quad) {
+    for (const std::uint16_t corner : kTrianglesOfQuad) indices.push_back(quad * 4 + corner);
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
@@ -96,22 +107,21 @@ Pixels Gpu::Read(const Texture& target) {
 }
 
 Gpu::Batch Gpu::NextBatch(const Texture* texture, int clip) const {
-  return {texture, clip, static_cast<int>(m_Indices.size())};
+  return {texture, clip, static_cast<int>(m_Quads.size())};
 }
 
 void Gpu::Extend(Batch& batch, const DrawList& list, const DrawList::Run& run) {
-  for (int index = run.firstQuad; index < run.firstQuad + run.quadCount; ++index) {
-    const Quad& quad = list.Quads()[index];
+  for (const Quad& quad : list.QuadsOf(run)) {
     batch.recoloured |= quad.front().flash.a > 0 || quad.front().shading.x > 0.f;
     batch.opaque = batch.opaque && batch.texture->opaque &&
                    std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == UINT8_MAX; });
-    for (const std::uint32_t corner : kTrianglesOfQuad) m_Indices.push_back(index * quad.size() + corner);
+    m_Quads.push_back(quad);
   }
-  batch.indexCount = static_cast<int>(m_Indices.size()) - batch.firstIndex;
+  batch.quadCount = static_cast<int>(m_Quads.size()) - batch.firstQuad;
 }
 
 void Gpu::Upload(const DrawList& list, const PaintPlan& plan) {
-  m_Indices.clear();
+  m_Quads.clear();
   m_Drawn.clear();
   m_Batches.clear();
   m_MaskBatches.clear();
@@ -127,8 +137,7 @@ void Gpu::Upload(const DrawList& list, const PaintPlan& plan) {
 
   m_Textures.Prepare(m_Drawn);
 
-  glBufferData(GL_ARRAY_BUFFER, list.Quads().size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(m_Indices).size_bytes(), m_Indices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, std::span(m_Quads).size_bytes(), m_Quads.data(), GL_STREAM_DRAW);
 }
 
 void Gpu::BindTarget(const Pass& pass) {
@@ -160,12 +169,19 @@ void Gpu::DrawMask(Pass& pass, const DrawList::Clip& clip) {
 void Gpu::DrawBatch(Pass& pass, const Batch& batch, Shader::Masking masking) {
   const Shader::Surface surface = SurfaceOf(*batch.texture, batch.recoloured);
   const TextureCache::Binding binding = m_Textures.Bind(*batch.texture);
-  m_Shaders.try_emplace({surface, masking, binding.straight}, surface, masking, binding.straight)
+  m_Shaders
+      .try_emplace({surface, masking, binding.straight, binding.levelled}, surface, masking, binding.straight,
+                   binding.levelled)
       .first->second.Use(pass.projection, binding.stretch);
   Blend(!batch.opaque || masking != Shader::Masking::None);
-  glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
-  ++pass.calls;
+  for (int first = 0; first < batch.quadCount; first += kQuadsACall) {
+    Shader::DescribeVertices((batch.firstQuad + first) * sizeof(Quad));
+    const int quads = std::min(kQuadsACall, batch.quadCount - first);
+    // Told which corners the call reads, such a driver takes it whole rather than in parts.
+    glDrawRangeElements(GL_TRIANGLES, 0, quads * 4 - 1, quads * static_cast<int>(std::size(kTrianglesOfQuad)),
+                        GL_UNSIGNED_SHORT, nullptr);
+    ++pass.calls;
+  }
 }
 
 void Gpu::Blend(bool on) {

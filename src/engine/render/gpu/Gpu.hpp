@@ -34,8 +34,8 @@ class Gpu : public Tracked {
   struct Batch {
     const Texture* texture;
     int clip;
-    int firstIndex;
-    int indexCount = 0;
+    int firstQuad;
+    int quadCount = 0;
     bool recoloured = false;
     /// Lets nothing behind show through anywhere, so it needs no blending: where the card paints on the processor,
     /// that spares reading back every pixel that it covers.
@@ -65,13 +65,14 @@ class Gpu : public Tracked {
     Context();
   } m_Context;
   TextureCache m_Textures;
-  std::map<std::tuple<Shader::Surface, Shader::Masking, bool>, Shader> m_Shaders;  ///< By whether colour is straight.
+  /// By whether colour is straight, and whether pictures are kept with their smaller versions.
+  std::map<std::tuple<Shader::Surface, Shader::Masking, bool, bool>, Shader> m_Shaders;
   std::shared_ptr<Texture> m_Mask;
   unsigned m_VertexBuffer = 0;
   unsigned m_IndexBuffer = 0;
   bool m_Blending = true;
 
-  std::vector<std::uint32_t> m_Indices;
+  std::vector<Quad> m_Quads;  ///< The batches' quads, each batch's together, in the order that they are painted.
   std::vector<Batch> m_Batches;
   std::vector<Batch> m_MaskBatches;     ///< One for each of the list's mask runs.
   std::vector<const Texture*> m_Drawn;  ///< What the batches draw from.

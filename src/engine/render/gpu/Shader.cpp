@@ -24,8 +24,8 @@ layout(location = 3) in vec4 inFlash;
 layout(location = 4) in vec2 inShading;
 out vec2 uv;
 out vec4 color;
-flat out vec4 flash;
-flat out vec2 shading;
+out vec4 flash;
+out vec2 shading;
 
 void main() {
   gl_Position = vec4(inPosition * projection.xy + projection.zw, 0.0, 1.0);
@@ -40,12 +40,13 @@ void main() {
 
 constexpr const char* kFragmentSource = R"(
 precision highp float;
-uniform mediump sampler2D picture;
+// Read at full precision: a processor-painted driver otherwise turns every texel into halves and back.
+uniform highp sampler2D picture;
 uniform sampler2D mask;
 in vec2 uv;
 in vec4 color;
-flat in vec4 flash;
-flat in vec2 shading;
+in vec4 flash;
+in vec2 shading;
 out vec4 result;
 
 // Leaning towards the larger version of a shrunken picture keeps its outlines sharp.
@@ -69,7 +70,13 @@ void main() {
   result.rgb = result.rgb * (1.0 - flash.a) + flash.rgb * result.a;
 #endif
 #else
+#if SHARPENED
   vec4 texel = texture(picture, uv, kSharpening);
+#else
+  // A picture kept at one size has no smaller version to lean from, and a plain read of it lets a processor-painted
+  // driver copy a rectangle of it a row at a time.
+  vec4 texel = texture(picture, uv);
+#endif
 #if STRAIGHT
   texel.rgb *= texel.a;
 #endif
@@ -109,11 +116,12 @@ void RequireLinked(GLuint program) {
 
 }  // namespace
 
-void Shader::DescribeVertices() {
+void Shader::DescribeVertices(std::size_t first) {
   GLuint location = 0;
   const auto describe = [&](int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<void*>(first + offset));
   };
   describe(2, GL_FLOAT, offsetof(Vertex, position));
   describe(2, GL_FLOAT, offsetof(Vertex, uv));
@@ -122,13 +130,14 @@ void Shader::DescribeVertices() {
   describe(2, GL_FLOAT, offsetof(Vertex, shading));
 }
 
-Shader::Shader(Surface surface, Masking masking, bool straight) : m_Program(glCreateProgram()) {
+Shader::Shader(Surface surface, Masking masking, bool straight, bool levelled) : m_Program(glCreateProgram()) {
   std::string preamble = "#version 300 es\n";
   const auto define = [&](std::string_view name, bool on) { preamble += fmt::format("#define {} {:d}\n", name, on); };
   define("PLAIN", surface == Surface::Plain || surface == Surface::RecolouredPlain);
   define("RECOLOURED", surface == Surface::RecolouredPlain || surface == Surface::RecolouredPicture);
   define("LETTERING", surface == Surface::Lettering);
   define("STRAIGHT", straight);
+  define("SHARPENED", levelled);
   define("MASKED", masking != Masking::None);
   define("INVERSE", masking == Masking::Outside);
   Attach(m_Program, GL_VERTEX_SHADER, preamble, kVertexSource);

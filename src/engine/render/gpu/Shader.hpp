@@ -15,12 +15,13 @@ class Shader {
   static constexpr int kPictureUnit = 0;
   static constexpr int kMaskUnit = 1;
 
-  /// Tells the bound vertex array how a `Vertex` is laid out.
-  static void DescribeVertices();
+  /// Tells the bound vertex array how a `Vertex` is laid out, from `first` bytes into the bound vertex buffer.
+  static void DescribeVertices(std::size_t first = 0);
 
   /// Throws `std::runtime_error` if the driver will not compile it. A picture whose texels hold colour `straight`,
-  /// apart from alpha, has it multiplied by alpha once sampled.
-  Shader(Surface surface, Masking masking, bool straight = false);
+  /// apart from alpha, has it multiplied by alpha once sampled. One that is `levelled`, kept with its smaller
+  /// versions, is read leaning towards the larger of the two that its size falls between.
+  Shader(Surface surface, Masking masking, bool straight = false, bool levelled = true);
   Shader(const Shader&) = delete;
   ~Shader();
 

@@ -34,6 +34,7 @@ constexpr int kLargeBlockBytes = 1 << 20;
 
 /// Not in the headers of every system.
 constexpr GLenum kCompressedBlocks = 0x83F3;
+constexpr GLenum kBlueFirst = 0x80E1;
 
 /// Whether the driver paints with the processor rather than with a graphics card. A graphics card's sampler mixes two
 /// levels of a page at no cost, and decodes blocks as it reads them, gaining by reading a quarter of the bytes.
@@ -44,12 +45,12 @@ bool PaintsWithTheProcessor() {
   return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
-bool TakesBlocks() {
+bool HasExtension(std::string_view wanted) {
   GLint count = 0;
   glGetIntegerv(GL_NUM_EXTENSIONS, &count);
   for (GLint index = 0; index < count; ++index) {
     const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index)));
-    if (name && std::string_view(name) == "GL_EXT_texture_compression_s3tc") return true;
+    if (name && std::string_view(name) == wanted) return true;
   }
   return false;
 }
@@ -74,9 +75,9 @@ void UploadWithSmallerVersions(const Pixels& pixels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
-/// How the card is given a page: as blocks, as pixels, or for a page that is all white, as its alpha alone, a byte to a
-/// texel that is read as the colour too.
-enum class PageForm { Blocks, Pixels, Alphas };
+/// How the card is given a page: as blocks, as pixels, as pixels with blue first as a window keeps them, or for a page
+/// that is all white, as its alpha alone, a byte to a texel that is read as the colour too.
+enum class PageForm { Blocks, Pixels, BlueFirstPixels, Alphas };
 
 /// How pages suit the driver.
 struct PageSettings {
@@ -85,12 +86,16 @@ struct PageSettings {
   bool whiteAsAlphas = false;      ///< A page that is all white is given as its alpha alone.
   /// It is given the level that a page is kept at alone, without the smaller ones, and reads that for any size.
   bool oneLevel = false;
+  /// Pixels go with blue first. A driver that paints with the processor copies a rectangle of those a row at a time
+  /// into a window, where it otherwise works out each pixel apart.
+  bool blueFirst = false;
 
   int LastLevel(int first) const { return oneLevel ? first : kSmallestAtlasLevel; }
 
   PageForm FormOf(const PageBand& band) const {
     if (whiteAsAlphas && band.colours == BlockColours::White) return PageForm::Alphas;
-    return asBlocks && !(backdropsAsPixels && band.backdrop) ? PageForm::Blocks : PageForm::Pixels;
+    if (asBlocks && !(backdropsAsPixels && band.backdrop)) return PageForm::Blocks;
+    return blueFirst ? PageForm::BlueFirstPixels : PageForm::Pixels;
   }
 };
 
@@ -98,7 +103,8 @@ struct PageSettings {
 std::size_t BytesPerTexel(PageForm form) {
   switch (form) {
     case PageForm::Blocks: return 0;
-    case PageForm::Pixels: return sizeof(Pixel);
+    case PageForm::Pixels:
+    case PageForm::BlueFirstPixels: return sizeof(Pixel);
     case PageForm::Alphas: return 1;
   }
   return 0;
@@ -108,6 +114,13 @@ std::vector<std::uint8_t> AlphasOf(const Pixels& pixels) {
   std::vector<std::uint8_t> alphas(pixels.data.size());
   std::ranges::transform(pixels.data, alphas.begin(), [](const Pixel& pixel) { return pixel.a; });
   return alphas;
+}
+
+std::vector<std::uint8_t> BlueFirst(const Pixels& pixels) {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(pixels.data.size() * sizeof(Pixel));
+  for (const Pixel& pixel : pixels.data) bytes.insert(bytes.end(), {pixel.b, pixel.g, pixel.r, pixel.a});
+  return bytes;
 }
 
 /// Reads pages each on a thread of its own, so that a screen that needs several waits for about the largest alone.
@@ -120,7 +133,7 @@ class PageReading {
     int top = 0;
     glm::ivec2 size{0};
     PageForm form = PageForm::Blocks;
-    std::vector<std::uint8_t> bytes;  ///< Blocks or alphas.
+    std::vector<std::uint8_t> bytes;  ///< Blocks, blue-first pixels or alphas.
     Pixels pixels;
   };
 
@@ -169,6 +182,9 @@ class PageReading {
           straight = read.colours == BlockColours::Straight;
           break;
         case PageForm::Pixels: band.pixels = DecodeBlocks(read.blocks, read.size, read.colours); break;
+        case PageForm::BlueFirstPixels:
+          band.bytes = BlueFirst(DecodeBlocks(read.blocks, read.size, read.colours));
+          break;
         case PageForm::Alphas: band.bytes = AlphasOf(DecodeBlocks(read.blocks, read.size, read.colours)); break;
       }
       std::unique_lock lock(m_Mutex);
@@ -201,6 +217,9 @@ void UploadBand(const PageReading::Band& band) {
     case PageForm::Pixels:
       return glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.top, band.size.x, band.size.y, GL_RGBA,
                              GL_UNSIGNED_BYTE, band.pixels.data.data());
+    case PageForm::BlueFirstPixels:
+      return glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.top, band.size.x, band.size.y, kBlueFirst,
+                             GL_UNSIGNED_BYTE, band.bytes.data());
     case PageForm::Alphas:
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
       glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.top, band.size.x, band.size.y, GL_RED, GL_UNSIGNED_BYTE,
@@ -215,6 +234,13 @@ void MakeStorage(PageForm form, glm::ivec2 size, int levels) {
   switch (form) {
     case PageForm::Blocks: return glTexStorage2D(GL_TEXTURE_2D, levels, kCompressedBlocks, size.x, size.y);
     case PageForm::Pixels: return glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    case PageForm::BlueFirstPixels:
+      // Kept in storage that can be made again, since the extension that brings the order has no sized form of it.
+      for (int level = 0; level < levels; ++level) {
+        const glm::ivec2 smaller = glm::max(size >> level, glm::ivec2(1));
+        glTexImage2D(GL_TEXTURE_2D, level, kBlueFirst, smaller.x, smaller.y, 0, kBlueFirst, GL_UNSIGNED_BYTE, nullptr);
+      }
+      return;
     case PageForm::Alphas:
       glTexStorage2D(GL_TEXTURE_2D, levels, GL_R8, size.x, size.y);
       for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
@@ -250,14 +276,17 @@ std::vector<PageRead> UploadAtlasPages(std::span<const std::pair<const Texture*,
   std::vector<PageRead> read(pages.size());
   for (std::size_t index = 0; index < pages.size(); ++index) {
     const auto [page, first] = pages[index];
-    bind(index, settings.asBlocks ? PageForm::Blocks : PageForm::Pixels);
+    bind(index, settings.asBlocks    ? PageForm::Blocks
+                : settings.blueFirst ? PageForm::BlueFirstPixels
+                                     : PageForm::Pixels);
     read[index] = {reading.Straight(static_cast<int>(index)), *forms[index]};
     if (reading.Failed(static_cast<int>(index))) {
       Log::Error("The picture file \"{}\" is missing or damaged.", page->file);
       // Blocks of zeros are clear, as pixels and alphas of zeros are.
       for (int level = first; level <= settings.LastLevel(first); ++level) {
         const glm::ivec2 size = AtlasLevelSize(page->size, level);
-        const std::size_t bytes = std::max(BlockBytesFor(size), static_cast<std::size_t>(size.x) * size.y);
+        const std::size_t texels = static_cast<std::size_t>(size.x) * size.y;
+        const std::size_t bytes = std::max(BlockBytesFor(size), texels * BytesPerTexel(*forms[index]));
         UploadBand(
             {0, level - first, 0, size, *forms[index], std::vector<std::uint8_t>(bytes), Pixels::Filled(size, kClear)});
       }
@@ -327,7 +356,10 @@ void WriteFields(const Texture& texture, std::optional<int> rows) {
 
 }  // namespace
 
-TextureCache::TextureCache() : m_TakesBlocks(TakesBlocks()), m_PaintsWithTheProcessor(PaintsWithTheProcessor()) {
+TextureCache::TextureCache()
+    : m_TakesBlocks(HasExtension("GL_EXT_texture_compression_s3tc")),
+      m_PaintsWithTheProcessor(PaintsWithTheProcessor()),
+      m_TakesBlueFirst(HasExtension("GL_EXT_texture_format_BGRA8888")) {
   // Pages and the driver's copies of them take megabytes each. Freed, they should go back to the system at once,
   // which they stop doing once the heap has raised its threshold for that to the size of a large block freed earlier.
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
@@ -376,6 +408,7 @@ TextureCache::Copy& TextureCache::CopyOf(const Texture& texture) {
     } else {
       if (texture.complete) texture.complete(true);
       Upload(texture);
+      copy.levelled = texture.kind == Texture::Kind::Picture;
     }
     if (texture.kind == Texture::Kind::RenderTarget) ClearTarget(copy);
     copy.revision = texture.revision;
@@ -417,13 +450,15 @@ void TextureCache::ReadPages(std::span<const std::pair<const Texture*, Copy*>> c
   const PageSettings settings{.asBlocks = m_TakesBlocks,
                               .backdropsAsPixels = m_PaintsWithTheProcessor,
                               .whiteAsAlphas = m_PaintsWithTheProcessor,
-                              .oneLevel = m_PaintsWithTheProcessor};
+                              .oneLevel = m_PaintsWithTheProcessor,
+                              .blueFirst = m_PaintsWithTheProcessor && m_TakesBlueFirst};
   const std::vector<PageRead> read = UploadAtlasPages(pages, names, settings);
   // The readers' bands are freed on threads of their own, whose heaps would otherwise keep that memory.
   malloc_trim(0);
   for (std::size_t index = 0; index < copies.size(); ++index) {
     copies[index].second->straight = read[index].straight;
     copies[index].second->bytesPerTexel = BytesPerTexel(read[index].form);
+    copies[index].second->levelled = settings.LastLevel(pages[index].second) > pages[index].second;
   }
 }
 
@@ -431,7 +466,7 @@ TextureCache::Binding TextureCache::Bind(const Texture& texture) {
   const Copy& copy = CopyOf(texture);
   glBindTexture(GL_TEXTURE_2D, copy.name);
   return {texture.kind == Texture::Kind::DistanceField ? static_cast<float>(texture.size.y) / copy.rows : 1.f,
-          copy.straight};
+          copy.straight, copy.levelled};
 }
 
 void TextureCache::BindTarget(const Texture& texture) {

@@ -21,6 +21,7 @@ class TextureCache {
   struct Binding {
     float stretch = 1.f;    ///< Of its v coordinates: the copy keeps only the rows of a distance field that are in use.
     bool straight = false;  ///< Its colour is apart from its alpha, to be multiplied by it after sampling.
+    bool levelled = false;  ///< It is kept with its smaller versions.
   };
 
   /// Binds a texture to the active unit, to be sampled.
@@ -63,6 +64,7 @@ class TextureCache {
     int level = 0;                  ///< The number of times that an atlas page was halved.
     int rows = 0;                   ///< The rows of a distance field that the card keeps.
     bool straight = false;          ///< The atlas page's colour is apart from its alpha.
+    bool levelled = false;          ///< It is kept with its smaller versions.
     std::size_t bytesPerTexel = 0;  ///< Of an atlas page as the card keeps it: none for blocks.
     float lastUsed = 0.f;
     int scenesUnseen = 0;  ///< The scenes that have ended since an atlas page was last drawn.
@@ -78,6 +80,7 @@ class TextureCache {
 
   const bool m_TakesBlocks;             ///< Whether the graphics card samples atlas pages as they are baked.
   const bool m_PaintsWithTheProcessor;  ///< Whether there is no graphics card, and every texel read counts.
+  const bool m_TakesBlueFirst;          ///< Whether the card takes pixels with blue first.
   std::unordered_map<const Texture*, Copy> m_Copies;
   std::unordered_map<const Texture*, int> m_LevelsWanted;  ///< Of the pages in the list being painted.
 };
