@@ -23,7 +23,8 @@ glm::vec4 Unit(const Pixel& pixel) { return glm::vec4(pixel.r, pixel.g, pixel.b,
 Vec2 Unit(Vec2 value) { return value; }
 
 Pixel Rounded(const glm::vec4& value, const Pixel&) {
-  const glm::vec4 bytes = glm::round(glm::clamp(value, 0.f, 255.f));
+  // Half up, as rounding does for what is not below zero, without a call for each channel.
+  const glm::vec4 bytes = glm::clamp(value, 0.f, 255.f) + 0.5f;
   return {static_cast<std::uint8_t>(bytes.r), static_cast<std::uint8_t>(bytes.g), static_cast<std::uint8_t>(bytes.b),
           static_cast<std::uint8_t>(bytes.a)};
 }
@@ -34,6 +35,8 @@ Vec2 Rounded(Vec2 value, Vec2) { return value; }
 Vertex Between(const Quad& quad, float across, float up) {
   Vertex vertex;
   const auto mix = [&](auto Vertex::*field) {
+    // Most quads are coloured alike all over, and keep their colours exactly.
+    if (quad[1].*field == quad[0].*field && quad[3].*field == quad[0].*field) return quad[0].*field;
     const auto first = Unit(quad[0].*field);
     const auto value = first + (Unit(quad[1].*field) - first) * across + (Unit(quad[3].*field) - first) * up;
     return Rounded(value, quad[0].*field);
