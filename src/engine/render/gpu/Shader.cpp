@@ -42,7 +42,7 @@ constexpr const char* kFragmentSource = R"(
 precision highp float;
 // Read at full precision: a processor-painted driver otherwise turns every texel into halves and back.
 uniform highp sampler2D picture;
-uniform sampler2D mask;
+uniform highp sampler2D mask;
 in vec2 uv;
 in vec4 color;
 in vec4 flash;
