@@ -13,6 +13,7 @@
 #include <span>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "engine/base/Log.hpp"
 #include "engine/render/Blocks.hpp"
@@ -116,11 +117,10 @@ std::vector<std::uint8_t> AlphasOf(const Pixels& pixels) {
   return alphas;
 }
 
-std::vector<std::uint8_t> BlueFirst(const Pixels& pixels) {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(pixels.data.size() * sizeof(Pixel));
-  for (const Pixel& pixel : pixels.data) bytes.insert(bytes.end(), {pixel.b, pixel.g, pixel.r, pixel.a});
-  return bytes;
+/// Puts blue first in place, so that a band is never held twice over: the pixels' red then holds their blue.
+Pixels BlueFirst(Pixels pixels) {
+  for (Pixel& pixel : pixels.data) std::swap(pixel.r, pixel.b);
+  return pixels;
 }
 
 /// Reads pages each on a thread of its own, so that a screen that needs several waits for about the largest alone.
@@ -133,8 +133,8 @@ class PageReading {
     int top = 0;
     glm::ivec2 size{0};
     PageForm form = PageForm::Blocks;
-    std::vector<std::uint8_t> bytes;  ///< Blocks, blue-first pixels or alphas.
-    Pixels pixels;
+    std::vector<std::uint8_t> bytes;  ///< Blocks or alphas.
+    Pixels pixels;                    ///< With blue first, for that form.
   };
 
   /// Each page from the level that it is kept at.
@@ -183,7 +183,7 @@ class PageReading {
           break;
         case PageForm::Pixels: band.pixels = DecodeBlocks(read.blocks, read.size, read.colours); break;
         case PageForm::BlueFirstPixels:
-          band.bytes = BlueFirst(DecodeBlocks(read.blocks, read.size, read.colours));
+          band.pixels = BlueFirst(DecodeBlocks(read.blocks, read.size, read.colours));
           break;
         case PageForm::Alphas: band.bytes = AlphasOf(DecodeBlocks(read.blocks, read.size, read.colours)); break;
       }
@@ -219,7 +219,7 @@ void UploadBand(const PageReading::Band& band) {
                              GL_UNSIGNED_BYTE, band.pixels.data.data());
     case PageForm::BlueFirstPixels:
       return glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.top, band.size.x, band.size.y, kBlueFirst,
-                             GL_UNSIGNED_BYTE, band.bytes.data());
+                             GL_UNSIGNED_BYTE, band.pixels.data.data());
     case PageForm::Alphas:
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
       glTexSubImage2D(GL_TEXTURE_2D, band.level, 0, band.top, band.size.x, band.size.y, GL_RED, GL_UNSIGNED_BYTE,
