@@ -24,6 +24,8 @@ layout(location = 3) in vec4 inFlash;
 layout(location = 4) in vec2 inShading;
 out vec2 uv;
 out vec4 color;
+// Even across each quad, but not flat: a flat input has a processor-painted driver take every quad for two loose
+// triangles, where it paints an upright rectangle a row at a time.
 out vec4 flash;
 out vec2 shading;
 
