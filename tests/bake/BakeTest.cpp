@@ -363,6 +363,29 @@ TEST_F(BakeTest, CopiesListedSpritesOntoAnotherAtlasAndKeepsTheOriginals) {
   EXPECT_THAT(Bake(), testing::AllOf(HasSubstr("copies.txt"), HasSubstr("\"Sea/Waves\" names no sprite")));
 }
 
+TEST_F(BakeTest, LaysTheHorizonOverHazySceneryButNotOverItsCopies) {
+  Write("art/Far.svg", Svg(R"(viewBox="0 0 8 8" data-density="1" data-horizon="#ffffff")",
+                           R"(<symbol id="Isle" data-haze=".5"><rect width="8" height="8" fill="#00f"/></symbol>
+                              <symbol id="Mist" data-haze=".5"><rect width="8" height="8" opacity=".5"/></symbol>
+                              <symbol id="Near"><rect width="8" height="8" fill="#00f"/></symbol>)"));
+  Write("copies.txt", "story Far/Isle\n");
+  ASSERT_EQ(Bake(), "");
+
+  const Resources resources(At("baked"));
+  const SpriteRecord& isle = *resources.FindSprite("Far/Isle");
+  EXPECT_EQ(isle.haze, (Color{1.f, 1.f, 1.f, 0.5f}));
+  EXPECT_EQ(resources.FindSprite("Far/Near")->haze, kClear);
+  EXPECT_EQ(resources.FindSprite("story/Far/Isle")->haze, kClear);
+  // Premultiplied, the haze keeps the alpha, and so lies over what there is of a translucent picture alone. Blocks
+  // keep five or six bits of each colour.
+  const auto expectNear = [](Rgba pixel, Rgba expected) {
+    for (size_t channel = 0; channel < 4; ++channel) EXPECT_NEAR(pixel[channel], expected[channel], 5) << channel;
+  };
+  expectNear(PixelOf(resources, isle, {4, 4}), {128, 128, 255, 255});
+  expectNear(PixelOf(resources, *resources.FindSprite("Far/Mist"), {4, 4}), {64, 64, 64, 128});
+  expectNear(PixelOf(resources, *resources.FindSprite("story/Far/Isle"), {4, 4}), {0, 0, 255, 255});
+}
+
 TEST_F(BakeTest, NamesABrokenSourceAndItsFault) {
   const std::string box = R"(viewBox="0 0 4 4")";
   const std::string scoreHead = "X:1\nM:4/4\nL:1/4\nQ:1/4=240\n%%loop 64\nK:C\n";
@@ -372,6 +395,8 @@ TEST_F(BakeTest, NamesABrokenSourceAndItsFault) {
       {"art/Dangling.svg", Svg(box, R"svg(<rect fill="url(#lost)"/>)svg"), "\"lost\""},
       {"art/Twice.svg", Svg(box, R"(<symbol id="a"/><symbol id="A"/>)"), "twice"},
       {"art/Huge.svg", Svg(R"(viewBox="0 0 9000 4")", ""), "too large"},
+      {"art/Hazy.svg", Svg(R"(viewBox="0 0 4 4" data-haze=".2")", ""), "data-horizon"},
+      {"art/Tinted.svg", Svg(R"(viewBox="0 0 4 4" data-haze=".2" data-horizon="blue")", ""), "\"blue\""},
       {"flags.txt", "QQ", "no flag"},
       {"data/Comma.json", "[1,]", "parse error"},
       {"sound/Typo.sfx", "[Pop]\n\nstrike 0 0 0.1 sine 440 then lowpas 300", "line 3"},

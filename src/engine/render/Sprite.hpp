@@ -62,6 +62,9 @@ class Sprite {
   /// The whole picture around its pivot, in world units.
   Rect Bounds() const { return {-Pivot() * WorldSize(), (1.f - Pivot()) * WorldSize()}; }
 
+  /// The colour of the horizon that the picture was baked seen through, and in its alpha how much: clear for most.
+  Color Haze() const { return m_Data ? m_Data->record.haze : kClear; }
+
   bool HasBorders() const { return m_Data && m_Data->record.borders.Any(); }
 
   /// Only for a sprite that is not empty.

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Color.hpp"
 #include "engine/base/Math.hpp"
 
 namespace driftshot {
@@ -62,6 +63,8 @@ struct SpriteRecord {
     bool Clear() const { return low == glm::vec4(0.f) && high == glm::vec4(0.f); }
   };
   std::vector<LevelBand> levels;
+  /// The colour of the horizon that the bake laid over far scenery, and in its alpha how much: clear for most sprites.
+  Color haze = kClear;
 
   /// The last element of the path.
   std::string_view Name() const { return std::string_view(path).substr(path.rfind('/') + 1); }

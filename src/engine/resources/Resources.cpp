@@ -125,6 +125,16 @@ SpriteRecord ReadSprite(Fields& fields) {
       throw std::invalid_argument("a sprite's level bands overlap");
     }
   }
+  if (!fields.AtEnd()) {
+    sprite.haze.a = fields.Real();
+    sprite.haze.r = fields.Real();
+    sprite.haze.g = fields.Real();
+    sprite.haze.b = fields.Real();
+    const auto outside = [](float share) { return !(share >= 0.f && share <= 1.f); };
+    if (outside(sprite.haze.r) || outside(sprite.haze.g) || outside(sprite.haze.b) || outside(sprite.haze.a)) {
+      throw std::invalid_argument("a sprite's haze is out of range");
+    }
+  }
   return sprite;
 }
 

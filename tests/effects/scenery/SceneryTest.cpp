@@ -38,6 +38,15 @@ TEST_F(Backdrop, EveryWorldDressesTheBattleInItsOwnSceneryAndColours) {
     EXPECT_TRUE(backdrop->FindChild(world.Name + "(Clone)")) << world.Name;
     EXPECT_EQ(backdrop->GetInChildren<WaterColor>()->BotWater->GetColor(), map.WaterColorFront[1]);
     EXPECT_EQ(backdrop->FindChild("Sky")->Get<SpriteRenderer>()->GetGradient().top, map.SkyColorTop);
+    // A world's own scenery is baked as hazy as where it stands, so that no haze need be laid over it as it is drawn.
+    int hazed = 0;
+    backdrop->ForEachInChildren<SpriteRenderer>([&](const SpriteRenderer& picture) {
+      const std::string_view art = picture.GetSprite().Path();
+      if (!art.starts_with("Worlds/") || art.starts_with("Worlds/Air/") || art.starts_with("Worlds/Sea/")) return;
+      EXPECT_EQ(picture.Flash().a, 0.f) << art;
+      hazed += picture.GetSprite().Haze().a > 0.f;
+    });
+    EXPECT_GT(hazed, 3) << world.Name;
     backdrop->Destroy();
   }
 }

@@ -35,6 +35,8 @@ void AddSprite(const SpriteSource& sprite, const SpritePlace& place, BakedFolder
     for (const uint8_t byte : band.bottomColour) pieces += fmt::format("\t{}", byte);
     for (const uint8_t byte : band.topColour) pieces += fmt::format("\t{}", byte);
   }
+  // How much of the horizon lies over it, then that colour's red, green and blue, from 0 to 1.
+  pieces += fmt::format("\t{}\t{}\t{}\t{}", sprite.haze, sprite.horizon.r, sprite.horizon.g, sprite.horizon.b);
   baked.AddResource(sprite.file, "sprite", sprite.path, place.page, place.origin.x, place.origin.y, size.x, size.y,
                     sprite.size.x, sprite.size.y, min.x, min.y, max.x, max.y, pivot.x, sprite.size.y - pivot.y, left,
                     top, right, bottom, sprite.units, pieces);
@@ -60,6 +62,9 @@ std::vector<SpriteSource> ReadCopies(const Path& list, const std::vector<SpriteS
       SpriteSource& copy = copies.emplace_back(sprite);
       copy.path = fmt::format("{}/{}", atlas, sprite.path);
       copy.atlas = atlas;
+      // The haze is the air between the battle and far scenery, which a scene of its own does not have.
+      copy.haze = 0.f;
+      copy.horizon = {};
     }
     if (copies.size() == before) throw SourceError(list, fmt::format("\"{}\" names no sprite", path));
   }

@@ -13,7 +13,7 @@ namespace driftshot::bake {
 namespace {
 
 /// Raise this when the same sources would give other pages, so that cached ones are not used.
-constexpr int kAtlasVersion = 25;
+constexpr int kAtlasVersion = 26;
 
 /// Pixels round each sprite, enough to keep its neighbours out of two smaller mipmap levels.
 constexpr int kPadding = 4;
@@ -42,7 +42,9 @@ Picture DrawWhole(const SpriteSource& sprite) {
     throw SourceError(sprite.file, fmt::format("\"{}\" is {} by {} pixels, too large for a page: lower its density",
                                                sprite.path, size.x, size.y));
   }
-  return Rasterise(sprite, size);
+  Picture picture = Rasterise(sprite, size);
+  LayHaze(sprite, picture);
+  return picture;
 }
 
 void WriteAtlas(std::span<const SpriteSource* const> sprites, const Path& folder) {

@@ -34,6 +34,22 @@ Picture Rasterise(const SpriteSource& sprite, glm::ivec2 size) {
   return picture;
 }
 
+void LayHaze(const SpriteSource& sprite, Picture& picture) {
+  if (sprite.haze == 0.f) return;
+  const glm::vec3 horizon = sprite.horizon * 255.f;
+  for (uint32_t& pixel : picture.pixels) {
+    const float alpha = static_cast<float>(pixel >> 24) / 255.f;
+    uint32_t hazed = pixel & 0xff000000u;
+    for (int channel = 0; channel < 3; ++channel) {
+      const int shift = 16 - 8 * channel;
+      const float own = static_cast<float>(pixel >> shift & 0xff);
+      const float mixed = own * (1.f - sprite.haze) + horizon[channel] * sprite.haze * alpha;
+      hazed |= static_cast<uint32_t>(std::min(mixed + 0.5f, 255.f)) << shift;
+    }
+    pixel = hazed;
+  }
+}
+
 PixelRect VisiblePart(const Picture& picture) {
   glm::ivec2 first = picture.size;
   glm::ivec2 last(-1);

@@ -35,6 +35,9 @@ struct Picture {
 /// Draws a sprite over the whole of a picture of this size.
 Picture Rasterise(const SpriteSource& sprite, glm::ivec2 size);
 
+/// Lays the sprite's haze over it, as far scenery is seen through the air: it keeps its alpha.
+void LayHaze(const SpriteSource& sprite, Picture& picture);
+
 /// The part that has anything in it, with one clear pixel round it to keep a turned sprite's edge smooth.
 PixelRect VisiblePart(const Picture& picture);
 

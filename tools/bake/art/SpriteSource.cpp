@@ -1,6 +1,7 @@
 #include "bake/art/SpriteSource.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 
 #include <fmt/core.h>
@@ -97,6 +98,16 @@ struct Settings {
   }
 };
 
+/// A colour written as in a drawing, "#rrggbb", from 0 to 1.
+glm::vec3 ParseColour(std::string_view text) {
+  unsigned rgb = 0;
+  const char* end = text.data() + text.size();
+  if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgb, 16).ptr != end) {
+    throw std::invalid_argument(fmt::format("\"{}\" is not a colour such as #b4ecff", text));
+  }
+  return glm::vec3(rgb >> 16 & 0xff, rgb >> 8 & 0xff, rgb & 0xff) / 255.f;
+}
+
 void ApplySettings(const Settings& settings, SpriteSource& sprite) {
   const auto box = settings.Numbers<4>("viewBox");
   if (!box) throw std::invalid_argument(fmt::format("\"{}\" has no viewBox", sprite.path));
@@ -113,6 +124,15 @@ void ApplySettings(const Settings& settings, SpriteSource& sprite) {
   }
   if (const auto soft = settings.Text("data-soft")) sprite.soft = *soft == "true";
   if (const auto backdrop = settings.Text("data-backdrop")) sprite.backdrop = *backdrop == "true";
+  if (const auto haze = settings.Numbers<1>("data-haze")) {
+    sprite.haze = haze->front();
+    const auto horizon = settings.Text("data-horizon");
+    if (!horizon) throw std::invalid_argument(fmt::format("\"{}\" is hazed, but names no data-horizon", sprite.path));
+    sprite.horizon = ParseColour(*horizon);
+  }
+  if (!(sprite.haze >= 0.f && sprite.haze <= 1.f)) {
+    throw std::invalid_argument(fmt::format("the haze of \"{}\" must lie from 0 to 1", sprite.path));
+  }
 
   if (std::min({sprite.size.x, sprite.size.y, sprite.units, sprite.density}) <= 0.f) {
     throw std::invalid_argument(fmt::format("the size, units and density of \"{}\" must be above zero", sprite.path));
@@ -167,8 +187,9 @@ std::string SpriteSource::Document() const {
 }
 
 std::string SpriteSource::Fingerprint() const {
-  return fmt::format("{} {} {} {} {} {} {} {} {} {} {} {}\n", shared->digest, Digest(body), origin.x, origin.y, size.x,
-                     size.y, density, tiled.x, tiled.y, IsTrimmed(), soft, backdrop);
+  return fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}\n", shared->digest, Digest(body), origin.x,
+                     origin.y, size.x, size.y, density, tiled.x, tiled.y, IsTrimmed(), soft, backdrop, haze, horizon.r,
+                     horizon.g, horizon.b);
 }
 
 std::vector<SpriteSource> ReadSprites(const Path& artFolder, const Path& fileOrFolder) {

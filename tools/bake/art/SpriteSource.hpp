@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "bake/Files.hpp"
 
@@ -34,6 +35,10 @@ struct SpriteSource {
   bool soft = false;
   /// Scenery that a match paints all over every frame, whose page a driver without a graphics card is given as pixels.
   bool backdrop = false;
+  /// How much of the colour of the horizon lies over far scenery, seen through the air, and that colour, straight and
+  /// from 0 to 1. The bake lays it over the picture, so that nothing need be laid over it as it is drawn.
+  float haze = 0.f;
+  glm::vec3 horizon{0.f};
   float units = 100.f;
   float density = 2.f;
   std::shared_ptr<const SharedMarkup> shared;

@@ -50,10 +50,15 @@ struct Layout {
 Builder Layer(const char* name, float distance) { return Build(name).With<DepthLayer>({.distance = distance}); }
 
 Builder Picture(const char* name, const SpriteRenderer::Settings& settings, const Color& haze) {
+  const Builder picture = Build(name).With<SpriteRenderer>(settings);
+  // A world's own scenery is baked as hazy as the plane that it stands in. Laid on as a flash, the haze would keep a
+  // processor-painted driver from copying the picture a row at a time.
+  const Color baked = settings.sprite.Haze();
+  const auto near = [](float one, float other) { return std::abs(one - other) < 0.5f / 255.f; };
+  if (near(baked.r, haze.r) && near(baked.g, haze.g) && near(baked.b, haze.b) && near(baked.a, haze.a)) return picture;
   // The flash goes on after the tint: tinting the haze as well keeps a tinted prop as hazy as it was meant to be.
   const Color tinted = haze * settings.color.WithAlpha(1.f);
-  return Build(name).With<SpriteRenderer>(settings).Edit<SpriteRenderer>(
-      [&](SpriteRenderer& picture) { picture.SetFlash(tinted); });
+  return picture.Edit<SpriteRenderer>([&](SpriteRenderer& renderer) { renderer.SetFlash(tinted); });
 }
 
 CloudsEffect::Settings Drifting(float speed) {
