@@ -51,7 +51,11 @@ void Clear(const Color& color) {
 Gpu::Context::Context() { Service<Window>().RequireContext(); }
 
 Gpu::Gpu() {
-  Service<SceneLoader>().onUnloaded.Add(this, [this](int) { m_Textures.EndScene(); });
+  Service<SceneLoader>().onUnloaded.Add(this, [this](int) {
+    // A mask is as large as the window, and goes with the scene that drew it: a match draws none.
+    m_Mask.reset();
+    m_Textures.EndScene();
+  });
 
   glGenBuffers(1, &m_VertexBuffer);
   glGenBuffers(1, &m_IndexBuffer);
