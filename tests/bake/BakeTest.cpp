@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/host/Window.hpp"
 #include "engine/render/Blocks.hpp"
 #include "engine/render/Pixels.hpp"
 #include "engine/resources/Resources.hpp"
@@ -333,6 +334,31 @@ TEST_F(BakeTest, RedrawsASpriteWhenTheNearestLibraryChangesAndDropsTheOldPage) {
   const Resources resources(At("baked"));
   EXPECT_EQ(PixelOf(resources, *resources.FindSprite("Props/Box"), {2, 2}), (Rgba{0, 255, 0, 255}));
   EXPECT_FALSE(std::filesystem::exists(oldPage));
+}
+
+TEST_F(BakeTest, AnIconIsItsSpritesOwnPixelsFromTheTopRowDown) {
+  Write("art/Icons.svg", Svg(R"(data-density="1")", R"(
+      <symbol id="Flag" viewBox="0 0 8 8"><rect width="8" height="4" fill="#f00"/><rect y="4" width="8" height="4" fill="#00f"/></symbol>
+      <symbol id="Leaf" viewBox="0 0 8 8"><rect width="8" height="8" fill="#0f0"/></symbol>)"));
+  ASSERT_EQ(Bake(), "");
+
+  const Resources resources(At("baked"));
+  const SpriteRecord& flag = *resources.FindSprite("Icons/Flag");
+  ASSERT_EQ(flag.page, resources.FindSprite("Icons/Leaf")->page);
+  const std::optional<Pixels> icon = ReadIcon(resources, "Icons/Flag");
+  ASSERT_TRUE(icon);
+  ASSERT_EQ(icon->size, flag.pixelSize);
+  ASSERT_EQ(icon->data.size(), static_cast<std::size_t>(flag.pixelSize.x) * flag.pixelSize.y);
+  for (int y = 0; y < icon->size.y; ++y) {
+    for (int x = 0; x < icon->size.x; ++x) {
+      const Pixel pixel = icon->At(x, y);
+      ASSERT_EQ((Rgba{pixel.r, pixel.g, pixel.b, pixel.a}), PixelOf(resources, flag, {x, y})) << x << ", " << y;
+    }
+  }
+  const auto middle = [&](int y) { return icon->At(icon->size.x / 2, y); };
+  EXPECT_EQ(middle(icon->size.y / 4).r, 255);
+  EXPECT_EQ(middle(icon->size.y * 3 / 4).b, 255);
+  EXPECT_FALSE(ReadIcon(resources, "Icons/Sail"));
 }
 
 TEST_F(BakeTest, SpillsAFullAtlasOntoASecondPage) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -46,7 +47,8 @@ class DataController : public Component {
   bool LoginProcessFinished() const { return m_isLoggedIn; }
 
   LocalCatalog& CatalogData() const { return *m_CatalogData; }
-  LocalUsers& Users() const { return *m_LocalUsers; }
+  /// Waits for the opponents if they are still being read.
+  LocalUsers& Users() const;
   driftshot::CallCenter& CallCenter() const { return *m_CallCenter; }
   driftshot::LocalInventory& LocalInventory() const { return *m_LocalInventory; }
 
@@ -85,7 +87,9 @@ class DataController : public Component {
   bool m_isLoggedIn = false;
   bool m_IsFirstStart = false;
   std::unique_ptr<LocalCatalog> m_CatalogData;
-  std::unique_ptr<LocalUsers> m_LocalUsers;
+  /// Read on a thread of their own, since no one meets an opponent before the first frame.
+  mutable std::future<std::unique_ptr<LocalUsers>> m_ReadingUsers;
+  mutable std::unique_ptr<LocalUsers> m_LocalUsers;
   std::unique_ptr<driftshot::CallCenter> m_CallCenter;
   std::unique_ptr<driftshot::LocalInventory> m_LocalInventory;
 

@@ -96,7 +96,15 @@ void DataController::RestoreStarterHulls() {
   m_LocalInventory->SaveInventory();
 }
 
-void DataController::LoadLocalUsers() { m_LocalUsers = std::make_unique<LocalUsers>(); }
+void DataController::LoadLocalUsers() {
+  // The table only reads the baked resources, which stay as they are while the game runs.
+  m_ReadingUsers = std::async(std::launch::async, [] { return std::make_unique<LocalUsers>(); });
+}
+
+LocalUsers& DataController::Users() const {
+  if (m_ReadingUsers.valid()) m_LocalUsers = m_ReadingUsers.get();
+  return *m_LocalUsers;
+}
 
 void DataController::LoadCallCenter() { m_CallCenter = std::make_unique<driftshot::CallCenter>(); }
 

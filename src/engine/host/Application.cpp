@@ -20,15 +20,28 @@
 namespace driftshot {
 namespace {
 
+/// What the bake made, and the window's icon from it.
+struct Baked {
+  Resources resources;
+  std::optional<Pixels> icon;
+};
+
 void Open(const Application& application) {
-  Service<Resources>();
   Service<AudioMixer>().BeginOpeningDevice();
-  // The saves are read while the window and its graphics start, which take the longest of all.
+  // The saves, the index of the baked resources and the icon are read while the window and its graphics start, which
+  // take the longest of all. The window asks nothing of the index, which becomes a service only once it is read.
   KeyValueStore& store = Service<KeyValueStore>();
   std::future<void> opening = std::async(
       std::launch::async, [&store, folder = Device::UserDataFolder(application.programName)] { store.Open(folder); });
+  std::future<Baked> reading = std::async(std::launch::async, [icon = application.icon] {
+    Baked baked;
+    baked.icon = ReadIcon(baked.resources, icon);
+    return baked;
+  });
   Service<Window>().Open(application.title);
-  Service<Window>().SetIcon(application.icon);
+  Baked baked = reading.get();
+  ProvideService<Resources>(std::move(baked.resources));
+  if (baked.icon) Service<Window>().SetIcon(*baked.icon);
   opening.get();
   Service<AudioMixer>().OpenDevice();
   Service<Device>().SetDriver(MakeDesktopDriver());

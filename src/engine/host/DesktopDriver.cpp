@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -23,12 +24,6 @@ const char* UrgencyOf(const NotificationChannel& channel) {
 
 class DesktopDriver : public DeviceDriver {
  public:
-  DesktopDriver() {
-    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() < 1) return;
-    m_Haptic = SDL_HapticOpen(0);
-    m_CanRumble = m_Haptic && SDL_HapticRumbleInit(m_Haptic) == 0;
-  }
-
   ~DesktopDriver() override {
     // If the window has shut SDL down already, the haptic device went with it.
     if (!SDL_WasInit(SDL_INIT_HAPTIC)) return;
@@ -36,7 +31,10 @@ class DesktopDriver : public DeviceDriver {
     SDL_QuitSubSystem(SDL_INIT_HAPTIC);
   }
 
-  bool CanVibrate() override { return m_CanRumble; }
+  bool CanVibrate() override {
+    FindHaptics();
+    return m_CanRumble;
+  }
 
   void Vibrate(const VibrationPulse& pulse) override {
     SDL_HapticRumblePlay(m_Haptic, pulse.amplitude, static_cast<Uint32>(pulse.seconds * 1000.f));
@@ -77,7 +75,15 @@ class DesktopDriver : public DeviceDriver {
   bool OpenUrl(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
 
  private:
+  /// Only once the game first wants to rumble: looking through the input devices would hold up the first frame.
+  void FindHaptics() {
+    if (std::exchange(m_Looked, true) || SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() < 1) return;
+    m_Haptic = SDL_HapticOpen(0);
+    m_CanRumble = m_Haptic && SDL_HapticRumbleInit(m_Haptic) == 0;
+  }
+
   SDL_Haptic* m_Haptic = nullptr;
+  bool m_Looked = false;
   bool m_CanRumble = false;
   std::vector<pid_t> m_Notifiers;
 };

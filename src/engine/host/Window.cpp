@@ -9,7 +9,6 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
-#include "engine/base/Services.hpp"
 #include "engine/host/Screen.hpp"
 #include "engine/render/Pixels.hpp"
 #include "engine/resources/Resources.hpp"
@@ -141,19 +140,30 @@ WindowSize ActualWindowSize(const WindowSize& told, std::optional<glm::ivec2> su
   return {.points = glm::ivec2(glm::round(Vec2(*surface) * pointsPerPixel)), .pixels = *surface};
 }
 
-void Window::SetIcon(std::string_view spritePath) {
-  const Resources& resources = Service<Resources>();
+std::optional<Pixels> ReadIcon(const Resources& resources, std::string_view spritePath) {
   const SpriteRecord* sprite = resources.FindSprite(spritePath);
-  if (!sprite || !IsOnDisplay()) return;
+  if (!sprite) return std::nullopt;
   const AtlasPage& baked = resources.Pages()[sprite->page];
-  std::optional<Pixels> page = LoadAtlasPage(baked.file, baked.size);
-  if (!page) return;
+  const std::optional<Pixels> page = LoadAtlasPage(baked.file, baked.size);
+  if (!page) return std::nullopt;
 
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(&page->At(sprite->pixelOrigin.x, sprite->pixelOrigin.y),
-                                                         sprite->pixelSize.x, sprite->pixelSize.y, 8 * sizeof(Pixel),
-                                                         page->size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
-  SDL_SetWindowIcon(m_Window, icon);
-  SDL_FreeSurface(icon);
+  Pixels icon{sprite->pixelSize, {}};
+  icon.data.reserve(static_cast<std::size_t>(icon.size.x) * icon.size.y);
+  for (int y = 0; y < icon.size.y; ++y) {
+    const Pixel* row = &page->At(sprite->pixelOrigin.x, sprite->pixelOrigin.y + y);
+    icon.data.insert(icon.data.end(), row, row + icon.size.x);
+  }
+  return icon;
+}
+
+void Window::SetIcon(const Pixels& icon) {
+  if (!IsOnDisplay() || icon.data.empty()) return;
+  // SDL only reads the pixels, whatever the type says.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.data.data()), icon.size.x, icon.size.y,
+                                         8 * sizeof(Pixel), icon.size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(m_Window, surface);
+  SDL_FreeSurface(surface);
 }
 
 void Window::ToggleFullScreen() {

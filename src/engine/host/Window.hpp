@@ -5,10 +5,13 @@
 #include <string_view>
 
 #include "engine/base/Math.hpp"
+#include "engine/render/Pixels.hpp"
 
 struct SDL_Window;
 
 namespace driftshot {
+
+class Resources;
 
 /// How big a window is, in the points that mouse events count and in the pixels that are drawn.
 struct WindowSize {
@@ -21,6 +24,10 @@ struct WindowSize {
 /// mode for done once it has asked for it, but a window that no window manager resizes (on a bare X server, in a
 /// kiosk) keeps its size, and only the surface knows.
 WindowSize ActualWindowSize(const WindowSize& told, std::optional<glm::ivec2> surface);
+
+/// The pixels of a baked sprite, for a window's icon; none if there is no such sprite. It touches no service, so it
+/// may run on a thread of its own.
+std::optional<Pixels> ReadIcon(const Resources& resources, std::string_view spritePath);
 
 /// The game's window and its OpenGL ES context, reached as `Service<Window>()`. Until it is opened there are no
 /// graphics, and everything but drawing works as usual.
@@ -52,8 +59,8 @@ class Window {
   /// Where a point of a mouse event is on the `Screen`.
   Vec2 ToScreen(Vec2 windowPoint) const;
 
-  /// Takes the icon from a baked sprite.
-  void SetIcon(std::string_view spritePath);
+  /// Shows `icon`, as `ReadIcon` gives it, for the window.
+  void SetIcon(const Pixels& icon);
   void ToggleFullScreen();
 
   /// Shows what has been drawn, and waits for the display's next refresh if `IsSynchronised`.
