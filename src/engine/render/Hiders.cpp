@@ -65,8 +65,9 @@ bool Hiders::Hide(const Rect& painted) const {
 }
 
 bool Hiders::CutAround(const Quad& quad) {
-  if (!IsCuttable(quad)) return false;
+  // Most quads are too small for any cut to save enough.
   const Rect whole = BoundsOf(quad);
+  if (AreaOf(whole) < kLeastSaving * m_View || !IsCuttable(quad)) return false;
   m_Cuts.assign(1, whole);
   std::array<Rect, 4> pieces;
   for (const Rect& hider : m_Rects) {
