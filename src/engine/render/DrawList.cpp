@@ -101,7 +101,7 @@ void DrawList::BreakFree() {
 
 void DrawList::Add(const Texture& texture, const Quad& quad) {
   // A quad shrunk to a line or a point paints nothing, yet would cost a draw call.
-  const Rect bounds = BoundsOf({&quad, 1});
+  const Rect bounds = BoundsOf(quad);
   if (Hidden() || bounds.Width() <= 0.f || bounds.Height() <= 0.f || !bounds.Overlaps(VisibleArea())) return;
 
   std::vector<Run>& runs = m_InMask ? m_MaskRuns : m_Runs;
@@ -153,11 +153,7 @@ void DrawList::SortRunsFrom(size_t first) {
 
 Rect BoundsOf(std::span<const Quad> quads) {
   Rect bounds = kNowhere;
-  for (const Quad& quad : quads) {
-    for (const Vertex& vertex : quad) {
-      bounds = Union(bounds, vertex.position);
-    }
-  }
+  for (const Quad& quad : quads) bounds = Union(bounds, BoundsOf(quad));
   return bounds;
 }
 

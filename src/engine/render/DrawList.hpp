@@ -151,6 +151,13 @@ class DrawList {
   size_t m_FirstMaskQuad = 0;
 };
 
+/// The smallest upright rectangle around a quad.
+inline Rect BoundsOf(const Quad& quad) {
+  Rect bounds{quad[0].position, quad[0].position};
+  for (const Vertex& vertex : std::span(quad).subspan<1>()) bounds = Union(bounds, vertex.position);
+  return bounds;
+}
+
 /// The smallest upright rectangle around some quads.
 Rect BoundsOf(std::span<const Quad> quads);
 

@@ -23,7 +23,7 @@ constexpr float kMeetingTolerance = 1e-4f;
 
 /// Where an upright, solid quad lets nothing show through, if anywhere.
 std::optional<Rect> OpaquePartOf(const Quad& quad, const Texture& texture) {
-  const Rect bounds = BoundsOf({&quad, 1});
+  const Rect bounds = BoundsOf(quad);
   if (texture.opaque) return bounds;
   if (texture.opaqueAreas.empty()) return std::nullopt;
   // Only a picture drawn the right way up and unturned maps its texture's upright areas to upright ones.
@@ -65,8 +65,9 @@ bool Hiders::Hide(const Rect& painted) const {
 }
 
 bool Hiders::CutAround(const Quad& quad) {
-  if (!IsCuttable(quad)) return false;
-  const Rect whole = BoundsOf({&quad, 1});
+  // Most quads are too small for any cut to save enough.
+  const Rect whole = BoundsOf(quad);
+  if (AreaOf(whole) < kLeastSaving * m_View || !IsCuttable(quad)) return false;
   m_Cuts.assign(1, whole);
   std::array<Rect, 4> pieces;
   for (const Rect& hider : m_Rects) {

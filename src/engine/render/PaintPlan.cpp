@@ -60,7 +60,7 @@ bool IsWash(const Quad& quad, const DrawList::Run& run, const DrawList& list) {
   const bool blends = tint.r <= tint.a && tint.g <= tint.a && tint.b <= tint.a;
   return run.texture->kind == Texture::Kind::White && blends && IsFlat(quad) && quad[0].flash == Pixel{} &&
          IsUpright(quad) && LeavesWhole(list.ClipAt(run.clip), CoveredView(list)) &&
-         Encloses(BoundsOf({&quad, 1}), CoveredView(list));
+         Encloses(BoundsOf(quad), CoveredView(list));
 }
 
 /// The last quad of a run that hides the whole view, if any does.
@@ -69,7 +69,7 @@ const Quad* CoverIn(const DrawList::Run& run, const DrawList& list) {
   const DrawList::Clip& clip = list.ClipAt(run.clip);
   if (!run.texture->opaque || !LeavesWhole(clip, view)) return nullptr;
   for (const Quad& quad : list.QuadsOf(run) | std::views::reverse) {
-    if (IsSolid(quad) && IsUpright(quad) && Encloses(BoundsOf({&quad, 1}), view)) return &quad;
+    if (IsSolid(quad) && IsUpright(quad) && Encloses(BoundsOf(quad), view)) return &quad;
   }
   return nullptr;
 }
@@ -111,7 +111,7 @@ std::optional<Rect> HoleInWash(const Quad& quad, const DrawList::Run& run, const
   const Pixel& tint = quad[0].color;
   const bool blends = tint.r <= tint.a && tint.g <= tint.a && tint.b <= tint.a;
   if (run.texture->kind != Texture::Kind::White || !blends || !IsFlat(quad) || quad[0].flash != Pixel{} ||
-      !IsUpright(quad) || !Encloses(BoundsOf({&quad, 1}), CoveredView(list))) {
+      !IsUpright(quad) || !Encloses(BoundsOf(quad), CoveredView(list))) {
     return std::nullopt;
   }
   const DrawList::Clip& shape = list.ClipAt(clip.shape);
@@ -136,7 +136,7 @@ void CutToView(DrawList& list) {
   const Rect view = list.View();
   const Rect inside = Rect::Around(view.Centre(), view.Size() * (1.f - 2.f * kViewInset));
   for (Quad& quad : list.Quads()) {
-    const Rect bounds = BoundsOf({&quad, 1});
+    const Rect bounds = BoundsOf(quad);
     if (Encloses(inside, bounds) || !bounds.Overlaps(inside) || !IsCuttable(quad)) continue;
     quad = CutOut(quad, Intersection(bounds, inside));
   }
@@ -223,7 +223,7 @@ bool PaintPlan::FoldWashAround(const Quad& wash, const DrawList::Run& run, const
     for (const DrawList::Run& below : m_Folded) {
       const Rect& clipArea = list.ClipAt(below.clip).area;
       for (const Quad& quad : list.QuadsOf(below)) {
-        const Rect painted = Intersection(BoundsOf({&quad, 1}), clipArea);
+        const Rect painted = Intersection(BoundsOf(quad), clipArea);
         if (AreaOf(Intersection(painted, kept)) <= 0.f || Encloses(kept, painted) || IsCuttable(quad)) continue;
         kept = Union(kept, painted);
         grew = true;
@@ -249,7 +249,7 @@ bool PaintPlan::FoldWashAround(const Quad& wash, const DrawList::Run& run, const
     int shownFrom = below.firstQuad;
     for (int index = below.firstQuad; index < below.firstQuad + below.quadCount; ++index) {
       Quad& quad = list.Quads()[index];
-      const Rect bounds = BoundsOf({&quad, 1});
+      const Rect bounds = BoundsOf(quad);
       const Rect painted = Intersection(bounds, clipArea);
       if (AreaOf(Intersection(painted, kept)) <= 0.f) {
         TintUnder(tint, *below.texture, quad);
@@ -338,7 +338,7 @@ void AddMixed(const Quad& band, const Quad& wash, const Rect& mixed, DrawList& l
 
 const Rect& PaintPlan::BoundsAt(int quad, const DrawList& list) {
   while (std::ssize(m_QuadBounds) <= quad) {
-    m_QuadBounds.push_back(BoundsOf(list.Quads().subspan(m_QuadBounds.size(), 1)));
+    m_QuadBounds.push_back(BoundsOf(list.Quads()[m_QuadBounds.size()]));
   }
   return m_QuadBounds[quad];
 }
@@ -404,7 +404,7 @@ bool PaintPlan::MixDown(const Quad& wash, const Rect& washClip, DrawList& list) 
   constexpr size_t kMostKeptParts = 3;
   // The bands may fall short of the wash by a rounding.
   constexpr float kShortfall = 1e-4f;
-  const Rect painted = Intersection(BoundsOf({&wash, 1}), washClip);
+  const Rect painted = Intersection(BoundsOf(wash), washClip);
   const float area = AreaOf(painted);
   m_Left.clear();
   if (area <= 0.f) return false;
@@ -468,7 +468,7 @@ bool PaintPlan::MixDown(const Quad& wash, const Rect& washClip, DrawList& list) 
     const int first = static_cast<int>(list.Quads().size());
     for (int quad = below.firstQuad; quad < below.firstQuad + below.quadCount; ++quad) {
       const Quad band = list.Quads()[quad];
-      const Rect bounds = BoundsOf({&band, 1});
+      const Rect bounds = BoundsOf(band);
       if (!AnyOverlaps(mixed, bounds)) {
         list.AddCut(band);
         continue;
@@ -499,7 +499,7 @@ void PaintPlan::LeaveOutWhatIsHidden(DrawList& list) {
     for (int index = shownEnd; index-- > run.firstQuad;) {
       // The list grows as pieces go in.
       const Quad quad = list.Quads()[index];
-      const Rect painted = Intersection(BoundsOf({&quad, 1}), clipArea);
+      const Rect painted = Intersection(BoundsOf(quad), clipArea);
       const bool hidden = m_Hiders.Hide(painted);
       if (hidden || (m_Hiders.Near(painted) && m_Hiders.CutAround(quad))) {
         if (index + 1 < shownEnd) {
@@ -555,7 +555,7 @@ bool PaintPlan::SplitApart(const DrawList::Run& run, const DrawList& list) {
   }
   Rect around;
   for (int index = run.firstQuad; index < run.firstQuad + run.quadCount; ++index) {
-    const Rect bounds = BoundsOf({&list.Quads()[index], 1});
+    const Rect bounds = BoundsOf(list.Quads()[index]);
     if (m_Pieces.empty() || !around.Overlaps(bounds)) {
       if (m_Pieces.size() == kMostPieces) return false;
       m_Pieces.push_back({run.place, run.texture, run.clip, index, 0});
@@ -614,7 +614,7 @@ float PaintPlan::Overdraw(const DrawList& list) const {
   float painted = 0.f;
   for (const Stroke& stroke : m_Strokes) {
     for (const Quad& quad : list.QuadsOf(stroke.run)) {
-      const Rect bounds = BoundsOf({&quad, 1});
+      const Rect bounds = BoundsOf(quad);
       if (AreaOf(bounds) <= 0.f) continue;
       painted += AreaOf(quad) * AreaOf(Intersection(bounds, list.ClipAt(stroke.run.clip).area)) / AreaOf(bounds);
     }

@@ -31,7 +31,7 @@ Pixel Rounded(const glm::vec4& value, const Pixel&) {
 Vec2 Rounded(Vec2 value, Vec2) { return value; }
 
 /// A vertex an even share of the way along each side of a quad from its first corner: `across` towards the second,
-/// `up` towards the fourth.
+/// `up` towards the fourth. The caller places it.
 Vertex Between(const Quad& quad, float across, float up) {
   Vertex vertex;
   const auto mix = [&](auto Vertex::*field) {
@@ -41,7 +41,6 @@ Vertex Between(const Quad& quad, float across, float up) {
     const auto value = first + (Unit(quad[1].*field) - first) * across + (Unit(quad[3].*field) - first) * up;
     return Rounded(value, quad[0].*field);
   };
-  vertex.position = mix(&Vertex::position);
   vertex.uv = mix(&Vertex::uv);
   vertex.color = mix(&Vertex::color);
   vertex.flash = mix(&Vertex::flash);

@@ -136,7 +136,7 @@ Pixel Mixed(const Pixel& from, const Pixel& to, float share) {
 /// How much of what is in sight a quad paints, as the plan of painting reckons it: what is clipped away of the
 /// rectangle round it is taken off evenly.
 float PaintedArea(const Quad& quad, const Rect& visible) {
-  const Rect bounds = BoundsOf({&quad, 1});
+  const Rect bounds = BoundsOf(quad);
   const Affine diagonals{quad[2].position - quad[0].position, quad[3].position - quad[1].position};
   const float whole = AreaOf(bounds);
   return whole > 0.f ? std::abs(diagonals.Determinant()) * 0.5f * AreaOf(Intersection(bounds, visible)) / whole : 0.f;

@@ -420,7 +420,7 @@ TEST_F(DrawingTest, CutsAPictureThatReachesFarPastTheViewDownToItAndShowsTheSame
   DrawList list;
   Camera::Main()->Gather(list);
   PaintPlan().Make(list);
-  for (const Quad& quad : list.Quads()) EXPECT_TRUE(Encloses(list.View(), BoundsOf({&quad, 1})));
+  for (const Quad& quad : list.Quads()) EXPECT_TRUE(Encloses(list.View(), BoundsOf(quad)));
 }
 
 TEST_F(DrawingTest, MixesAHazeIntoTheBandsOfSkyBelowIt) {
