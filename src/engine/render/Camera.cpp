@@ -5,6 +5,7 @@
 #include "engine/host/Screen.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Drawable.hpp"
+#include "engine/render/PaintPlan.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/gpu/Gpu.hpp"
 #include "engine/scene/World.hpp"
@@ -75,9 +76,21 @@ void Camera::ReleaseTarget() {
 
 void Camera::Gather(DrawList& list) const {
   const World& world = Service<World>();
-  list.Begin(DrawnView());
-  for (int i = 0; i < world.RootCount(); ++i) Drawable::DrawTree(world.Root(i), list, m_Settings.layers);
-  list.Finish();
+  const auto gather = [&] {
+    list.Begin(DrawnView(), m_CoverSorting);
+    for (int i = 0; i < world.RootCount(); ++i) Drawable::DrawTree(world.Root(i), list, m_Settings.layers);
+    list.Finish();
+    const std::optional<Cover> cover = LastCoverOf(list);
+    return cover ? std::optional(DrawList::SortingOf(list.Runs()[cover->run])) : std::nullopt;
+  };
+  // Behind a screen that hides the world, nothing of the world is gathered. The first time that nothing as high as
+  // that screen hides the view, what it hid may show: the view is gathered again, whole, for the same picture.
+  std::optional<std::uint64_t> cover = gather();
+  if (m_CoverSorting && cover < m_CoverSorting) {
+    m_CoverSorting.reset();
+    cover = gather();
+  }
+  m_CoverSorting = cover;
 }
 
 }  // namespace driftshot

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/base/Color.hpp"
@@ -56,7 +58,8 @@ class Camera : public Component {
   /// Frees the texture's memory until the camera next draws.
   void ReleaseTarget();
 
-  /// Fills a list with what it sees now. This needs no graphics.
+  /// Fills a list with what it sees now. This needs no graphics. What lay behind a picture that hid all of the view
+  /// the last time is not gathered, as long as such a picture still hides it.
   void Gather(DrawList& list) const;
 
  private:
@@ -71,6 +74,9 @@ class Camera : public Component {
   /// The fixed step that last zoomed it, named by the time at which it ends, and the size before that step.
   double m_ZoomingStep = -1.0;
   float m_SizeBeforeStep = 0.f;
+
+  /// The sorting of the last picture that hid all of its view when it last gathered, if one did.
+  mutable std::optional<std::uint64_t> m_CoverSorting;
 };
 
 }  // namespace driftshot

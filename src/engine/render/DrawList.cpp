@@ -29,7 +29,8 @@ void FadeQuad(Quad& quad, float alpha) {
 
 }  // namespace
 
-void DrawList::Begin(const Rect& view) {
+void DrawList::Begin(const Rect& view, std::optional<std::uint64_t> coverSorting) {
+  m_CoverSorting = coverSorting;
   m_State = {};
   m_Quads.clear();
   m_PlainCopies.clear();
@@ -38,6 +39,15 @@ void DrawList::Begin(const Rect& view) {
   m_Groups.clear();
   m_Clips.assign(1, {.area = view});
   m_RunIsOpen = m_InMask = false;
+}
+
+std::uint64_t DrawList::SortingOf(const Run& run) { return run.place >> kTurnBits; }
+
+bool DrawList::Behind() const {
+  if (!m_CoverSorting || m_InMask) return false;
+  // A group is painted as one thing at the sorting that it has among what is outside it.
+  const State& outermost = m_Groups.empty() ? m_State : m_Groups.front().outside;
+  return PlaceOf(outermost, 0) >> kTurnBits < *m_CoverSorting;
 }
 
 void DrawList::Restore(const State& state) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -60,8 +61,12 @@ class DrawList {
     int maskRunCount = 0;
   };
 
-  /// Empties the list, to take what lies within `view`.
-  void Begin(const Rect& view);
+  /// Empties the list, to take what lies within `view`. Given the sorting of a cover, a picture that hides all of the
+  /// view, what would be painted below it is not taken at all: see `Behind`.
+  void Begin(const Rect& view, std::optional<std::uint64_t> coverSorting = std::nullopt);
+
+  /// The layer and order at which a run is painted, as one number: what sorts lower is painted before it.
+  static std::uint64_t SortingOf(const Run& run);
 
   const State& Save() const { return m_State; }
 
@@ -89,7 +94,13 @@ class DrawList {
   void BreakFree();
 
   /// Whether nothing that is added now could be seen.
-  bool Hidden() const { return m_State.alpha <= 0.f || VisibleArea().Width() <= 0.f || VisibleArea().Height() <= 0.f; }
+  bool Hidden() const {
+    return m_State.alpha <= 0.f || VisibleArea().Width() <= 0.f || VisibleArea().Height() <= 0.f || Behind();
+  }
+
+  /// Whether what is added now would be painted below the cover that the list began with. A mask's shape is always
+  /// taken, since what it cuts may be sorted above the cover.
+  bool Behind() const;
 
   /// The part of the world that is in view and not clipped away.
   const Rect& VisibleArea() const { return m_Clips[m_State.clip].area; }
@@ -145,6 +156,7 @@ class DrawList {
   std::vector<Clip> m_Clips{Clip{}};
   std::vector<Group> m_Groups;
 
+  std::optional<std::uint64_t> m_CoverSorting;
   bool m_RunIsOpen = false;
   bool m_InMask = false;
   size_t m_FirstMaskRun = 0;

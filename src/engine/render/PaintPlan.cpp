@@ -144,6 +144,14 @@ void CutToView(DrawList& list) {
 
 }  // namespace
 
+std::optional<Cover> LastCoverOf(const DrawList& list) {
+  const std::span runs = list.Runs();
+  for (size_t index = runs.size(); index-- > 0;) {
+    if (const Quad* cover = CoverIn(runs[index], list)) return Cover{index, cover};
+  }
+  return std::nullopt;
+}
+
 void PaintPlan::Make(DrawList& list, Color clear) {
   m_Strokes.clear();
   m_Batches.clear();
@@ -151,15 +159,13 @@ void PaintPlan::Make(DrawList& list, Color clear) {
   m_Order.clear();
   CutToView(list);
 
-  std::span runs = list.Runs();
-  for (size_t index = runs.size(); index-- > 0;) {
-    const Quad* cover = CoverIn(runs[index], list);
-    if (!cover) continue;
-    DrawList::Run rest = runs[index];
-    const int hidden = static_cast<int>(cover - list.QuadsOf(rest).data());
+  const std::span runs = list.Runs();
+  if (const std::optional<Cover> cover = LastCoverOf(list)) {
+    DrawList::Run rest = runs[cover->run];
+    const int hidden = static_cast<int>(cover->quad - list.QuadsOf(rest).data());
     rest.firstQuad += hidden;
     rest.quadCount -= hidden;
-    PaintFromCover(rest, runs.subspan(index + 1), list);
+    PaintFromCover(rest, runs.subspan(cover->run + 1), list);
     return PaintInOrder(list, clear);
   }
   m_Order.assign(runs.begin(), runs.end());

@@ -9,6 +9,14 @@
 
 namespace driftshot {
 
+/// Of a finished list, the last run with a picture that hides all of the view, and the last such quad in it: nothing
+/// painted before that can be seen.
+struct Cover {
+  std::size_t run;
+  const Quad* quad;
+};
+std::optional<Cover> LastCoverOf(const DrawList& list);
+
 /// The cheapest way to paint a finished list. What lies behind an opaque picture that fills the view is left out, and
 /// flat washes of colour over the whole view, like the dims of windows, are folded into the colours of all that is
 /// below them, and translucent bands of colour into the opaque ones below them. What the opaque middle of a large

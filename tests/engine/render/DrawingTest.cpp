@@ -177,6 +177,34 @@ TEST_F(DrawingTest, JoinsCallsOnlyPastWhatTheyDoNotOverlapAndSkipsWhatIsCovered)
   EXPECT_THAT(At(0.f, 0.f), LooksLike(kRed));
 }
 
+TEST_F(DrawingTest, GathersNothingBehindACoverItHasSeenUntilItNoLongerHidesTheView) {
+  Block(kBlue, "Back").Spawn();
+  const Ref<SceneObject> cover = Block(kRed, "Ui").Scale(10.f).Spawn();
+  Block(kGreen, "Ui", 1).At(3.f, 0.f).Spawn();
+  // A mask sorted below the cover still cuts what it holds above the cover.
+  PanelThat([](DrawList& list) {
+    list.SortAt("Ui", -1);
+    list.BeginMask();
+    DrawSprite(list, Sprite::Disc(), {}, {.area = Rect::Around({-3.f, 3.f}, Vec2(2.f))}, {});
+    list.EndMask();
+  })
+      .Child(Block(kWhite, {}, 3).At(-3.f, 3.f).Scale(4.f))
+      .Spawn();
+  Capture();
+  EXPECT_THAT(PaintedReds(), testing::ElementsAre(255, 0, 255));
+  Capture();
+  EXPECT_THAT(At(0.f, 0.f), LooksLike(kRed));
+  EXPECT_THAT(At(3.f, 0.f), LooksLike(kGreen));
+  EXPECT_THAT(At(-3.f, 3.f), LooksLike(kWhite));
+  EXPECT_THAT(At(-4.4f, 4.4f), LooksLike(kRed));
+
+  // The first picture without the cover shows what it hid.
+  cover->Get<SpriteRenderer>()->SetColor(kRed.WithAlpha(0.5f));
+  Capture();
+  EXPECT_THAT(At(0.f, 0.f), LooksLike(Color{0.5f, 0.f, 0.5f}));
+  EXPECT_THAT(PaintedReds(), testing::ElementsAre(0, 128, 0, 255));
+}
+
 TEST_F(DrawingTest, FoldsDimsOverAPictureThatHidesTheViewIntoIt) {
   // A blurred backdrop under the dims of two windows.
   Build("Backdrop")
@@ -556,7 +584,8 @@ TEST_F(DrawingTest, WorksOutTheFieldsOfLettersOnlyOnceTheyAreSeen) {
     return static_cast<const Texture*>(nullptr);
   };
   Capture();
-  ASSERT_NE(lettering(), nullptr);
+  // Once the camera has seen the cover, what lies behind it is not even gathered.
+  EXPECT_EQ(lettering(), nullptr);
   EXPECT_FALSE(Service<GlyphAtlas>().AllWorkedOut());
 
   cover->Destroy();
