@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/Math.hpp"
@@ -16,6 +18,17 @@ class Template;
 
 /// Whether a search looks at inactive objects too.
 enum class Inactive { Skip, Include };
+
+/// A component as a `T`, if it is one. Nothing derives from a final class, so for one the exact type says: that is far
+/// quicker than a `dynamic_cast`, which walks the classes that a component's derives from whenever it is not one.
+template <class T>
+T* ComponentAs(Component* component) {
+  if constexpr (std::is_final_v<T>) {
+    return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 /// What an object keeps when it gets another parent.
 enum class Keep { WorldPose, LocalPose };
@@ -94,7 +107,7 @@ class SceneObject final : public Tracked {
   template <class T>
   Ref<T> Get() const {
     for (const auto& component : m_Components) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = ComponentAs<T>(component.get())) return match;
     }
     return {};
   }
@@ -129,7 +142,7 @@ class SceneObject final : public Tracked {
   template <class T, class Visit>
   void ForEach(Visit&& visit) const {
     for (std::size_t i = 0; i < m_Components.size(); ++i) {
-      if (T* match = dynamic_cast<T*>(m_Components[i].get())) visit(*match);
+      if (T* match = ComponentAs<T>(m_Components[i].get())) visit(*match);
     }
   }
 
