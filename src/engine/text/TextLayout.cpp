@@ -1,7 +1,10 @@
 #include "engine/text/TextLayout.hpp"
 
+#include <algorithm>
+
 #include "engine/base/Services.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/gpu/Shader.hpp"
 #include "engine/text/GlyphAtlas.hpp"
 
 namespace driftshot {
@@ -13,6 +16,9 @@ constexpr float kFitTolerance = 1.001f;
 
 /// A depth that no distance field reaches, for ink with no hollow.
 constexpr float kSolid = 1000.f;
+/// In texels, how far past the edge of a coat's ink the card may still paint any of it: half the softest edge, and a
+/// texel and a half for reading the field between its texels.
+constexpr float kReachPastInk = Shader::kSoftestLetterEdge * 0.5f + 1.5f;
 
 float ShareOf(TextAlign align) { return static_cast<int>(align) * 0.5f; }
 float ShareOf(VerticalAlign align) { return static_cast<int>(align) * 0.5f; }
@@ -35,16 +41,33 @@ struct Coat {
   Vec2 shift{0.f};
 };
 
+/// A rectangle with each side moved in by a share of its width or height.
+Rect Inset(const Rect& rect, Vec2 share) {
+  return {glm::mix(rect.min, rect.max, share), glm::mix(rect.max, rect.min, share)};
+}
+
 void DrawCoat(DrawList& list, const Affine& matrix, std::span<const GlyphQuad> glyphs, const Coat& coat) {
   if (coat.color.a <= 0.f) return;
   GlyphAtlas& atlas = Service<GlyphAtlas>();
+  // A glyph's field reaches far enough for the widest outline. Ink that reaches less far, like a letter's fill, is
+  // drawn on a quad cut in to where it ends: all that is cut away would have been painted clear.
+  const float inset = std::max(GlyphAtlas::kReach - (kReachPastInk - coat.depths.x) / GlyphAtlas::kTexelsPerEm, 0.f);
   for (const GlyphQuad& glyph : glyphs) {
     atlas.Place(*glyph.glyph);
-    const std::array uvs = CornersOf(glyph.glyph->uv);
+    std::array corners = glyph.corners;
+    std::array uvs = CornersOf(glyph.glyph->uv);
+    // Only an upright glyph of one colour, as most are: the card would map any other differently once it is cut.
+    const bool upright = corners == CornersOf({corners[0], corners[2]});
+    const bool even = std::ranges::all_of(glyph.colors, [&](const Color& color) { return color == glyph.colors[0]; });
+    if (inset > 0.f && upright && even) {
+      const Vec2 share = inset / glyph.glyph->bounds.Size();
+      corners = CornersOf(Inset({corners[0], corners[2]}, share));
+      uvs = CornersOf(Inset(glyph.glyph->uv, share));
+    }
     Quad quad;
     for (size_t i = 0; i < quad.size(); ++i) {
       const Color own = coat.takesGlyphColor ? glyph.colors[i] : kWhite.WithAlpha(glyph.colors[i].a);
-      quad[i] = {.position = matrix.Point(glyph.corners[i] + coat.shift),
+      quad[i] = {.position = matrix.Point(corners[i] + coat.shift),
                  .uv = uvs[i],
                  .color = Pixel::From(coat.color * own),
                  .shading = coat.depths};

@@ -53,15 +53,13 @@ out vec4 result;
 
 // Leaning towards the larger version of a shrunken picture keeps its outlines sharp.
 const float kSharpening = -0.5;
-// In texels. Tiny lettering would otherwise blur out to the edges of its quads.
-const float kSoftestEdge = 6.0;
 const vec3 kBrightness = vec3(0.299, 0.587, 0.114);
 
 void main() {
 #if LETTERING
   float depth = texture(picture, uv).r;
   vec2 texel = uv * vec2(textureSize(picture, 0));
-  float softness = min(length(vec4(dFdx(texel), dFdy(texel))) * sqrt(0.5), kSoftestEdge);
+  float softness = min(length(vec4(dFdx(texel), dFdy(texel))) * sqrt(0.5), SOFTEST_LETTER_EDGE);
   // A hollow starts a pixel late, so that no seam shows where the next coat fills it.
   vec2 within = clamp((depth - shading) / softness + vec2(0.5, -0.5), 0.0, 1.0);
   result = color * (within.x - within.y);
@@ -142,6 +140,7 @@ Shader::Shader(Surface surface, Masking masking, bool straight, bool levelled) :
   define("SHARPENED", levelled);
   define("MASKED", masking != Masking::None);
   define("INVERSE", masking == Masking::Outside);
+  preamble += fmt::format("#define SOFTEST_LETTER_EDGE {:.1f}\n", kSoftestLetterEdge);
   Attach(m_Program, GL_VERTEX_SHADER, preamble, kVertexSource);
   Attach(m_Program, GL_FRAGMENT_SHADER, preamble, kFragmentSource);
   glLinkProgram(m_Program);

@@ -14,6 +14,9 @@ class Shader {
 
   static constexpr int kPictureUnit = 0;
   static constexpr int kMaskUnit = 1;
+  /// In texels of a distance field, the widest that the edge of lettering is softened: tiny lettering would otherwise
+  /// blur out to the edges of its quads.
+  static constexpr float kSoftestLetterEdge = 6.f;
 
   /// Tells the bound vertex array how a `Vertex` is laid out, from `first` bytes into the bound vertex buffer.
   static void DescribeVertices(std::size_t first = 0);
